@@ -1,0 +1,148 @@
+// vortana: options, backends and the frame loop.
+#include <CLI/CLI.hpp>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <random>
+
+#include "Game.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Runtime.h"
+#include "engine/audio/Backends.h"
+#include "engine/automation/AutomationDriver.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Backends.h"
+
+namespace {
+
+struct Options {
+    std::string dataDir;
+    std::string assetsDir;
+    long long seed = -1;
+    std::string scene;
+    bool headless = false;
+    std::string script;
+    std::string screenshot;
+    double seconds = 1.0;
+    bool fullscreen = false;
+};
+
+constexpr float kFixedFrame = 1.0f / 60.0f;
+
+int RunScript(engine::Runtime& runtime, const Options& options) {
+    engine::AutomationDriver driver(runtime, kFixedFrame);
+    int status = 0;
+    if (options.script == "-") {
+        status = driver.Run(std::cin, std::cout);
+    } else {
+        std::ifstream in(options.script);
+        if (!in) {
+            engine::Log::Error("Can not read the script " + options.script);
+            return 2;
+        }
+        status = driver.Run(in, std::cout);
+    }
+    if (!options.screenshot.empty()) {
+        runtime.DrawNow();
+        if (!runtime.renderer().SaveScreenshot(options.screenshot)) status = 1;
+    }
+    return status;
+}
+
+int RunHeadless(engine::Runtime& runtime, const Options& options) {
+    const double end = runtime.clock().time + options.seconds;
+    while (runtime.clock().time + engine::Clock::kEpsilon < end && !runtime.quitRequested()) {
+        runtime.Frame(kFixedFrame);
+    }
+    if (!options.screenshot.empty()) {
+        runtime.DrawNow();
+        if (!runtime.renderer().SaveScreenshot(options.screenshot)) return 1;
+    }
+    return 0;
+}
+
+int RunWindow(engine::Runtime& runtime, engine::Window& window, const Options& options) {
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    const bool timed = !options.screenshot.empty();
+    while (!runtime.quitRequested()) {
+        if (!window.PollEvents(runtime.input())) break;
+        const auto now = Clock::now();
+        // Long pauses (a dragged window, a breakpoint) do not fast-forward the game.
+        const float dt = std::min(0.1f, std::chrono::duration<float>(now - last).count());
+        last = now;
+        runtime.Frame(dt);
+        if (timed && runtime.clock().time >= options.seconds) {
+            return runtime.renderer().SaveScreenshot(options.screenshot) ? 0 : 1;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App cli{"Vortana (ΒΟΡΤΑΝΑ) - a Greek word-puzzle game with a prize wheel"};
+    Options options;
+    cli.add_option("--data-dir", options.dataDir, "Directory of saves and preferences");
+    cli.add_option("--assets-dir", options.assetsDir, "Directory of the packaged data");
+    cli.add_option("--seed", options.seed, "Seed of the random generator");
+    cli.add_option("--scene", options.scene, "Start on this scene instead of the start-up screen");
+    cli.add_flag("--headless", options.headless, "No window and no sound");
+    cli.add_option("--script", options.script, "Automation commands, one JSON object per line (- for stdin)");
+    cli.add_option("--screenshot", options.screenshot, "Write a PNG of one frame after the script or --seconds");
+    cli.add_option("--seconds", options.seconds, "Seconds to run before the screenshot")->check(CLI::NonNegativeNumber);
+    cli.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
+    CLI11_PARSE(cli, argc, argv);
+
+    engine::Random::Seed(options.seed >= 0 ? static_cast<std::uint64_t>(options.seed)
+                                           : std::random_device{}());
+
+    engine::RuntimeConfig config;
+    config.dataDir = engine::DataDirectory::Resolve(options.dataDir);
+    config.assetsDir = engine::Assets::Resolve(options.assetsDir, argv[0]);
+    engine::Log::SetFile(config.dataDir / "vortana.log");
+
+    engine::RenderSettings render;
+    render.assetsDir = config.assetsDir;
+
+    std::unique_ptr<engine::Window> window;
+    std::unique_ptr<engine::Renderer> renderer;
+    std::unique_ptr<engine::AudioDevice> audio;
+    const bool headless = options.headless;
+    if (headless) {
+        // Offscreen pixels only when someone will look at them.
+        renderer = engine::MakeOffscreenRenderer(render);
+        audio = engine::MakeNullAudioDevice();
+    } else {
+        engine::WindowSettings settings;
+        settings.fullscreen = options.fullscreen;
+        settings.render = render;
+        window = engine::Window::Open(settings);
+        if (!window) {
+            std::cerr << "No display: run with --headless, or set DISPLAY.\n";
+            return 1;
+        }
+        renderer = window->MakeRenderer();
+        audio = engine::MakeMixerAudioDevice();
+    }
+
+    engine::Runtime runtime(config, std::move(renderer), std::move(audio));
+    if (headless) runtime.drawEveryFrame = false;
+    if (window) window->Connect(runtime);
+
+    Vortanas::Game game(runtime);
+    const std::string first = options.scene.empty() ? Vortanas::Game::kFirstScene : options.scene;
+    if (!runtime.LoadSceneNow(first)) {
+        std::cerr << "No scene named " << first << "\n";
+        return 2;
+    }
+
+    if (!options.script.empty()) return RunScript(runtime, options);
+    if (headless) return RunHeadless(runtime, options);
+    return RunWindow(runtime, *window, options);
+}

@@ -1,0 +1,78 @@
+#pragma once
+// Base class of everything attached to a GameObject.
+//
+// Hook order, called by the runtime:
+//   Awake      once, when the object is first active in the hierarchy (after the
+//              scene builder or template that created it has returned);
+//   OnEnable   after Awake, and whenever the component becomes enabled while the
+//              object is active;
+//   Start      once, before the component's first Update (in the next update phase);
+//   FixedUpdate every fixed step (0.02 s), before the physics step;
+//   Update     every frame while enabled and active;
+//   OnDisable  when it stops being enabled and active (also before OnDestroy);
+//   OnDestroy  when its object is destroyed (only if Awake ran).
+// Deactivating the object ends the component's routines (as a destroyed component's do).
+// A component must not delete objects itself: use Runtime::Destroy, which is deferred
+// to the end of the frame.
+
+#include <functional>
+#include <string>
+
+#include "engine/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Runtime;
+
+class Component {
+public:
+    Component() = default;
+    virtual ~Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+    Runtime& runtime() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+
+    /// Runs the routine at once up to its first wait. Ignored (with a warning) when
+    /// the object is not active.
+    RoutineId StartCoroutine(Routine routine);
+    void StopCoroutine(RoutineId id);
+    void StopAllCoroutines();
+    /// Calls `call` after `delay` seconds of game time, unless the component's
+    /// routines are stopped first.
+    void Invoke(std::function<void()> call, float delay);
+
+    /// Game time, frame time and screen size, for convenience.
+    double time() const;
+    float deltaTime() const;
+    int ScreenWidth() const;
+    int ScreenHeight() const;
+
+protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class GameObject;
+    friend class Runtime;
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false;  ///< OnEnable ran and OnDisable has not yet
+};
+
+}  // namespace engine

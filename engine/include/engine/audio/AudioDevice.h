@@ -1,0 +1,30 @@
+#pragma once
+// What a sound backend offers: play a clip once. The null device records what
+// was played so that tests can see whether a sound played.
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class AudioClip;
+
+class AudioDevice {
+public:
+    virtual ~AudioDevice() = default;
+    /// Plays `clip` once at `volume` (0..1). Returns a channel id, or -1.
+    virtual int Play(const AudioClip& clip, float volume) = 0;
+    virtual void Stop(int channel) = 0;
+    virtual bool IsPlaying(int channel) const = 0;
+    /// Names of the clips played so far, in order (every device keeps them).
+    const std::vector<std::string>& Played() const { return played_; }
+    void ClearPlayed() { played_.clear(); }
+
+protected:
+    void Record(const std::string& name) { played_.push_back(name); }
+
+private:
+    std::vector<std::string> played_;
+};
+
+}  // namespace engine

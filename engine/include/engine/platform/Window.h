@@ -1,0 +1,71 @@
+#pragma once
+// The desktop (and later phone) window: a resizable portrait window with an
+// accelerated, vsynced SDL renderer. The 1080 × 1920 canvas is drawn into a
+// texture and scaled into the window with letterboxing; pointer and touch
+// positions are mapped back through the same letterbox.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/Input.h"
+#include "engine/Math.h"
+#include "engine/render/Backends.h"
+
+namespace engine {
+
+class Renderer;
+class Runtime;
+struct WindowContext;
+
+struct WindowSettings {
+    std::string title = "Vortana";
+    int width = 540;   ///< start size in screen points
+    int height = 960;
+    bool fullscreen = false;
+    bool vsync = true;
+    RenderSettings render;  ///< canvas size, fonts and sprite atlases
+};
+
+class Window {
+public:
+    /// Opens the window; null (logged) when there is no display or no renderer.
+    static std::unique_ptr<Window> Open(const WindowSettings& settings);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    /// A renderer drawing into this window (hand it to the Runtime). It shares the
+    /// SDL handles, so it may outlive the Window; make one per window.
+    std::unique_ptr<Renderer> MakeRenderer();
+
+    /// Moves the pending events into `input` (positions in canvas units, y up;
+    /// touch-generated mouse events are ignored). False once the window was closed.
+    bool PollEvents(InputState& input);
+
+    /// Makes Runtime::OpenURL open links in the system's browser.
+    void Connect(Runtime& runtime);
+
+    void SetFullscreen(bool fullscreen);
+    bool fullscreen() const;
+
+    /// A position in window points as canvas units (y up), through the letterbox.
+    Vector2 WindowToCanvas(float x, float y) const;
+    /// A position normalised to the window (0..1, y down) as canvas units.
+    Vector2 NormalizedToCanvas(float x, float y) const;
+
+private:
+    explicit Window(std::shared_ptr<WindowContext> context, const WindowSettings& settings);
+    int TouchId(std::int64_t finger, bool add);
+
+    std::shared_ptr<WindowContext> context_;
+    RenderSettings render_;
+    std::vector<std::pair<std::int64_t, int>> fingers_;  ///< SDL finger → Touch::fingerId
+};
+
+/// Opens `url` with the system's handler (SDL_OpenURL); false (logged) on failure.
+bool OpenUrlWithSystem(const std::string& url);
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#pragma once
+// What a drawing backend offers. All coordinates are logical canvas units with
+// y upwards (the backend flips and scales them into its target). Angles are
+// degrees counter-clockwise about the rectangle's pivot.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/Math.h"
+
+namespace engine {
+
+enum class TextAlign { Left, Center, Right };
+enum class TextVAlign { Top, Middle, Bottom };
+
+struct TextStyle {
+    float fontSize = 48;
+    Color color = Color::White();
+    bool bold = false;
+    TextAlign align = TextAlign::Center;
+    TextVAlign valign = TextVAlign::Middle;
+    bool wrap = true;          ///< wrap words at the box width
+    float outline = 0;         ///< outline width in logical units (0: none)
+    Color outlineColor = Color::Black();
+    /// Drawn size multiplier: the text is laid out in box / scale at fontSize, then
+    /// stretched (scaled objects reuse their cached texture).
+    float scale = 1;
+};
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+    virtual void BeginFrame(Color clear) = 0;
+    virtual void EndFrame() = 0;
+
+    virtual void FillRect(const Rect& rect, Color color) = 0;
+    /// A rectangle with rounded corners of `radius`, optionally with an outline.
+    virtual void FillRoundedRect(const Rect& rect, float radius, Color color,
+                                 float borderWidth = 0, Color border = Color::Clear()) = 0;
+    /// A filled convex or concave polygon given as a triangle fan around `center`:
+    /// triangles (center, rim[i], rim[i + 1]) for i < count - 1. The fan is not
+    /// closed; repeat rim[0] at the end for a full outline.
+    virtual void FillFan(Vector2 center, const Vector2* rim, int count, Color color) = 0;
+    /// Draws a sprite of the atlases by name stretched to `rect`, rotated by
+    /// `degrees` about `pivot` (0..1 inside rect). An unknown sprite draws nothing.
+    virtual void DrawSprite(std::string_view sprite, const Rect& rect, float degrees,
+                            Vector2 pivot, Color tint) = 0;
+    /// As DrawSprite, showing only the left `fill` (0..1) of the sprite, uncut on
+    /// the left edge (progress bars). The default squeezes the whole sprite.
+    virtual void DrawSpriteFilled(std::string_view sprite, const Rect& rect, float degrees,
+                                  Vector2 pivot, Color tint, float fill) {
+        DrawSprite(sprite, {rect.x, rect.y, rect.w * fill, rect.h}, degrees,
+                   {fill > 0 ? pivot.x / fill : 0, pivot.y}, tint);
+    }
+    /// Natural width / height of a sprite; 0 when unknown (or nothing is drawn).
+    virtual float SpriteAspect(std::string_view) { return 0; }
+    /// Adds or replaces a sprite made in code from SVG text, drawn like the atlas ones.
+    virtual void RegisterSvg(std::string name, std::string svgText) {
+        (void)name;
+        (void)svgText;
+    }
+    /// Draws `text` laid out inside `box` by `style`, rotated about the box centre.
+    virtual void DrawText(std::string_view text, const Rect& box, const TextStyle& style,
+                          float degrees = 0) = 0;
+    /// Width and height of `text` at `style` when laid out in `maxWidth` (0: one line).
+    virtual Vector2 MeasureText(std::string_view text, const TextStyle& style, float maxWidth) = 0;
+    /// Restricts drawing to `clip` (none: the whole canvas).
+    virtual void SetClip(std::optional<Rect> clip) = 0;
+
+    /// Saves the last finished frame as PNG. False when the backend has no pixels.
+    virtual bool SaveScreenshot(const std::filesystem::path& path) = 0;
+    /// True when something is actually drawn (not the null backend).
+    virtual bool Draws() const = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,295 @@
+#include "engine/ui/EventSystem.h"
+
+#include <algorithm>
+
+#include "engine/GameObject.h"
+#include "engine/Runtime.h"
+#include "engine/Scene.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/PointerHandler.h"
+
+namespace engine {
+namespace {
+
+bool SetsOwnOrder(const Graphic& g) { return g.overrideSorting || g.sortingOrder != 0; }
+
+bool Inside(const Component& component, const GameObject& object) {
+    for (const GameObject* o = &component.gameObject(); o; o = o->parent()) {
+        if (o == &object) return true;
+    }
+    return false;
+}
+
+bool BlocksPointer(const GameObject& object) {
+    for (const auto& c : object.components()) {
+        const auto* group = dynamic_cast<const CanvasGroup*>(c.get());
+        if (group && group->enabled() && !group->interactable) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- draw list
+
+void EventSystem::CollectFrom(GameObject& object, float opacity, std::optional<Rect> clip,
+                              bool interactable, bool raycastable, int order) {
+    if (!object.activeSelf() || object.IsDestroyed()) return;
+    const auto& components = object.components();
+    for (const auto& c : components) {
+        const auto* group = dynamic_cast<const CanvasGroup*>(c.get());
+        if (!group || !group->enabled()) continue;
+        opacity *= group->alpha;
+        interactable = interactable && group->interactable;
+        raycastable = raycastable && group->blocksRaycasts;
+    }
+    for (const auto& c : components) {
+        const auto* g = dynamic_cast<const Graphic*>(c.get());
+        if (g && g->enabled() && SetsOwnOrder(*g)) {
+            order = g->sortingOrder;
+            break;
+        }
+    }
+    bool masks = false;
+    for (const auto& c : components) {
+        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled()) {
+            drawList_.push_back(DrawItem{g, opacity, clip, interactable, raycastable, order,
+                                         static_cast<int>(drawList_.size())});
+        } else if (const auto* m = dynamic_cast<const RectMask*>(c.get()); m && m->enabled()) {
+            masks = true;
+        }
+    }
+    if (masks) {
+        const Rect r = object.transform.WorldRect();
+        clip = clip ? clip->Intersect(r) : r;
+    }
+    const auto& children = object.children();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        CollectFrom(*children[i], opacity, clip, interactable, raycastable, order);
+    }
+}
+
+const std::vector<DrawItem>& EventSystem::CollectDrawList() {
+    drawList_.clear();
+    const auto collect = [&](const Scene& scene) {
+        const auto& roots = scene.roots();
+        for (std::size_t i = 0; i < roots.size(); ++i) {
+            CollectFrom(*roots[i], 1, std::nullopt, true, true, 0);
+        }
+    };
+    if (const Scene* current = runtime_.currentScene()) collect(*current);
+    collect(runtime_.persistentScene());
+    const auto before = [](const DrawItem& a, const DrawItem& b) {
+        return a.sortingOrder != b.sortingOrder ? a.sortingOrder < b.sortingOrder
+                                                : a.sequence < b.sequence;
+    };
+    if (!std::is_sorted(drawList_.begin(), drawList_.end(), before)) {
+        std::sort(drawList_.begin(), drawList_.end(), before);
+    }
+    return drawList_;
+}
+
+void EventSystem::Draw(Renderer& renderer) {
+    CollectDrawList();
+    std::optional<Rect> active;
+    for (const DrawItem& item : drawList_) {
+        if (item.opacity <= 0) continue;
+        if (item.clip && (item.clip->w <= 0 || item.clip->h <= 0)) continue;
+        if (item.clip != active) {
+            renderer.SetClip(item.clip);
+            active = item.clip;
+        }
+        item.graphic->Draw(renderer, item.opacity);
+    }
+    if (active) renderer.SetClip(std::nullopt);
+}
+
+// ---------------------------------------------------------------- hit tests
+
+const DrawItem* EventSystem::TopmostAt(Vector2 point) const {
+    for (auto it = drawList_.rbegin(); it != drawList_.rend(); ++it) {
+        if (!it->raycastable || !it->graphic->raycastTarget) continue;
+        if (it->clip && !it->clip->Contains(point)) continue;
+        if (it->graphic->HitTest(point)) return &*it;
+    }
+    return nullptr;
+}
+
+PointerHandler* EventSystem::HandlerOf(const DrawItem& item, Component** component) const {
+    // Handlers on or below a non-interactable CanvasGroup take nothing; the walk
+    // goes on above it.
+    const GameObject* start = &item.graphic->gameObject();
+    const GameObject* blockedUpTo = nullptr;
+    if (!item.interactable) {
+        for (const GameObject* o = start; o; o = o->parent()) {
+            if (BlocksPointer(*o)) blockedUpTo = o;
+        }
+    }
+    bool blocked = blockedUpTo != nullptr;
+    for (const GameObject* o = start; o; o = o->parent()) {
+        if (!blocked) {
+            for (const auto& c : o->components()) {
+                auto* handler = dynamic_cast<PointerHandler*>(c.get());
+                if (handler && c->isActiveAndEnabled() && handler->AcceptsPointer()) {
+                    if (component) *component = c.get();
+                    return handler;
+                }
+            }
+        }
+        if (o == blockedUpTo) blocked = false;
+    }
+    return nullptr;
+}
+
+PointerHandler* EventSystem::HandlerAt(Vector2 point) {
+    CollectDrawList();
+    const DrawItem* hit = TopmostAt(point);
+    return hit ? HandlerOf(*hit, nullptr) : nullptr;
+}
+
+Graphic* EventSystem::GraphicAt(Vector2 point) {
+    CollectDrawList();
+    const DrawItem* hit = TopmostAt(point);
+    return hit ? hit->graphic : nullptr;
+}
+
+// ---------------------------------------------------------------- pointer
+
+void EventSystem::Press(Vector2 point) {
+    CollectDrawList();
+    const DrawItem* hit = TopmostAt(point);
+    Component* component = nullptr;
+    PointerHandler* handler = hit ? HandlerOf(*hit, &component) : nullptr;
+    if (focus_ && component != focusComponent_) SetFocus(nullptr);
+    pressed_ = handler;
+    pressedComponent_ = component;
+    pressPosition_ = point;
+    lastPosition_ = point;
+    handedOver_ = false;
+    if (pressed_) pressed_->OnPointerDown(PointerEvent{point, point, {0, 0}});
+}
+
+void EventSystem::HandOverDrag(const PointerEvent& event) {
+    handedOver_ = true;
+    for (const GameObject* o = &pressedComponent_->gameObject(); o; o = o->parent()) {
+        for (const auto& c : o->components()) {
+            auto* handler = dynamic_cast<PointerHandler*>(c.get());
+            if (!handler || handler == pressed_ || !c->isActiveAndEnabled()) continue;
+            if (!handler->WantsDrag() || !handler->AcceptsPointer()) continue;
+            pressed_->OnPointerUp(event);
+            pressed_ = handler;
+            pressedComponent_ = c.get();
+            handler->OnPointerDown(PointerEvent{pressPosition_, pressPosition_, {0, 0}});
+            return;
+        }
+    }
+}
+
+void EventSystem::Drag(Vector2 point) {
+    if (!pressed_ || point == lastPosition_) return;
+    const PointerEvent event{point, pressPosition_, point - lastPosition_};
+    lastPosition_ = point;
+    if (!handedOver_ && !pressed_->WantsDrag() && (point - pressPosition_).Length() > kDragThreshold) {
+        HandOverDrag(event);
+    }
+    if (pressed_) pressed_->OnDrag(event);
+}
+
+void EventSystem::Release(Vector2 point, bool canceled) {
+    lastClickTaken_ = false;
+    PointerHandler* handler = pressed_;
+    if (!handler) return;
+    CollectDrawList();
+    const DrawItem* hit = TopmostAt(point);
+    PointerHandler* under = hit ? HandlerOf(*hit, nullptr) : nullptr;
+    const bool clicks = !canceled && !handedOver_ && under == handler;
+    pressed_ = nullptr;
+    pressedComponent_ = nullptr;
+    const PointerEvent event{point, pressPosition_, point - lastPosition_};
+    lastPosition_ = point;
+    handler->OnPointerUp(event);
+    if (clicks) {
+        lastClickTaken_ = true;
+        handler->OnPointerClick(event);
+    }
+}
+
+void EventSystem::Process(InputState& input) {
+    if (focusComponent_ && !focusComponent_->isActiveAndEnabled()) SetFocus(nullptr);
+
+    if (!input.touches.empty() || touchId_ >= 0) {
+        const Touch* touch = nullptr;
+        for (const Touch& t : input.touches) {
+            if (t.fingerId == touchId_) touch = &t;
+        }
+        if (!touch && touchId_ >= 0) {
+            touchId_ = -1;  // the followed finger vanished without ending
+            Release(lastPosition_, true);
+        }
+        if (!touch) {
+            for (const Touch& t : input.touches) {
+                if (t.phase == TouchPhase::Began || t.phase == TouchPhase::Ended) {
+                    touch = &t;
+                    break;
+                }
+            }
+        }
+        if (touch) {
+            const bool followed = touch->fingerId == touchId_;
+            switch (touch->phase) {
+                case TouchPhase::Began:
+                    touchId_ = touch->fingerId;
+                    Press(touch->position);
+                    break;
+                case TouchPhase::Moved:
+                case TouchPhase::Stationary:
+                    if (followed) Drag(touch->position);
+                    break;
+                case TouchPhase::Ended:
+                case TouchPhase::Canceled:
+                    if (!followed) Press(touch->position);  // began and ended within the frame
+                    touchId_ = -1;
+                    Drag(touch->position);
+                    Release(touch->position, touch->phase == TouchPhase::Canceled);
+                    break;
+            }
+        }
+    } else {
+        const Vector2 at = input.pointerPosition;
+        if (input.pointerPressed) Press(at);
+        if (pressed_ && (input.pointerHeld || input.pointerReleased)) Drag(at);
+        if (input.pointerReleased) Release(at, false);
+    }
+
+    if (focus_ && !input.text.empty()) focus_->OnText(input.text.c_str());
+    for (const Key key : input.keysDown) {
+        if (!focus_) break;
+        if (key == Key::Backspace) focus_->OnBackspace();
+        if (key == Key::Enter) focus_->OnSubmit();
+    }
+}
+
+// ---------------------------------------------------------------- focus
+
+void EventSystem::SetFocus(TextReceiver* receiver) {
+    if (receiver == focus_) return;
+    TextReceiver* old = focus_;
+    focus_ = receiver;
+    focusComponent_ = dynamic_cast<Component*>(receiver);
+    if (old) old->OnFocusChanged(false);
+    if (focus_ == receiver && receiver) receiver->OnFocusChanged(true);
+}
+
+void EventSystem::Forget(GameObject& object) {
+    drawList_.clear();
+    if (pressedComponent_ && Inside(*pressedComponent_, object)) {
+        pressed_ = nullptr;
+        pressedComponent_ = nullptr;
+    }
+    if (focusComponent_ && Inside(*focusComponent_, object)) {
+        focus_ = nullptr;
+        focusComponent_ = nullptr;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,85 @@
+#include "platform/WindowTarget.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+
+#include "engine/Log.h"
+
+namespace engine {
+
+WindowContext::~WindowContext() {
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+    if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+SDL_FRect Letterbox(int outputWidth, int outputHeight, int canvasWidth, int canvasHeight) {
+    if (outputWidth <= 0 || outputHeight <= 0 || canvasWidth <= 0 || canvasHeight <= 0) {
+        return {0, 0, static_cast<float>(std::max(outputWidth, 0)),
+                static_cast<float>(std::max(outputHeight, 0))};
+    }
+    const float scale = std::min(static_cast<float>(outputWidth) / static_cast<float>(canvasWidth),
+                                 static_cast<float>(outputHeight) / static_cast<float>(canvasHeight));
+    const float w = static_cast<float>(canvasWidth) * scale;
+    const float h = static_cast<float>(canvasHeight) * scale;
+    return {(static_cast<float>(outputWidth) - w) / 2, (static_cast<float>(outputHeight) - h) / 2, w, h};
+}
+
+WindowTarget::WindowTarget(std::shared_ptr<WindowContext> context) : context_(std::move(context)) {}
+
+WindowTarget::~WindowTarget() = default;
+
+bool WindowTarget::Begin() {
+    if (canvas_ && canvasGeneration_ != context_->generation) canvas_.reset();
+    if (!canvas_) {
+        canvas_.reset(SDL_CreateTexture(context_->renderer, SDL_PIXELFORMAT_ARGB8888,
+                                        SDL_TEXTUREACCESS_TARGET, context_->canvasWidth,
+                                        context_->canvasHeight));
+        canvasGeneration_ = context_->generation;
+        if (!canvas_) {
+            Log::Error(std::string("Canvas texture could not be made: ") + SDL_GetError());
+            return false;
+        }
+    }
+    return SDL_SetRenderTarget(context_->renderer, canvas_.get()) == 0;
+}
+
+void WindowTarget::Present() {
+    SDL_Renderer* r = context_->renderer;
+    SDL_SetRenderTarget(r, nullptr);
+    SDL_RenderSetClipRect(r, nullptr);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    if (canvas_) {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(r, &w, &h);
+        const SDL_FRect dst = Letterbox(w, h, context_->canvasWidth, context_->canvasHeight);
+        SDL_RenderCopyF(r, canvas_.get(), nullptr, &dst);
+    }
+    SDL_RenderPresent(r);
+}
+
+bool WindowTarget::Save(const std::filesystem::path& path) {
+    if (!canvas_) return false;
+    SurfacePtr image(SDL_CreateRGBSurfaceWithFormat(0, context_->canvasWidth, context_->canvasHeight,
+                                                    32, SDL_PIXELFORMAT_ARGB8888));
+    if (!image) return false;
+    SDL_Renderer* r = context_->renderer;
+    SDL_Texture* previous = SDL_GetRenderTarget(r);
+    SDL_SetRenderTarget(r, canvas_.get());
+    const int read = SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, image->pixels,
+                                          image->pitch);
+    SDL_SetRenderTarget(r, previous);
+    if (read != 0) {
+        Log::Error(std::string("Window pixels could not be read: ") + SDL_GetError());
+        return false;
+    }
+    if (IMG_SavePNG(image.get(), path.string().c_str()) != 0) {
+        Log::Error("Screenshot " + path.string() + " could not be written: " + IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+// Frames of a window: drawn into a canvas-sized texture, then scaled into the
+// window with letterboxing (so screenshots read the texture, never the
+// swapped-out back buffer). The SDL window and renderer are shared between the
+// Window and its renderers, so either may be destroyed first.
+
+#include <SDL.h>
+
+#include <memory>
+
+#include "render/RenderTarget.h"
+#include "render/SdlHandles.h"
+
+namespace engine {
+
+struct WindowContext {
+    WindowContext() = default;
+    ~WindowContext();
+    WindowContext(const WindowContext&) = delete;
+    WindowContext& operator=(const WindowContext&) = delete;
+
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    int canvasWidth = 1080;
+    int canvasHeight = 1920;
+    unsigned generation = 0;  ///< grows when the device lost its textures
+    bool videoStarted = false;
+};
+
+/// Where the canvas lands in an output of `outputWidth` × `outputHeight` pixels:
+/// as large as fits, centred, aspect kept.
+SDL_FRect Letterbox(int outputWidth, int outputHeight, int canvasWidth, int canvasHeight);
+
+class WindowTarget final : public RenderTarget {
+public:
+    explicit WindowTarget(std::shared_ptr<WindowContext> context);
+    ~WindowTarget() override;
+
+    SDL_Renderer* renderer() const override { return context_->renderer; }
+    int width() const override { return context_->canvasWidth; }
+    int height() const override { return context_->canvasHeight; }
+    bool Begin() override;
+    void Present() override;
+    bool Save(const std::filesystem::path& path) override;
+    unsigned generation() const override { return context_->generation; }
+
+private:
+    std::shared_ptr<WindowContext> context_;  // first member: outlives the texture
+    TexturePtr canvas_;
+    unsigned canvasGeneration_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+// Where an SdlRenderer's frames go: an image in memory or a window. The target
+// owns the SDL renderer; textures made for it must be destroyed before it.
+
+#include <SDL.h>
+
+#include <filesystem>
+
+namespace engine {
+
+class RenderTarget {
+public:
+    virtual ~RenderTarget() = default;
+    virtual SDL_Renderer* renderer() const = 0;
+    /// Size of the canvas in pixels (one pixel per logical unit).
+    virtual int width() const = 0;
+    virtual int height() const = 0;
+    /// Directs drawing to the canvas for a new frame. False: the frame is skipped.
+    virtual bool Begin() = 0;
+    /// Finishes the frame (shows it, for a window).
+    virtual void Present() = 0;
+    /// Writes the last finished frame as PNG.
+    virtual bool Save(const std::filesystem::path& path) = 0;
+    /// Grows whenever the device lost its textures; caches drop theirs then.
+    virtual unsigned generation() const { return 0; }
+};
+
+}  // namespace engine

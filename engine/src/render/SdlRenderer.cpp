@@ -1,0 +1,247 @@
+#include "render/SdlRenderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Log.h"
+#include "engine/render/Shapes.h"
+
+namespace engine {
+namespace {
+
+constexpr float kFeather = 1.0f;  // soft edge of rounded outlines, in canvas units
+
+SDL_Color Sdl(Color c) { return ToSdlColor(c.r, c.g, c.b, c.a); }
+
+Uint8 Alpha(float a) { return ToSdlColor(0, 0, 0, a).a; }
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(std::unique_ptr<RenderTarget> target, const RenderSettings& settings)
+    : target_(std::move(target)),
+      sdl_(target_->renderer()),
+      width_(target_->width()),
+      height_(target_->height()),
+      generation_(target_->generation()),
+      text_(sdl_, settings.fontPath, settings.boldFontPath),
+      sprites_(sdl_, settings.assetsDir) {}
+
+SdlRenderer::~SdlRenderer() = default;
+
+void SdlRenderer::BeginFrame(Color clear) {
+    if (target_->generation() != generation_) {
+        generation_ = target_->generation();
+        text_.ClearTextures();
+        sprites_.ClearTextures();
+    }
+    target_->Begin();
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+    const SDL_Color c = Sdl(clear.WithAlpha(1));
+    SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, 255);
+    SDL_RenderClear(sdl_);
+}
+
+void SdlRenderer::EndFrame() {
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    target_->Present();
+}
+
+void SdlRenderer::FillRect(const Rect& rect, Color color) {
+    if (rect.w <= 0 || rect.h <= 0 || color.a <= 0) return;
+    const SDL_Color c = Sdl(color);
+    SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
+    const SDL_FRect r = ToSdl(rect);
+    SDL_RenderFillRectF(sdl_, &r);
+}
+
+SDL_Vertex SdlRenderer::Vertex(Vector2 p, SDL_Color color) const {
+    return SDL_Vertex{ToSdl(p), color, SDL_FPoint{0, 0}};
+}
+
+void SdlRenderer::AddFan(Vector2 center, const std::vector<Vector2>& rim, SDL_Color color) {
+    const int base = static_cast<int>(vertices_.size());
+    const int n = static_cast<int>(rim.size());
+    vertices_.push_back(Vertex(center, color));
+    for (const Vector2& p : rim) vertices_.push_back(Vertex(p, color));
+    for (int i = 0; i < n; ++i) {
+        indices_.push_back(base);
+        indices_.push_back(base + 1 + i);
+        indices_.push_back(base + 1 + (i + 1) % n);
+    }
+}
+
+void SdlRenderer::AddRing(const std::vector<Vector2>& inner, SDL_Color innerColor,
+                          const std::vector<Vector2>& outer, SDL_Color outerColor) {
+    const int base = static_cast<int>(vertices_.size());
+    const int n = static_cast<int>(std::min(inner.size(), outer.size()));
+    for (int i = 0; i < n; ++i) {
+        vertices_.push_back(Vertex(inner[i], innerColor));
+        vertices_.push_back(Vertex(outer[i], outerColor));
+    }
+    for (int i = 0; i < n; ++i) {
+        const int a = base + 2 * i, b = base + 2 * ((i + 1) % n);
+        indices_.insert(indices_.end(), {a, a + 1, b + 1, a, b + 1, b});
+    }
+}
+
+void SdlRenderer::Flush() {
+    if (!indices_.empty()) {
+        SDL_RenderGeometry(sdl_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
+                           indices_.data(), static_cast<int>(indices_.size()));
+    }
+    vertices_.clear();
+    indices_.clear();
+}
+
+void SdlRenderer::FillRoundedRect(const Rect& rect, float radius, Color color, float borderWidth,
+                                  Color border) {
+    if (rect.w <= 0 || rect.h <= 0) return;
+    const float r = std::clamp(radius, 0.0f, std::min(rect.w, rect.h) / 2);
+    const float bw = std::clamp(borderWidth, 0.0f, std::min(rect.w, rect.h) / 2);
+    const bool hasBorder = bw > 0 && border.a > 0;
+    if (r < 0.5f) {
+        if (!hasBorder) {
+            FillRect(rect, color);
+            return;
+        }
+        FillRect({rect.x + bw, rect.y + bw, rect.w - 2 * bw, rect.h - 2 * bw}, color);
+        FillRect({rect.x, rect.y, rect.w, bw}, border);
+        FillRect({rect.x, rect.y + rect.h - bw, rect.w, bw}, border);
+        FillRect({rect.x, rect.y + bw, bw, rect.h - 2 * bw}, border);
+        FillRect({rect.x + rect.w - bw, rect.y + bw, bw, rect.h - 2 * bw}, border);
+        return;
+    }
+    const int segments = CornerSegments(r + kFeather);
+    RoundedRectRim(rect, r, segments, rimA_);
+    const SDL_Color edge = Sdl(hasBorder ? border : color);
+    if (color.a > 0) {
+        if (hasBorder) {
+            RoundedRectRim({rect.x + bw, rect.y + bw, rect.w - 2 * bw, rect.h - 2 * bw},
+                           std::max(0.0f, r - bw), segments, rimB_);
+            AddFan(rect.Center(), rimB_, Sdl(color));
+        } else {
+            AddFan(rect.Center(), rimA_, Sdl(color));
+        }
+    }
+    if (hasBorder) {
+        if (color.a <= 0) {
+            RoundedRectRim({rect.x + bw, rect.y + bw, rect.w - 2 * bw, rect.h - 2 * bw},
+                           std::max(0.0f, r - bw), segments, rimB_);
+        }
+        AddRing(rimB_, edge, rimA_, edge);
+    }
+    if (edge.a > 0) {
+        RoundedRectRim({rect.x - kFeather, rect.y - kFeather, rect.w + 2 * kFeather,
+                        rect.h + 2 * kFeather},
+                       r + kFeather, segments, rimC_);
+        AddRing(rimA_, edge, rimC_, SDL_Color{edge.r, edge.g, edge.b, 0});
+    }
+    Flush();
+}
+
+void SdlRenderer::FillFan(Vector2 center, const Vector2* rim, int count, Color color) {
+    if (!rim || count < 2 || color.a <= 0) return;
+    const SDL_Color c = Sdl(color);
+    vertices_.push_back(Vertex(center, c));
+    for (int i = 0; i < count; ++i) vertices_.push_back(Vertex(rim[i], c));
+    for (int i = 1; i < count; ++i) indices_.insert(indices_.end(), {0, i, i + 1});
+    Flush();
+}
+
+void SdlRenderer::DrawSpritePart(std::string_view sprite, const Rect& rect, float degrees,
+                                 Vector2 pivot, Color tint, float fill) {
+    if (rect.w <= 0 || rect.h <= 0 || tint.a <= 0 || fill <= 0) return;
+    const int w = static_cast<int>(std::lround(rect.w));
+    const int h = static_cast<int>(std::lround(rect.h));
+    SDL_Texture* texture = sprites_.Get(sprite, w, h);
+    if (!texture) return;
+    const SDL_Color c = Sdl(tint);
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    fill = std::min(fill, 1.0f);
+    SDL_FRect dst = ToSdl(rect);
+    dst.w *= fill;
+    const SDL_FPoint center{pivot.x * rect.w, (1 - pivot.y) * rect.h};
+    if (fill < 1) {
+        int tw = 0, th = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+        const SDL_Rect src{0, 0, std::max(1, static_cast<int>(std::lround(tw * fill))), th};
+        SDL_RenderCopyExF(sdl_, texture, &src, &dst, -degrees, &center, SDL_FLIP_NONE);
+    } else {
+        SDL_RenderCopyExF(sdl_, texture, nullptr, &dst, -degrees, &center, SDL_FLIP_NONE);
+    }
+}
+
+void SdlRenderer::DrawSprite(std::string_view sprite, const Rect& rect, float degrees,
+                             Vector2 pivot, Color tint) {
+    DrawSpritePart(sprite, rect, degrees, pivot, tint, 1);
+}
+
+void SdlRenderer::DrawSpriteFilled(std::string_view sprite, const Rect& rect, float degrees,
+                                   Vector2 pivot, Color tint, float fill) {
+    DrawSpritePart(sprite, rect, degrees, pivot, tint, fill);
+}
+
+float SdlRenderer::SpriteAspect(std::string_view sprite) { return sprites_.Aspect(sprite); }
+
+void SdlRenderer::RegisterSvg(std::string name, std::string svgText) {
+    sprites_.RegisterSvg(std::move(name), std::move(svgText));
+}
+
+TextParams SdlRenderer::Params(const TextStyle& style, float wrapWidth) const {
+    TextParams p;
+    p.size = std::clamp(static_cast<int>(std::lround(style.fontSize)), 1, 512);
+    p.bold = style.bold;
+    p.wrapWidth = wrapWidth > 0 ? std::max(1, static_cast<int>(std::floor(wrapWidth))) : 0;
+    p.outline = std::clamp(static_cast<int>(std::lround(style.outline)), 0, 64);
+    p.color = Sdl(style.color.WithAlpha(1));
+    p.outlineColor = Sdl(style.outlineColor.WithAlpha(1));
+    p.align = style.align;
+    return p;
+}
+
+void SdlRenderer::DrawText(std::string_view text, const Rect& box, const TextStyle& style,
+                           float degrees) {
+    const float scale = style.scale;
+    if (text.empty() || scale <= 0 || style.color.a <= 0 || style.fontSize * scale < 1) return;
+    const TextBlock* block = text_.Get(text, Params(style, style.wrap ? box.w / scale : 0));
+    if (!block || !block->texture) return;
+    const float w = static_cast<float>(block->width) * scale;
+    const float h = static_cast<float>(block->height) * scale;
+    float x = box.x;
+    if (style.align == TextAlign::Center) x += (box.w - w) / 2;
+    if (style.align == TextAlign::Right) x += box.w - w;
+    float y = box.y + (box.h - h) / 2;
+    if (style.valign == TextVAlign::Top) y = box.y + box.h - h;
+    if (style.valign == TextVAlign::Bottom) y = box.y;
+    const SDL_FRect dst = ToSdl(Rect{x, y, w, h});
+    const SDL_FPoint boxCenter = ToSdl(box.Center());
+    const SDL_FPoint center{boxCenter.x - dst.x, boxCenter.y - dst.y};
+    SDL_SetTextureAlphaMod(block->texture.get(), Alpha(style.color.a));
+    SDL_RenderCopyExF(sdl_, block->texture.get(), nullptr, &dst, -degrees, &center, SDL_FLIP_NONE);
+}
+
+Vector2 SdlRenderer::MeasureText(std::string_view text, const TextStyle& style, float maxWidth) {
+    const float scale = style.scale > 0 ? style.scale : 1;
+    const Vector2 size = text_.Measure(text, Params(style, maxWidth > 0 ? maxWidth / scale : 0));
+    return size * scale;
+}
+
+void SdlRenderer::SetClip(std::optional<Rect> clip) {
+    if (!clip) {
+        SDL_RenderSetClipRect(sdl_, nullptr);
+        return;
+    }
+    const SDL_FRect r = ToSdl(*clip);
+    const int x0 = static_cast<int>(std::floor(r.x)), y0 = static_cast<int>(std::floor(r.y));
+    const int x1 = static_cast<int>(std::ceil(r.x + r.w)), y1 = static_cast<int>(std::ceil(r.y + r.h));
+    const SDL_Rect rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    SDL_RenderSetClipRect(sdl_, &rect);
+}
+
+bool SdlRenderer::SaveScreenshot(const std::filesystem::path& path) { return target_->Save(path); }
+
+}  // namespace engine

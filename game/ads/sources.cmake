@@ -1,0 +1,3 @@
+# Sources of game/ads.
+list(APPEND VORTANA_GAME_SOURCES
+)

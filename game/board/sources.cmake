@@ -1,0 +1,3 @@
+# Sources of game/board.
+list(APPEND VORTANA_GAME_SOURCES
+)

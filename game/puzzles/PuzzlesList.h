@@ -1,0 +1,79 @@
+#pragma once
+// One category file: a JSON record read from the packaged asset
+// "puzzles/<base name>.json", and the draw of a puzzle from it that avoids the
+// puzzles played recently.
+//
+// A PuzzlesList lives for one draw: read it, call GetPuzzle(data, filename) once,
+// drop it. `counter` is the retry budget of the draws made through this object and
+// is never reset, so the first 11 draws of a fresh object skip excluded entries
+// and every later one returns its first pick.
+//
+// The played puzzles of a category are kept in the data file
+// "<base name>Used.txt" (a UsedPuzzlesList as JSON, written atomically). It is
+// deleted when only four or fewer unplayed entries are left, so the category
+// starts afresh with its next draw. An unreadable used file counts as absent.
+
+#include <string>
+#include <vector>
+
+#include "engine/Files.h"
+#include "puzzles/UsedPuzzlesList.h"
+
+namespace Vortanas {
+
+class PuzzlesList {
+public:
+    /// The category's id; not read by the game.
+    int CategoryID = 0;
+    /// Ids withdrawn from the generator's pool when a puzzle of this file is played.
+    std::vector<int> TeamID;
+    /// Title shown above the board.
+    std::string Category;
+    std::vector<std::string> Puzzles;
+    /// Dynamic category: number of distinct entries per puzzle, one per board line (2..4).
+    int Amount = 0;
+    /// 0: each entry is a whole puzzle; otherwise a puzzle joins Amount entries with "-".
+    int IsDynamic = 0;
+    /// Number of entries as written by the author; not read by the game.
+    int Total = 0;
+    int counter = 0;
+
+    template <class V>
+    void Fields(V& v) {
+        v("CategoryID", CategoryID);
+        v("TeamID", TeamID);
+        v("Category", Category);
+        v("Puzzles", Puzzles);
+        v("Amount", Amount);
+        v("IsDynamic", IsDynamic);
+        v("Total", Total);
+        v("counter", counter);
+    }
+
+    /// Draws the next puzzle of the category whose base name is `filename`,
+    /// records it in the used file in `data` and returns it. Returns "" when the
+    /// file holds no puzzles, and for a dynamic category whose Amount is outside
+    /// 2..4 or larger than its number of distinct entries (logged with `filename`);
+    /// the used file is left as it was then.
+    std::string GetPuzzle(const engine::DataDirectory& data, const std::string& filename);
+
+    /// A random entry not in `exclude`, retrying while `counter` allows; once the
+    /// budget is spent, the entry drawn even if excluded. "" when Puzzles is empty.
+    std::string GetPuzzle(const std::vector<std::string>& exclude);
+
+    /// Name of the used-puzzle file of the category `filename`.
+    static std::string UsedFileName(const std::string& filename);
+    /// The used list of the category, empty when its file is absent or unreadable.
+    static UsedPuzzlesList LoadUsedPuzzles(const engine::DataDirectory& data,
+                                           const std::string& filename);
+    /// Writes the used list atomically; false when the write failed (logged).
+    static bool SaveUsedPuzzles(const engine::DataDirectory& data, const std::string& filename,
+                                const UsedPuzzlesList& used);
+    static void DeleteUsedPuzzles(const engine::DataDirectory& data, const std::string& filename);
+
+private:
+    /// The entries of one dynamic puzzle, or none when Amount cannot be met.
+    std::vector<std::string> DrawDynamic(const std::string& filename, const UsedPuzzlesList& used);
+};
+
+}  // namespace Vortanas

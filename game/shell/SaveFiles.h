@@ -1,0 +1,70 @@
+#pragma once
+// The save-file convention: each save file is one compact JSON object on one line,
+// UTF-8 without a byte-order mark, non-ASCII letters unescaped, written whole and
+// atomically into the persistent data directory. Readers accept a byte-order mark.
+// A file that exists but cannot be parsed is logged and reported as Damaged; the
+// caller treats it as absent.
+
+#include <string>
+#include <string_view>
+
+#include "engine/Files.h"
+#include "engine/Json.h"
+
+namespace Vortanas {
+
+class SaveFiles {
+public:
+    enum class LoadStatus {
+        Loaded,   ///< the record was overwritten from the file
+        Missing,  ///< no such file; the record is unchanged
+        Damaged,  ///< the file could not be parsed (logged); the record is unchanged
+    };
+
+    /// `directory` (the runtime's data directory) must outlive this helper.
+    explicit SaveFiles(const engine::DataDirectory& directory) : directory_(directory) {}
+
+    /// Writes `record` as compact JSON, replacing the file atomically. False when the
+    /// write failed (logged by the runtime; the old file stays).
+    template <engine::json::Record T>
+    bool Save(std::string_view fileName, const T& record) const {
+        return directory_.WriteAllText(fileName, engine::json::Write(record));
+    }
+
+    /// Overwrites the fields of `record` that the file holds; fields absent from the
+    /// file keep their values.
+    template <engine::json::Record T>
+    LoadStatus Load(std::string_view fileName, T& record) const {
+        const auto text = directory_.ReadAllText(fileName);
+        if (!text)
+            return LoadStatus::Missing;
+        return Parse(fileName, *text, record);
+    }
+
+    /// As Load, from text already read (`fileName` names it in the log).
+    template <engine::json::Record T>
+    static LoadStatus Parse(std::string_view fileName, std::string_view text, T& record) {
+        const auto result = engine::json::Read(text, record);
+        if (result.ok())
+            return LoadStatus::Loaded;
+        ReportDamaged(fileName, result.error);
+        return LoadStatus::Damaged;
+    }
+
+    /// The whole text (a byte-order mark removed), or empty when the file is missing.
+    std::string ReadText(std::string_view fileName) const;
+    bool Exists(std::string_view fileName) const { return directory_.Exists(fileName); }
+    /// Removes the file; a missing file is not an error.
+    void Delete(std::string_view fileName) const { directory_.Delete(fileName); }
+
+    /// Name of a slot file: the decimal slot number followed by `baseName`
+    /// (SlotFileName(2, GameKeys::AVATAR_TM_SAVE_FILE) is "2AvatarTM.txt").
+    static std::string SlotFileName(int slot, std::string_view baseName);
+
+private:
+    static void ReportDamaged(std::string_view fileName, const std::string& error);
+
+    const engine::DataDirectory& directory_;
+};
+
+}  // namespace Vortanas

@@ -1,0 +1,3 @@
+# Sources of game/single.
+list(APPEND VORTANA_GAME_SOURCES
+)

@@ -1,0 +1,3 @@
+# Sources of game/wheels.
+list(APPEND VORTANA_GAME_SOURCES
+)

@@ -1,0 +1,3 @@
+# Test sources of tests/e2e.
+list(APPEND VORTANA_TEST_SOURCES
+)

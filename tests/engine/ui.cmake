@@ -1,0 +1,6 @@
+# Test sources of tests/engine.
+list(APPEND VORTANA_TEST_SOURCES
+  engine/ui_pointer_test.cpp
+  engine/ui_render_test.cpp
+  engine/ui_widgets_test.cpp
+)

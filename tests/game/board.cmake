@@ -1,0 +1,3 @@
+# Test sources of tests/game.
+list(APPEND VORTANA_TEST_SOURCES
+)

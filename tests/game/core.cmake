@@ -1,0 +1,5 @@
+# Test sources of tests/game.
+list(APPEND VORTANA_TEST_SOURCES
+  game/core_notification_center.cpp
+  game/core_sound_manager.cpp
+)

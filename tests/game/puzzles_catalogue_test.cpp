@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "puzzles/PuzzleCategoryId.h"
+#include "puzzles/PuzzleFiles.h"
+
+namespace {
+
+using Vortanas::PuzzleCategoryId;
+using Vortanas::PuzzleFiles;
+
+TEST(PuzzleCatalogueTest, FiftySixDistinctIdsInPoolOrder) {
+    const auto ids = PuzzleCategoryId::CategoryIds();
+    ASSERT_EQ(ids.size(), 56u);
+    EXPECT_EQ(std::set<int>(ids.begin(), ids.end()).size(), 56u);
+    EXPECT_EQ(ids.front(), PuzzleCategoryId::ANIMALS_THILASTIKA);
+    EXPECT_EQ(ids[36], PuzzleCategoryId::GEOGRAPHY);  // 1240 follows the six geography groups
+    EXPECT_EQ(ids[44], PuzzleCategoryId::FAIRY_TALES);
+    EXPECT_EQ(ids.back(), PuzzleCategoryId::IN_TOWN);
+
+    auto mine = PuzzleCategoryId::CategoryIds();
+    mine.clear();
+    EXPECT_EQ(PuzzleCategoryId::CategoryIds().size(), 56u);
+}
+
+TEST(PuzzleCatalogueTest, AboutFiguresAreFixed) {
+    EXPECT_EQ(PuzzleCategoryId::TotalGategories(), 50);
+    EXPECT_EQ(PuzzleCategoryId::TotalPuzzles(), 3665);
+}
+
+TEST(PuzzleCatalogueTest, EveryIdHasItsOwnFile) {
+    std::set<std::string> files;
+    for (const int id : PuzzleCategoryId::CategoryIds()) {
+        files.insert(PuzzleFiles::GetFileForCategoryId(id));
+    }
+    EXPECT_EQ(files.size(), 56u);
+}
+
+struct FileCase {
+    int id;
+    const char* file;
+};
+
+class PuzzleFilesTest : public ::testing::TestWithParam<FileCase> {};
+
+TEST_P(PuzzleFilesTest, MapsIdToBaseName) {
+    EXPECT_EQ(PuzzleFiles::GetFileForCategoryId(GetParam().id), GetParam().file);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ids, PuzzleFilesTest,
+    ::testing::Values(FileCase{1004, "A_GR_Animals_Thilastika"}, FileCase{1030, "A_GR_Cooking"},
+                      FileCase{1240, "A_GR_Geography_Other"}, FileCase{1350, "NBA_TEAMS"},
+                      FileCase{1360, "PREHISTORY"}, FileCase{1380, "A_GR_InTown"},
+                      // Ids outside the catalogue fall back.
+                      FileCase{1247, "A_GR_Animals_Thilastika"},
+                      FileCase{999, "A_GR_Animals_Thilastika"},
+                      FileCase{0, "A_GR_Animals_Thilastika"}));
+
+}  // namespace

@@ -1,0 +1,9 @@
+# Test sources of tests/game.
+list(APPEND VORTANA_TEST_SOURCES
+  game/shell_dialog.cpp
+  game/shell_language_manager.cpp
+  game/shell_render.cpp
+  game/shell_save_files.cpp
+  game/shell_startup.cpp
+  game/shell_widgets.cpp
+)

@@ -1,0 +1,48 @@
+#pragma once
+// Checks the packaged category files against the catalogue and the puzzle text
+// rules: every catalogue category has its file "<base name>.json", every file
+// belongs to the catalogue, every file is a complete PuzzlesList, and every entry
+// fits the board (at most 4 lines of at most 16 characters, Greek capitals, "Ϊ",
+// spaces and the special characters "," "'" "*" only).
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Vortanas {
+
+struct ContentFault {
+    std::string file;   ///< file name ("A_GR_Cooking.json"); empty for the whole set
+    std::string entry;  ///< "#3 ΚΑΤΙ" for an entry, a field name, or empty
+    std::string reason;
+};
+
+struct ContentLimits {
+    int minEntriesPerCategory = 40;
+    int minTotalPuzzles = 3665;
+};
+
+class PuzzleContentCheck {
+public:
+    static constexpr int kMaxLines = 4;
+    static constexpr int kMaxLineLength = 16;
+
+    /// Every fault of the category files in `dir`, file by file in catalogue
+    /// order, then files the catalogue does not know, then the totals.
+    static std::vector<ContentFault> CheckDirectory(const std::filesystem::path& dir,
+                                                    const ContentLimits& limits);
+
+    /// Faults of one category file. `fileName` is the file's name in the
+    /// directory; `text` its bytes. The entry counts are not checked here.
+    static std::vector<ContentFault> CheckFile(const std::string& fileName, std::string_view text);
+
+    /// Why `entry` does not fit the board (empty when it does). A dynamic entry is
+    /// one line of a puzzle and must not hold "-".
+    static std::vector<std::string> CheckEntry(std::string_view entry, bool dynamic);
+
+    /// True for the characters a puzzle text may hold besides "-".
+    static bool IsAllowedCharacter(char32_t codePoint);
+};
+
+}  // namespace Vortanas
