@@ -1,8 +1,8 @@
 #pragma once
 // The game's entry point for the executable and the tests: the shared data
-// assets and the registration of every scene.
+// assets that live for the whole run, and the registration of every scene.
 
-#include <memory>
+#include "core/SoundManager.h"
 
 namespace engine {
 class Runtime;
@@ -10,12 +10,11 @@ class Runtime;
 
 namespace Vortanas {
 
-struct GameData;
-
-/// Everything the game keeps for the whole run. Owned by the caller; must
-/// outlive the runtime's scenes.
+/// Owned by the caller; must outlive the runtime's scenes (create it after the
+/// runtime, destroy it before).
 class Game {
 public:
+    /// Creates the shared data assets and registers every scene with `runtime`.
     explicit Game(engine::Runtime& runtime);
     ~Game();
     Game(const Game&) = delete;
@@ -25,9 +24,12 @@ public:
     static constexpr const char* kFirstScene = "StartUpLoadingScene";
 
     engine::Runtime& runtime() const { return runtime_; }
+    /// The game-wide sound switch.
+    Vortanas::SoundManager& SoundManager() { return soundManager_; }
 
 private:
     engine::Runtime& runtime_;
+    Vortanas::SoundManager soundManager_;
 };
 
 }  // namespace Vortanas

@@ -11,11 +11,14 @@
 namespace engine {
 namespace {
 
-bool SetsOwnOrder(const Graphic& g) { return g.overrideSorting || g.sortingOrder != 0; }
+bool SetsOwnOrder(const Graphic& g) {
+    return g.overrideSorting || g.sortingOrder != 0;
+}
 
 bool Inside(const Component& component, const GameObject& object) {
     for (const GameObject* o = &component.gameObject(); o; o = o->parent()) {
-        if (o == &object) return true;
+        if (o == &object)
+            return true;
     }
     return false;
 }
@@ -23,7 +26,8 @@ bool Inside(const Component& component, const GameObject& object) {
 bool BlocksPointer(const GameObject& object) {
     for (const auto& c : object.components()) {
         const auto* group = dynamic_cast<const CanvasGroup*>(c.get());
-        if (group && group->enabled() && !group->interactable) return true;
+        if (group && group->enabled() && !group->interactable)
+            return true;
     }
     return false;
 }
@@ -34,11 +38,13 @@ bool BlocksPointer(const GameObject& object) {
 
 void EventSystem::CollectFrom(GameObject& object, float opacity, std::optional<Rect> clip,
                               bool interactable, bool raycastable, int order) {
-    if (!object.activeSelf() || object.IsDestroyed()) return;
+    if (!object.activeSelf() || object.IsDestroyed())
+        return;
     const auto& components = object.components();
     for (const auto& c : components) {
         const auto* group = dynamic_cast<const CanvasGroup*>(c.get());
-        if (!group || !group->enabled()) continue;
+        if (!group || !group->enabled())
+            continue;
         opacity *= group->alpha;
         interactable = interactable && group->interactable;
         raycastable = raycastable && group->blocksRaycasts;
@@ -77,7 +83,8 @@ const std::vector<DrawItem>& EventSystem::CollectDrawList() {
             CollectFrom(*roots[i], 1, std::nullopt, true, true, 0);
         }
     };
-    if (const Scene* current = runtime_.currentScene()) collect(*current);
+    if (const Scene* current = runtime_.currentScene())
+        collect(*current);
     collect(runtime_.persistentScene());
     const auto before = [](const DrawItem& a, const DrawItem& b) {
         return a.sortingOrder != b.sortingOrder ? a.sortingOrder < b.sortingOrder
@@ -93,24 +100,30 @@ void EventSystem::Draw(Renderer& renderer) {
     CollectDrawList();
     std::optional<Rect> active;
     for (const DrawItem& item : drawList_) {
-        if (item.opacity <= 0) continue;
-        if (item.clip && (item.clip->w <= 0 || item.clip->h <= 0)) continue;
+        if (item.opacity <= 0)
+            continue;
+        if (item.clip && (item.clip->w <= 0 || item.clip->h <= 0))
+            continue;
         if (item.clip != active) {
             renderer.SetClip(item.clip);
             active = item.clip;
         }
         item.graphic->Draw(renderer, item.opacity);
     }
-    if (active) renderer.SetClip(std::nullopt);
+    if (active)
+        renderer.SetClip(std::nullopt);
 }
 
 // ---------------------------------------------------------------- hit tests
 
 const DrawItem* EventSystem::TopmostAt(Vector2 point) const {
     for (auto it = drawList_.rbegin(); it != drawList_.rend(); ++it) {
-        if (!it->raycastable || !it->graphic->raycastTarget) continue;
-        if (it->clip && !it->clip->Contains(point)) continue;
-        if (it->graphic->HitTest(point)) return &*it;
+        if (!it->raycastable || !it->graphic->raycastTarget)
+            continue;
+        if (it->clip && !it->clip->Contains(point))
+            continue;
+        if (it->graphic->HitTest(point))
+            return &*it;
     }
     return nullptr;
 }
@@ -122,7 +135,8 @@ PointerHandler* EventSystem::HandlerOf(const DrawItem& item, Component** compone
     const GameObject* blockedUpTo = nullptr;
     if (!item.interactable) {
         for (const GameObject* o = start; o; o = o->parent()) {
-            if (BlocksPointer(*o)) blockedUpTo = o;
+            if (BlocksPointer(*o))
+                blockedUpTo = o;
         }
     }
     bool blocked = blockedUpTo != nullptr;
@@ -131,12 +145,14 @@ PointerHandler* EventSystem::HandlerOf(const DrawItem& item, Component** compone
             for (const auto& c : o->components()) {
                 auto* handler = dynamic_cast<PointerHandler*>(c.get());
                 if (handler && c->isActiveAndEnabled() && handler->AcceptsPointer()) {
-                    if (component) *component = c.get();
+                    if (component)
+                        *component = c.get();
                     return handler;
                 }
             }
         }
-        if (o == blockedUpTo) blocked = false;
+        if (o == blockedUpTo)
+            blocked = false;
     }
     return nullptr;
 }
@@ -160,23 +176,29 @@ void EventSystem::Press(Vector2 point) {
     const DrawItem* hit = TopmostAt(point);
     Component* component = nullptr;
     PointerHandler* handler = hit ? HandlerOf(*hit, &component) : nullptr;
-    if (focus_ && component != focusComponent_) SetFocus(nullptr);
+    if (focus_ && component != focusComponent_)
+        SetFocus(nullptr);
     pressed_ = handler;
     pressedComponent_ = component;
     pressPosition_ = point;
     lastPosition_ = point;
+    dragResolved_ = false;
     handedOver_ = false;
-    if (pressed_) pressed_->OnPointerDown(PointerEvent{point, point, {0, 0}});
+    if (pressed_)
+        pressed_->OnPointerDown(PointerEvent{point, point, {0, 0}});
 }
 
 void EventSystem::HandOverDrag(const PointerEvent& event) {
-    handedOver_ = true;
+    dragResolved_ = true;
     for (const GameObject* o = &pressedComponent_->gameObject(); o; o = o->parent()) {
         for (const auto& c : o->components()) {
             auto* handler = dynamic_cast<PointerHandler*>(c.get());
-            if (!handler || handler == pressed_ || !c->isActiveAndEnabled()) continue;
-            if (!handler->WantsDrag() || !handler->AcceptsPointer()) continue;
+            if (!handler || handler == pressed_ || !c->isActiveAndEnabled())
+                continue;
+            if (!handler->WantsDrag() || !handler->AcceptsPointer())
+                continue;
             pressed_->OnPointerUp(event);
+            handedOver_ = true;
             pressed_ = handler;
             pressedComponent_ = c.get();
             handler->OnPointerDown(PointerEvent{pressPosition_, pressPosition_, {0, 0}});
@@ -186,19 +208,23 @@ void EventSystem::HandOverDrag(const PointerEvent& event) {
 }
 
 void EventSystem::Drag(Vector2 point) {
-    if (!pressed_ || point == lastPosition_) return;
+    if (!pressed_ || point == lastPosition_)
+        return;
     const PointerEvent event{point, pressPosition_, point - lastPosition_};
     lastPosition_ = point;
-    if (!handedOver_ && !pressed_->WantsDrag() && (point - pressPosition_).Length() > kDragThreshold) {
+    if (!dragResolved_ && !pressed_->WantsDrag() &&
+        (point - pressPosition_).Length() > kDragThreshold) {
         HandOverDrag(event);
     }
-    if (pressed_) pressed_->OnDrag(event);
+    if (pressed_)
+        pressed_->OnDrag(event);
 }
 
 void EventSystem::Release(Vector2 point, bool canceled) {
     lastClickTaken_ = false;
     PointerHandler* handler = pressed_;
-    if (!handler) return;
+    if (!handler)
+        return;
     CollectDrawList();
     const DrawItem* hit = TopmostAt(point);
     PointerHandler* under = hit ? HandlerOf(*hit, nullptr) : nullptr;
@@ -215,12 +241,14 @@ void EventSystem::Release(Vector2 point, bool canceled) {
 }
 
 void EventSystem::Process(InputState& input) {
-    if (focusComponent_ && !focusComponent_->isActiveAndEnabled()) SetFocus(nullptr);
+    if (focusComponent_ && !focusComponent_->isActiveAndEnabled())
+        SetFocus(nullptr);
 
     if (!input.touches.empty() || touchId_ >= 0) {
         const Touch* touch = nullptr;
         for (const Touch& t : input.touches) {
-            if (t.fingerId == touchId_) touch = &t;
+            if (t.fingerId == touchId_)
+                touch = &t;
         }
         if (!touch && touchId_ >= 0) {
             touchId_ = -1;  // the followed finger vanished without ending
@@ -243,11 +271,13 @@ void EventSystem::Process(InputState& input) {
                     break;
                 case TouchPhase::Moved:
                 case TouchPhase::Stationary:
-                    if (followed) Drag(touch->position);
+                    if (followed)
+                        Drag(touch->position);
                     break;
                 case TouchPhase::Ended:
                 case TouchPhase::Canceled:
-                    if (!followed) Press(touch->position);  // began and ended within the frame
+                    if (!followed)
+                        Press(touch->position);  // began and ended within the frame
                     touchId_ = -1;
                     Drag(touch->position);
                     Release(touch->position, touch->phase == TouchPhase::Canceled);
@@ -256,28 +286,38 @@ void EventSystem::Process(InputState& input) {
         }
     } else {
         const Vector2 at = input.pointerPosition;
-        if (input.pointerPressed) Press(at);
-        if (pressed_ && (input.pointerHeld || input.pointerReleased)) Drag(at);
-        if (input.pointerReleased) Release(at, false);
+        if (input.pointerPressed)
+            Press(at);
+        if (pressed_ && (input.pointerHeld || input.pointerReleased))
+            Drag(at);
+        if (input.pointerReleased)
+            Release(at, false);
     }
 
-    if (focus_ && !input.text.empty()) focus_->OnText(input.text.c_str());
+    if (focus_ && !input.text.empty())
+        focus_->OnText(input.text.c_str());
     for (const Key key : input.keysDown) {
-        if (!focus_) break;
-        if (key == Key::Backspace) focus_->OnBackspace();
-        if (key == Key::Enter) focus_->OnSubmit();
+        if (!focus_)
+            break;
+        if (key == Key::Backspace)
+            focus_->OnBackspace();
+        if (key == Key::Enter)
+            focus_->OnSubmit();
     }
 }
 
 // ---------------------------------------------------------------- focus
 
 void EventSystem::SetFocus(TextReceiver* receiver) {
-    if (receiver == focus_) return;
+    if (receiver == focus_)
+        return;
     TextReceiver* old = focus_;
     focus_ = receiver;
     focusComponent_ = dynamic_cast<Component*>(receiver);
-    if (old) old->OnFocusChanged(false);
-    if (focus_ == receiver && receiver) receiver->OnFocusChanged(true);
+    if (old)
+        old->OnFocusChanged(false);
+    if (focus_ == receiver && receiver)
+        receiver->OnFocusChanged(true);
 }
 
 void EventSystem::Forget(GameObject& object) {

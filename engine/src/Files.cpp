@@ -43,9 +43,13 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes) 
     const std::filesystem::path dir = path.has_parent_path() ? path.parent_path() : ".";
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
-    const std::filesystem::path temp =
-        dir / ("." + path.filename().string() + ".tmp" + std::to_string(::getpid()) + "." +
-               std::to_string(sequence++));
+    std::string tempName = ".";
+    tempName += path.filename().string();
+    tempName += ".tmp";
+    tempName += std::to_string(::getpid());
+    tempName += '.';
+    tempName += std::to_string(sequence++);
+    const std::filesystem::path temp = dir / tempName;
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         Log::Error("Can not write " + path.string() + ": " + std::strerror(errno));

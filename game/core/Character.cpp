@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 
 #include "engine/Random.h"
 #include "engine/Utf8.h"
@@ -34,25 +35,61 @@ bool Holds(const Range& range, std::string_view letter) {
     return std::find(range.begin(), range.end(), letter) != range.end();
 }
 
-/// Calls `visit` with every code point of the puzzle's lines, "-" and " " skipped.
+// The same sets by code point, for the tests run on every character of a puzzle.
+constexpr std::u32string_view kVowelPoints = U"ΑΕΗΙΟΥΩ";
+constexpr std::u32string_view kMostPopularVowelPoints = U"ΑΕΟ";
+constexpr std::u32string_view kLessPopularVowelPoints = U"ΗΙΥΩ";
+constexpr std::u32string_view kMostPopularConsonantPoints = U"ΜΝΠΚΛΡΤΣ";
+constexpr std::u32string_view kLessPopularConsonantPoints = U"ΒΓΔΖΘΞΦΧΨ";
+constexpr char32_t kIota = U'Ι';
+constexpr char32_t kIotaDiaeresis = U'Ϊ';
+constexpr char32_t kInvalid = 0xFFFD;
+
+/// The code point of a one-letter key; 0 for "", for several letters and for bad bytes.
+char32_t LetterOf(std::string_view key) {
+    if (key.empty())
+        return 0;
+    std::size_t pos = 0;
+    const char32_t cp = engine::utf8::Decode(key, pos);
+    return pos == key.size() && cp != kInvalid ? cp : 0;
+}
+
+bool InSet(std::u32string_view set, char32_t cp) {
+    return cp != 0 && set.find(cp) != std::u32string_view::npos;
+}
+
+char32_t BaseOf(char32_t cp) {
+    return cp == kIotaDiaeresis ? kIota : cp;
+}
+bool IsVowelPoint(char32_t cp) {
+    return InSet(kVowelPoints, BaseOf(cp));
+}
+
+/// Calls `visit(character, codePoint)` for every code point of the puzzle's
+/// lines, "-" and " " skipped. A bad byte comes as itself with U+FFFD.
 template <class Visit>
 void ForEachCharacter(std::string_view puzzle, Visit&& visit) {
     for (std::size_t pos = 0; pos < puzzle.size();) {
         const std::size_t start = pos;
-        engine::utf8::Decode(puzzle, pos);
-        const std::string_view ch = puzzle.substr(start, pos - start);
-        if (ch == "-" || ch == " ")
+        const char32_t cp = engine::utf8::Decode(puzzle, pos);
+        if (cp == U'-' || cp == U' ')
             continue;
-        visit(ch);
+        visit(puzzle.substr(start, pos - start), cp);
     }
 }
 
 template <class Keep>
 Character::Letters Distinct(std::string_view puzzle, Keep&& keep) {
     Character::Letters out;
-    ForEachCharacter(puzzle, [&](std::string_view ch) {
-        if (keep(ch) && !Holds(out, ch))
-            out.emplace_back(ch);
+    std::u32string seen;
+    ForEachCharacter(puzzle, [&](std::string_view ch, char32_t cp) {
+        if (!keep(cp))
+            return;
+        const bool known = cp == kInvalid ? Holds(out, ch) : seen.find(cp) != seen.npos;
+        if (known)
+            return;
+        seen.push_back(cp);
+        out.emplace_back(ch);
     });
     return out;
 }
@@ -110,15 +147,15 @@ std::string Character::GetBaseCharacter(std::string_view key) {
 }
 
 bool Character::IsGreekVowel(std::string_view key) {
-    return Holds(kAllVowels, GetBaseCharacter(key));
+    return IsVowelPoint(LetterOf(key));
 }
 
 bool Character::IsMostUsedGreekVowel(std::string_view key) {
-    return Holds(kMostPopularVowels, GetBaseCharacter(key));
+    return InSet(kMostPopularVowelPoints, BaseOf(LetterOf(key)));
 }
 
 bool Character::IsLessUsedGreekVowel(std::string_view key) {
-    return Holds(kLessPopularVowels, GetBaseCharacter(key));
+    return InSet(kLessPopularVowelPoints, BaseOf(LetterOf(key)));
 }
 
 bool Character::IsGreekConsonant(std::string_view key) {
@@ -126,19 +163,19 @@ bool Character::IsGreekConsonant(std::string_view key) {
 }
 
 bool Character::IsMostUsedGreekConsonant(std::string_view key) {
-    return Holds(kMostPopularConsonants, key);
+    return InSet(kMostPopularConsonantPoints, LetterOf(key));
 }
 
 bool Character::IsLessUsedGreekConsonant(std::string_view key) {
-    return Holds(kLessPopularConsonants, key);
+    return InSet(kLessPopularConsonantPoints, LetterOf(key));
 }
 
 Character::Letters Character::GetVowels(std::string_view puzzleLine) {
-    return Distinct(puzzleLine, [](std::string_view ch) { return IsGreekVowel(ch); });
+    return Distinct(puzzleLine, [](char32_t cp) { return IsVowelPoint(cp); });
 }
 
 Character::Letters Character::GetConsonants(std::string_view puzzleLine) {
-    return Distinct(puzzleLine, [](std::string_view ch) { return !IsGreekVowel(ch); });
+    return Distinct(puzzleLine, [](char32_t cp) { return !IsVowelPoint(cp); });
 }
 
 Character::Letters Character::GetMostUsedGreekVowels(std::string_view puzzle) {
@@ -161,8 +198,8 @@ Character::Letters Character::GetLessUsedGreekConsonants(std::string_view puzzle
 
 int Character::CountRestVowelsOfPuzzle(std::string_view puzzleLine, const Letters& used) {
     int count = 0;
-    ForEachCharacter(puzzleLine, [&](std::string_view ch) {
-        if (IsGreekVowel(ch) && !Holds(used, ch))
+    ForEachCharacter(puzzleLine, [&](std::string_view ch, char32_t cp) {
+        if (IsVowelPoint(cp) && !Holds(used, ch))
             ++count;
     });
     return count;
@@ -170,8 +207,8 @@ int Character::CountRestVowelsOfPuzzle(std::string_view puzzleLine, const Letter
 
 int Character::CountRestConsonantsOfPuzzle(std::string_view puzzleLine, const Letters& used) {
     int count = 0;
-    ForEachCharacter(puzzleLine, [&](std::string_view ch) {
-        if (!IsGreekVowel(ch) && !Holds(used, ch))
+    ForEachCharacter(puzzleLine, [&](std::string_view ch, char32_t cp) {
+        if (!IsVowelPoint(cp) && !Holds(used, ch))
             ++count;
     });
     return count;
@@ -265,26 +302,32 @@ std::vector<bool> Character::UpdatePatternOfVowels(PlayerSkills level) {
 }
 
 Character::Letters Character::AI_InitConsonants(std::string_view puzzle, PlayerSkills level) {
-    return BuildPlan(GetMostUsedGreekConsonants(puzzle), GetLessUsedGreekConsonants(puzzle),
+    const Letters in = GetConsonants(puzzle);
+    return BuildPlan(Filter(in, [](const std::string& l) { return IsMostUsedGreekConsonant(l); }),
+                     Filter(in, [](const std::string& l) { return IsLessUsedGreekConsonant(l); }),
                      GetMostPopularConsonants(), GetLessPopularConsonants(),
                      UpdatePatternOfConsonants(level), kConsonantDraws);
 }
 
 Character::Letters Character::AI_InitVowels(std::string_view puzzle, PlayerSkills level) {
-    return BuildPlan(GetMostUsedGreekVowels(puzzle), GetLessUsedGreekVowels(puzzle),
+    const Letters in = GetVowels(puzzle);
+    return BuildPlan(Filter(in, [](const std::string& l) { return IsMostUsedGreekVowel(l); }),
+                     Filter(in, [](const std::string& l) { return IsLessUsedGreekVowel(l); }),
                      GetMostPopularVowels(), GetLessPopularVowels(), UpdatePatternOfVowels(level),
                      kVowelDraws);
 }
 
-Character::Letters Character::BuildPlan(const Letters& inFrequent, const Letters& inRare,
+Character::Letters Character::BuildPlan(Letters inFrequent, Letters inRare,
                                         const Letters& allFrequent, const Letters& allRare,
                                         const std::vector<bool>& pattern, int draws) {
     Letters plan;
     if (pattern.empty())
         return plan;
     // Pools: in the puzzle (frequent, rare), then not in it (frequent, rare).
-    std::array<Letters, 4> pools{inFrequent, inRare, Without(allFrequent, inFrequent),
-                                 Without(allRare, inRare)};
+    Letters notFrequent = Without(allFrequent, inFrequent);
+    Letters notRare = Without(allRare, inRare);
+    std::array<Letters, 4> pools{std::move(inFrequent), std::move(inRare), std::move(notFrequent),
+                                 std::move(notRare)};
     constexpr std::array<int, 4> kGoodOrder{0, 1, 2, 3};
     constexpr std::array<int, 4> kBadOrder{2, 3, 0, 1};
     plan.reserve(static_cast<std::size_t>(draws));

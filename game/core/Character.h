@@ -101,9 +101,8 @@ public:
     static Letters AI_InitVowels(std::string_view puzzle, PlayerSkills level);
 
 private:
-    static Letters BuildPlan(const Letters& inFrequent, const Letters& inRare,
-                             const Letters& allFrequent, const Letters& allRare,
-                             const std::vector<bool>& pattern, int draws);
+    static Letters BuildPlan(Letters inFrequent, Letters inRare, const Letters& allFrequent,
+                             const Letters& allRare, const std::vector<bool>& pattern, int draws);
 };
 
 }  // namespace Vortanas

@@ -1,3 +1,4 @@
-# Test sources of tests/e2e.
+# Test sources of tests/e2e (whole screens through the harness and the driver).
 list(APPEND VORTANA_TEST_SOURCES
+  e2e/driver_test.cpp
 )

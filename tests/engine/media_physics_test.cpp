@@ -75,8 +75,10 @@ TEST_F(MediaPhysics, OnePushSpinsTheWheelAndDragBringsItToAStop) {
     recorder->velocities.clear();
     harness.RunFor(12);
 
-    const std::vector<float>& v = recorder->velocities;
+    std::vector<float> v = recorder->velocities;
     ASSERT_GT(v.size(), 500u);
+    EXPECT_EQ(v.front(), 0);  // seen before the pushing step
+    v.erase(v.begin());
     const float q = 1 / (1 + kH * kDrag);  // Box2D's damping, applied in the pushing step too
     const float first = Gain(force, rim) * q;
     EXPECT_NEAR(v[0], first, first * 1e-4f);

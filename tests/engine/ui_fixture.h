@@ -29,8 +29,8 @@ public:
         return o;
     }
     /// A plain panel (an Image, a raycast target).
-    engine::Image& Panel(engine::GameObject* parent, const std::string& name, engine::Vector2 center,
-                         engine::Vector2 size) {
+    engine::Image& Panel(engine::GameObject* parent, const std::string& name,
+                         engine::Vector2 center, engine::Vector2 size) {
         return Place(parent, name, center, size).AddComponent<engine::Image>();
     }
     /// A button with an Image that counts its clicks in `clicks`.

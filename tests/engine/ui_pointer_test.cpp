@@ -34,13 +34,15 @@ TEST_P(ButtonReachTest, ClicksOnlyWhenReachable) {
 }
 
 // A panel drawn after the button (a later sibling), covering it.
-engine::Image& Cover(UiTest& t) { return t.Panel(nullptr, "Cover", kCenter, {400, 400}); }
+engine::Image& Cover(UiTest& t) {
+    return t.Panel(nullptr, "Cover", kCenter, {400, 400});
+}
 
 const CoverCase kCoverCases[] = {
     {"Uncovered", [](UiTest&, engine::Button&) {}, true},
     {"CoveredByPanel", [](UiTest& t, engine::Button&) { Cover(t); }, false},
-    {"CoverIsNoRaycastTarget",
-     [](UiTest& t, engine::Button&) { Cover(t).raycastTarget = false; }, true},
+    {"CoverIsNoRaycastTarget", [](UiTest& t, engine::Button&) { Cover(t).raycastTarget = false; },
+     true},
     {"CoverDisabled", [](UiTest& t, engine::Button&) { Cover(t).SetEnabled(false); }, true},
     {"CoverInGroupNotBlockingRaycasts",
      [](UiTest& t, engine::Button&) {

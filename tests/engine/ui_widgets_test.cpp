@@ -18,13 +18,15 @@ using engine::Vector2;
 
 class UiWidgetsTest : public ui_test::UiTest {
 public:
-    engine::Toggle& MakeToggle(const std::string& name, Vector2 center, engine::ToggleGroup* group) {
+    engine::Toggle& MakeToggle(const std::string& name, Vector2 center,
+                               engine::ToggleGroup* group) {
         engine::GameObject& o = Place(nullptr, name, center, {120, 120});
         auto& toggle = o.AddComponent<engine::Toggle>();
         toggle.targetGraphic = &o.AddComponent<engine::Image>();
         toggle.graphic = &Place(&o, "Check", {0, 0}, {60, 60});
         toggle.group = group;
-        toggle.onValueChanged.push_back([this, name](bool on) { events.push_back(name + (on ? "+" : "-")); });
+        toggle.onValueChanged.push_back(
+            [this, name](bool on) { events.push_back(name + (on ? "+" : "-")); });
         return toggle;
     }
     std::vector<std::string> events;
@@ -132,7 +134,8 @@ public:
         field = &o.AddComponent<engine::InputField>();
         field->targetGraphic = &o.AddComponent<engine::Image>();
         field->textComponent = &Place(&o, "Text", {0, 0}, {760, 100}).AddComponent<engine::Text>();
-        field->placeholder = &Place(&o, "Placeholder", {0, 0}, {760, 100}).AddComponent<engine::Text>();
+        field->placeholder =
+            &Place(&o, "Placeholder", {0, 0}, {760, 100}).AddComponent<engine::Text>();
         field->onValueChanged.push_back([this](const std::string& t) { changes.push_back(t); });
         field->onEndEdit.push_back([this](const std::string& t) { ends.push_back(t); });
         Panel(nullptr, "Elsewhere", {540, 400}, {300, 300});

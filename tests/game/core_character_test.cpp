@@ -83,6 +83,20 @@ TEST(CharacterSetsTest, FrequentAndRareSplitEachClassExactly) {
     for (const auto& letter : Character::GetAllVowels()) {
         EXPECT_TRUE(Character::IsGreekVowel(letter)) << letter;
     }
+    for (const auto& letter : Character::GetMostPopularConsonants()) {
+        EXPECT_TRUE(Character::IsMostUsedGreekConsonant(letter)) << letter;
+        EXPECT_FALSE(Character::IsLessUsedGreekConsonant(letter)) << letter;
+    }
+    for (const auto& letter : Character::GetLessPopularConsonants()) {
+        EXPECT_TRUE(Character::IsLessUsedGreekConsonant(letter)) << letter;
+    }
+    for (const auto& letter : Character::GetMostPopularVowels()) {
+        EXPECT_TRUE(Character::IsMostUsedGreekVowel(letter)) << letter;
+        EXPECT_FALSE(Character::IsLessUsedGreekVowel(letter)) << letter;
+    }
+    for (const auto& letter : Character::GetLessPopularVowels()) {
+        EXPECT_TRUE(Character::IsLessUsedGreekVowel(letter)) << letter;
+    }
 }
 
 TEST(CharacterSetsTest, EachCallGivesTheCallerItsOwnList) {

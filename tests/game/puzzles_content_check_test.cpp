@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         EntryCase{"ΚΑΛΗΜΕΡΑ", false, ""}, EntryCase{"ΠΡΩΤΕΪΝΗ", false, ""},
         EntryCase{"Ο ΗΛΙΟΣ-ΤΟΥ ΑΠΡΙΛΗ-ΚΑΙ ΤΟΥ ΜΑΗ-Ο ΚΑΙΡΟΣ", false, ""},
-        EntryCase{"Τ' ΑΣΤΡΑ, ΤΑ*ΑΛΛΑ", false, ""},
+        EntryCase{"ΕΝΑ, Τ' ΑΛΛΟ*ΔΥΟ", false, ""},
         EntryCase{"ΓΙΓΑΝΤΙΑΙΟ ΠΑΝΤΑ", false, ""},  // 16 characters
         EntryCase{"ΓΙΓΑΝΤΙΑΙΟΣ ΠΑΝΤΑ", false, "line 1 has 17 characters"},
         EntryCase{"ΕΝΑ-ΔΥΟ-ΤΡΙΑ-ΤΕΣΣΕΡΑ-ΠΕΝΤΕ", false, "5 lines"},

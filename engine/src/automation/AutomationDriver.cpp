@@ -89,7 +89,8 @@ std::string AutomationDriver::Handle(std::string_view line) {
             const std::string scene = Require(cmd, "scene").get<std::string>();
             if (!runtime_.HasScene(scene)) throw Failure{"no scene named " + scene};
             runtime_.LoadScene(scene);
-            step();
+            step();  // the load is applied at the end of this frame
+            step();  // the new scene's first frame: its Start hooks have run
             answer = Ok();
             answer["scene"] = runtime_.currentScene() ? runtime_.currentScene()->name() : "";
         } else if (name == "tap") {

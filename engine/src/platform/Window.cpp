@@ -15,26 +15,50 @@ namespace {
 bool MapKey(SDL_Keycode code, Key& key) {
     switch (code) {
         case SDLK_ESCAPE:
-        case SDLK_AC_BACK: key = Key::Escape; return true;
-        case SDLK_BACKSPACE: key = Key::Backspace; return true;
+        case SDLK_AC_BACK:
+            key = Key::Escape;
+            return true;
+        case SDLK_BACKSPACE:
+            key = Key::Backspace;
+            return true;
         case SDLK_RETURN:
         case SDLK_RETURN2:
-        case SDLK_KP_ENTER: key = Key::Enter; return true;
-        case SDLK_SPACE: key = Key::Space; return true;
-        case SDLK_TAB: key = Key::Tab; return true;
-        case SDLK_LEFT: key = Key::Left; return true;
-        case SDLK_RIGHT: key = Key::Right; return true;
-        case SDLK_UP: key = Key::Up; return true;
-        case SDLK_DOWN: key = Key::Down; return true;
-        case SDLK_DELETE: key = Key::Delete; return true;
-        case SDLK_F11: key = Key::F11; return true;
-        default: return false;
+        case SDLK_KP_ENTER:
+            key = Key::Enter;
+            return true;
+        case SDLK_SPACE:
+            key = Key::Space;
+            return true;
+        case SDLK_TAB:
+            key = Key::Tab;
+            return true;
+        case SDLK_LEFT:
+            key = Key::Left;
+            return true;
+        case SDLK_RIGHT:
+            key = Key::Right;
+            return true;
+        case SDLK_UP:
+            key = Key::Up;
+            return true;
+        case SDLK_DOWN:
+            key = Key::Down;
+            return true;
+        case SDLK_DELETE:
+            key = Key::Delete;
+            return true;
+        case SDLK_F11:
+            key = Key::F11;
+            return true;
+        default:
+            return false;
     }
 }
 
 Touch* FindTouch(InputState& input, int id) {
     for (Touch& t : input.touches) {
-        if (t.fingerId == id) return &t;
+        if (t.fingerId == id)
+            return &t;
     }
     return nullptr;
 }
@@ -52,19 +76,23 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings) {
     }
     context->videoStarted = true;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    context->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                       SDL_WINDOWPOS_CENTERED, settings.width, settings.height, flags);
+    if (settings.fullscreen)
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    context->window =
+        SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         settings.width, settings.height, flags);
     if (!context->window) {
         Log::Error(std::string("The window could not be opened: ") + SDL_GetError());
         return nullptr;
     }
     SDL_SetWindowMinimumSize(context->window, 180, 320);
     Uint32 rendererFlags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
-    if (settings.vsync) rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
+    if (settings.vsync)
+        rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
     context->renderer = SDL_CreateRenderer(context->window, -1, rendererFlags);
     if (!context->renderer) {
-        Log::Warning(std::string("No accelerated renderer, drawing in software: ") + SDL_GetError());
+        Log::Warning(std::string("No accelerated renderer, drawing in software: ") +
+                     SDL_GetError());
         context->renderer = SDL_CreateRenderer(context->window, -1, SDL_RENDERER_TARGETTEXTURE);
     }
     if (!context->renderer) {
@@ -80,7 +108,9 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings) {
 Window::Window(std::shared_ptr<WindowContext> context, const WindowSettings& settings)
     : context_(std::move(context)), render_(settings.render) {}
 
-Window::~Window() { SDL_StopTextInput(); }
+Window::~Window() {
+    SDL_StopTextInput();
+}
 
 std::unique_ptr<Renderer> Window::MakeRenderer() {
     return std::make_unique<SdlRenderer>(std::make_unique<WindowTarget>(context_), render_);
@@ -111,30 +141,37 @@ Vector2 Window::NormalizedToCanvas(float x, float y) const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(context_->renderer, &w, &h);
     const SDL_FRect box = Letterbox(w, h, context_->canvasWidth, context_->canvasHeight);
-    if (box.w <= 0 || box.h <= 0) return {};
-    const float cx = (x * static_cast<float>(w) - box.x) / box.w * static_cast<float>(context_->canvasWidth);
-    const float cy = (y * static_cast<float>(h) - box.y) / box.h * static_cast<float>(context_->canvasHeight);
+    if (box.w <= 0 || box.h <= 0)
+        return {};
+    const float cx =
+        (x * static_cast<float>(w) - box.x) / box.w * static_cast<float>(context_->canvasWidth);
+    const float cy =
+        (y * static_cast<float>(h) - box.y) / box.h * static_cast<float>(context_->canvasHeight);
     return {cx, static_cast<float>(context_->canvasHeight) - cy};
 }
 
 Vector2 Window::WindowToCanvas(float x, float y) const {
     int w = 0, h = 0;
     SDL_GetWindowSize(context_->window, &w, &h);
-    if (w <= 0 || h <= 0) return {};
+    if (w <= 0 || h <= 0)
+        return {};
     return NormalizedToCanvas(x / static_cast<float>(w), y / static_cast<float>(h));
 }
 
 int Window::TouchId(std::int64_t finger, bool add) {
     for (const auto& [sdlId, id] : fingers_) {
-        if (sdlId == finger) return id;
+        if (sdlId == finger)
+            return id;
     }
-    if (!add) return -1;
+    if (!add)
+        return -1;
     int id = 0;
     const auto used = [&](int candidate) {
         return std::any_of(fingers_.begin(), fingers_.end(),
                            [&](const auto& f) { return f.second == candidate; });
     };
-    while (used(id)) ++id;
+    while (used(id))
+        ++id;
     fingers_.emplace_back(finger, id);
     return id;
 }
@@ -143,21 +180,28 @@ bool Window::PollEvents(InputState& input) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT: input.quitRequested = true; break;
-            case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_CLOSE) input.quitRequested = true;
+            case SDL_QUIT:
+                input.quitRequested = true;
                 break;
-            case SDL_RENDER_DEVICE_RESET: ++context_->generation; break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_CLOSE)
+                    input.quitRequested = true;
+                break;
+            case SDL_RENDER_DEVICE_RESET:
+                ++context_->generation;
+                break;
             case SDL_MOUSEMOTION:
-                if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-                input.pointerPosition = WindowToCanvas(static_cast<float>(e.motion.x),
-                                                       static_cast<float>(e.motion.y));
+                if (e.motion.which == SDL_TOUCH_MOUSEID)
+                    break;
+                input.pointerPosition =
+                    WindowToCanvas(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
-                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-                input.pointerPosition = WindowToCanvas(static_cast<float>(e.button.x),
-                                                       static_cast<float>(e.button.y));
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT)
+                    break;
+                input.pointerPosition =
+                    WindowToCanvas(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
                 const bool down = e.type == SDL_MOUSEBUTTONDOWN;
                 input.pointerHeld = down;
                 (down ? input.pointerPressed : input.pointerReleased) = true;
@@ -169,11 +213,13 @@ bool Window::PollEvents(InputState& input) {
                 input.touchSupported = true;
                 const bool down = e.type == SDL_FINGERDOWN;
                 const int id = TouchId(e.tfinger.fingerId, down);
-                if (id < 0) break;
+                if (id < 0)
+                    break;
                 const Vector2 at = NormalizedToCanvas(e.tfinger.x, e.tfinger.y);
                 Touch* touch = FindTouch(input, id);
                 if (!touch) {
-                    if (e.type == SDL_FINGERMOTION) break;
+                    if (e.type == SDL_FINGERMOTION)
+                        break;
                     input.touches.push_back(Touch{id, at, TouchPhase::Began});
                     touch = &input.touches.back();
                 }
@@ -192,11 +238,15 @@ bool Window::PollEvents(InputState& input) {
             }
             case SDL_KEYDOWN: {
                 Key key;
-                if (MapKey(e.key.keysym.sym, key)) input.keysDown.push_back(key);
+                if (MapKey(e.key.keysym.sym, key))
+                    input.keysDown.push_back(key);
                 break;
             }
-            case SDL_TEXTINPUT: input.text += e.text.text; break;
-            default: break;
+            case SDL_TEXTINPUT:
+                input.text += e.text.text;
+                break;
+            default:
+                break;
         }
     }
     return !input.quitRequested;

@@ -9,9 +9,12 @@
 namespace engine {
 
 WindowContext::~WindowContext() {
-    if (renderer) SDL_DestroyRenderer(renderer);
-    if (window) SDL_DestroyWindow(window);
-    if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (renderer)
+        SDL_DestroyRenderer(renderer);
+    if (window)
+        SDL_DestroyWindow(window);
+    if (videoStarted)
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 SDL_FRect Letterbox(int outputWidth, int outputHeight, int canvasWidth, int canvasHeight) {
@@ -19,11 +22,13 @@ SDL_FRect Letterbox(int outputWidth, int outputHeight, int canvasWidth, int canv
         return {0, 0, static_cast<float>(std::max(outputWidth, 0)),
                 static_cast<float>(std::max(outputHeight, 0))};
     }
-    const float scale = std::min(static_cast<float>(outputWidth) / static_cast<float>(canvasWidth),
-                                 static_cast<float>(outputHeight) / static_cast<float>(canvasHeight));
+    const float scale =
+        std::min(static_cast<float>(outputWidth) / static_cast<float>(canvasWidth),
+                 static_cast<float>(outputHeight) / static_cast<float>(canvasHeight));
     const float w = static_cast<float>(canvasWidth) * scale;
     const float h = static_cast<float>(canvasHeight) * scale;
-    return {(static_cast<float>(outputWidth) - w) / 2, (static_cast<float>(outputHeight) - h) / 2, w, h};
+    return {(static_cast<float>(outputWidth) - w) / 2, (static_cast<float>(outputHeight) - h) / 2,
+            w, h};
 }
 
 WindowTarget::WindowTarget(std::shared_ptr<WindowContext> context) : context_(std::move(context)) {}
@@ -31,7 +36,8 @@ WindowTarget::WindowTarget(std::shared_ptr<WindowContext> context) : context_(st
 WindowTarget::~WindowTarget() = default;
 
 bool WindowTarget::Begin() {
-    if (canvas_ && canvasGeneration_ != context_->generation) canvas_.reset();
+    if (canvas_ && canvasGeneration_ != context_->generation)
+        canvas_.reset();
     if (!canvas_) {
         canvas_.reset(SDL_CreateTexture(context_->renderer, SDL_PIXELFORMAT_ARGB8888,
                                         SDL_TEXTUREACCESS_TARGET, context_->canvasWidth,
@@ -61,15 +67,17 @@ void WindowTarget::Present() {
 }
 
 bool WindowTarget::Save(const std::filesystem::path& path) {
-    if (!canvas_) return false;
-    SurfacePtr image(SDL_CreateRGBSurfaceWithFormat(0, context_->canvasWidth, context_->canvasHeight,
-                                                    32, SDL_PIXELFORMAT_ARGB8888));
-    if (!image) return false;
+    if (!canvas_)
+        return false;
+    SurfacePtr image(SDL_CreateRGBSurfaceWithFormat(
+        0, context_->canvasWidth, context_->canvasHeight, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!image)
+        return false;
     SDL_Renderer* r = context_->renderer;
     SDL_Texture* previous = SDL_GetRenderTarget(r);
     SDL_SetRenderTarget(r, canvas_.get());
-    const int read = SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, image->pixels,
-                                          image->pitch);
+    const int read =
+        SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, image->pixels, image->pitch);
     SDL_SetRenderTarget(r, previous);
     if (read != 0) {
         Log::Error(std::string("Window pixels could not be read: ") + SDL_GetError());

@@ -26,7 +26,8 @@ public:
     /// pointer stays valid until the next Insert, Erase or Clear.
     Value* Find(std::string_view key) {
         const auto it = index_.find(key);
-        if (it == index_.end()) return nullptr;
+        if (it == index_.end())
+            return nullptr;
         order_.splice(order_.begin(), order_, it->second);
         return &it->second->value;
     }
@@ -46,14 +47,16 @@ public:
 
     void Erase(std::string_view key) {
         const auto it = index_.find(key);
-        if (it != index_.end()) EraseNode(it->second);
+        if (it != index_.end())
+            EraseNode(it->second);
     }
 
     /// Erases every entry whose key satisfies `predicate`.
     void EraseIf(const std::function<bool(std::string_view)>& predicate) {
         for (auto it = order_.begin(); it != order_.end();) {
             const auto next = std::next(it);
-            if (predicate(it->key)) EraseNode(it);
+            if (predicate(it->key))
+                EraseNode(it);
             it = next;
         }
     }
@@ -84,7 +87,7 @@ private:
     std::size_t maxCost_;
     std::size_t maxEntries_;
     std::size_t cost_ = 0;
-    std::list<Node> order_;                               ///< most recent first
+    std::list<Node> order_;                                 ///< most recent first
     std::unordered_map<std::string_view, Iterator> index_;  ///< views into order_'s keys
 };
 

@@ -26,6 +26,8 @@ public:
 
 }  // namespace
 
-std::unique_ptr<Renderer> MakeNullRenderer() { return std::make_unique<NullRenderer>(); }
+std::unique_ptr<Renderer> MakeNullRenderer() {
+    return std::make_unique<NullRenderer>();
+}
 
 }  // namespace engine

@@ -24,7 +24,9 @@ std::unique_ptr<OffscreenTarget> OffscreenTarget::Make(int width, int height) {
     return target;
 }
 
-void OffscreenTarget::Present() { SDL_RenderFlush(renderer_.get()); }
+void OffscreenTarget::Present() {
+    SDL_RenderFlush(renderer_.get());
+}
 
 bool OffscreenTarget::Save(const std::filesystem::path& path) {
     SDL_RenderFlush(renderer_.get());
@@ -36,8 +38,10 @@ bool OffscreenTarget::Save(const std::filesystem::path& path) {
 }
 
 std::unique_ptr<Renderer> MakeOffscreenRenderer(const RenderSettings& settings) {
-    std::unique_ptr<OffscreenTarget> target = OffscreenTarget::Make(settings.width, settings.height);
-    if (!target) return MakeNullRenderer();
+    std::unique_ptr<OffscreenTarget> target =
+        OffscreenTarget::Make(settings.width, settings.height);
+    if (!target)
+        return MakeNullRenderer();
     return std::make_unique<SdlRenderer>(std::move(target), settings);
 }
 

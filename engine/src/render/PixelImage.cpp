@@ -11,7 +11,8 @@ namespace engine {
 
 std::uint32_t PixelImage::At(int x, int y) const {
     const int row = height - 1 - y;
-    if (x < 0 || x >= width || row < 0 || row >= height) return 0;
+    if (x < 0 || x >= width || row < 0 || row >= height)
+        return 0;
     return argb[static_cast<std::size_t>(row) * width + x];
 }
 
@@ -27,7 +28,8 @@ std::optional<PixelImage> PixelImage::Load(const std::filesystem::path& path) {
         return std::nullopt;
     }
     SurfacePtr surface(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-    if (!surface) return std::nullopt;
+    if (!surface)
+        return std::nullopt;
     PixelImage image;
     image.width = surface->w;
     image.height = surface->h;
@@ -35,7 +37,8 @@ std::optional<PixelImage> PixelImage::Load(const std::filesystem::path& path) {
     SDL_LockSurface(surface.get());
     for (int row = 0; row < surface->h; ++row) {
         std::memcpy(&image.argb[static_cast<std::size_t>(row) * surface->w],
-                    static_cast<const char*>(surface->pixels) + static_cast<std::size_t>(row) * surface->pitch,
+                    static_cast<const char*>(surface->pixels) +
+                        static_cast<std::size_t>(row) * surface->pitch,
                     static_cast<std::size_t>(surface->w) * 4);
     }
     SDL_UnlockSurface(surface.get());

@@ -13,9 +13,13 @@ namespace {
 
 constexpr float kFeather = 1.0f;  // soft edge of rounded outlines, in canvas units
 
-SDL_Color Sdl(Color c) { return ToSdlColor(c.r, c.g, c.b, c.a); }
+SDL_Color Sdl(Color c) {
+    return ToSdlColor(c.r, c.g, c.b, c.a);
+}
 
-Uint8 Alpha(float a) { return ToSdlColor(0, 0, 0, a).a; }
+Uint8 Alpha(float a) {
+    return ToSdlColor(0, 0, 0, a).a;
+}
 
 }  // namespace
 
@@ -50,7 +54,8 @@ void SdlRenderer::EndFrame() {
 }
 
 void SdlRenderer::FillRect(const Rect& rect, Color color) {
-    if (rect.w <= 0 || rect.h <= 0 || color.a <= 0) return;
+    if (rect.w <= 0 || rect.h <= 0 || color.a <= 0)
+        return;
     const SDL_Color c = Sdl(color);
     SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
     const SDL_FRect r = ToSdl(rect);
@@ -65,7 +70,8 @@ void SdlRenderer::AddFan(Vector2 center, const std::vector<Vector2>& rim, SDL_Co
     const int base = static_cast<int>(vertices_.size());
     const int n = static_cast<int>(rim.size());
     vertices_.push_back(Vertex(center, color));
-    for (const Vector2& p : rim) vertices_.push_back(Vertex(p, color));
+    for (const Vector2& p : rim)
+        vertices_.push_back(Vertex(p, color));
     for (int i = 0; i < n; ++i) {
         indices_.push_back(base);
         indices_.push_back(base + 1 + i);
@@ -98,7 +104,8 @@ void SdlRenderer::Flush() {
 
 void SdlRenderer::FillRoundedRect(const Rect& rect, float radius, Color color, float borderWidth,
                                   Color border) {
-    if (rect.w <= 0 || rect.h <= 0) return;
+    if (rect.w <= 0 || rect.h <= 0)
+        return;
     const float r = std::clamp(radius, 0.0f, std::min(rect.w, rect.h) / 2);
     const float bw = std::clamp(borderWidth, 0.0f, std::min(rect.w, rect.h) / 2);
     const bool hasBorder = bw > 0 && border.a > 0;
@@ -132,32 +139,44 @@ void SdlRenderer::FillRoundedRect(const Rect& rect, float radius, Color color, f
                            std::max(0.0f, r - bw), segments, rimB_);
         }
         AddRing(rimB_, edge, rimA_, edge);
+        const float inset = bw + kFeather;
+        if (rect.w > 2 * inset && rect.h > 2 * inset) {
+            // Soft inner edge of the border, over the fill.
+            RoundedRectRim({rect.x + inset, rect.y + inset, rect.w - 2 * inset, rect.h - 2 * inset},
+                           std::max(0.0f, r - inset), segments, rimC_);
+            AddRing(rimC_, SDL_Color{edge.r, edge.g, edge.b, 0}, rimB_, edge);
+        }
     }
     if (edge.a > 0) {
-        RoundedRectRim({rect.x - kFeather, rect.y - kFeather, rect.w + 2 * kFeather,
-                        rect.h + 2 * kFeather},
-                       r + kFeather, segments, rimC_);
+        RoundedRectRim(
+            {rect.x - kFeather, rect.y - kFeather, rect.w + 2 * kFeather, rect.h + 2 * kFeather},
+            r + kFeather, segments, rimC_);
         AddRing(rimA_, edge, rimC_, SDL_Color{edge.r, edge.g, edge.b, 0});
     }
     Flush();
 }
 
 void SdlRenderer::FillFan(Vector2 center, const Vector2* rim, int count, Color color) {
-    if (!rim || count < 2 || color.a <= 0) return;
+    if (!rim || count < 2 || color.a <= 0)
+        return;
     const SDL_Color c = Sdl(color);
     vertices_.push_back(Vertex(center, c));
-    for (int i = 0; i < count; ++i) vertices_.push_back(Vertex(rim[i], c));
-    for (int i = 1; i < count; ++i) indices_.insert(indices_.end(), {0, i, i + 1});
+    for (int i = 0; i < count; ++i)
+        vertices_.push_back(Vertex(rim[i], c));
+    for (int i = 1; i < count; ++i)
+        indices_.insert(indices_.end(), {0, i, i + 1});
     Flush();
 }
 
 void SdlRenderer::DrawSpritePart(std::string_view sprite, const Rect& rect, float degrees,
                                  Vector2 pivot, Color tint, float fill) {
-    if (rect.w <= 0 || rect.h <= 0 || tint.a <= 0 || fill <= 0) return;
+    if (rect.w <= 0 || rect.h <= 0 || tint.a <= 0 || fill <= 0)
+        return;
     const int w = static_cast<int>(std::lround(rect.w));
     const int h = static_cast<int>(std::lround(rect.h));
     SDL_Texture* texture = sprites_.Get(sprite, w, h);
-    if (!texture) return;
+    if (!texture)
+        return;
     const SDL_Color c = Sdl(tint);
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
@@ -185,7 +204,9 @@ void SdlRenderer::DrawSpriteFilled(std::string_view sprite, const Rect& rect, fl
     DrawSpritePart(sprite, rect, degrees, pivot, tint, fill);
 }
 
-float SdlRenderer::SpriteAspect(std::string_view sprite) { return sprites_.Aspect(sprite); }
+float SdlRenderer::SpriteAspect(std::string_view sprite) {
+    return sprites_.Aspect(sprite);
+}
 
 void SdlRenderer::RegisterSvg(std::string name, std::string svgText) {
     sprites_.RegisterSvg(std::move(name), std::move(svgText));
@@ -206,17 +227,23 @@ TextParams SdlRenderer::Params(const TextStyle& style, float wrapWidth) const {
 void SdlRenderer::DrawText(std::string_view text, const Rect& box, const TextStyle& style,
                            float degrees) {
     const float scale = style.scale;
-    if (text.empty() || scale <= 0 || style.color.a <= 0 || style.fontSize * scale < 1) return;
+    if (text.empty() || scale <= 0 || style.color.a <= 0 || style.fontSize * scale < 1)
+        return;
     const TextBlock* block = text_.Get(text, Params(style, style.wrap ? box.w / scale : 0));
-    if (!block || !block->texture) return;
+    if (!block || !block->texture)
+        return;
     const float w = static_cast<float>(block->width) * scale;
     const float h = static_cast<float>(block->height) * scale;
     float x = box.x;
-    if (style.align == TextAlign::Center) x += (box.w - w) / 2;
-    if (style.align == TextAlign::Right) x += box.w - w;
+    if (style.align == TextAlign::Center)
+        x += (box.w - w) / 2;
+    if (style.align == TextAlign::Right)
+        x += box.w - w;
     float y = box.y + (box.h - h) / 2;
-    if (style.valign == TextVAlign::Top) y = box.y + box.h - h;
-    if (style.valign == TextVAlign::Bottom) y = box.y;
+    if (style.valign == TextVAlign::Top)
+        y = box.y + box.h - h;
+    if (style.valign == TextVAlign::Bottom)
+        y = box.y;
     const SDL_FRect dst = ToSdl(Rect{x, y, w, h});
     const SDL_FPoint boxCenter = ToSdl(box.Center());
     const SDL_FPoint center{boxCenter.x - dst.x, boxCenter.y - dst.y};
@@ -237,11 +264,14 @@ void SdlRenderer::SetClip(std::optional<Rect> clip) {
     }
     const SDL_FRect r = ToSdl(*clip);
     const int x0 = static_cast<int>(std::floor(r.x)), y0 = static_cast<int>(std::floor(r.y));
-    const int x1 = static_cast<int>(std::ceil(r.x + r.w)), y1 = static_cast<int>(std::ceil(r.y + r.h));
+    const int x1 = static_cast<int>(std::ceil(r.x + r.w)),
+              y1 = static_cast<int>(std::ceil(r.y + r.h));
     const SDL_Rect rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
     SDL_RenderSetClipRect(sdl_, &rect);
 }
 
-bool SdlRenderer::SaveScreenshot(const std::filesystem::path& path) { return target_->Save(path); }
+bool SdlRenderer::SaveScreenshot(const std::filesystem::path& path) {
+    return target_->Save(path);
+}
 
 }  // namespace engine

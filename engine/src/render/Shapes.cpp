@@ -21,7 +21,8 @@ void RoundedRectRim(const Rect& rect, float radius, int segments, std::vector<Ve
         const float start = (static_cast<float>(corner) - 1) * kQuarter;
         for (int i = 0; i <= segments; ++i) {
             const float a = start + kQuarter * static_cast<float>(i) / static_cast<float>(segments);
-            out.push_back({centers[corner].x + r * std::cos(a), centers[corner].y + r * std::sin(a)});
+            out.push_back(
+                {centers[corner].x + r * std::cos(a), centers[corner].y + r * std::sin(a)});
         }
     }
 }

@@ -19,20 +19,24 @@ constexpr int kMaxSide = 4096;
 }  // namespace
 
 SpriteAtlas::SpriteAtlas(SDL_Renderer* renderer, std::filesystem::path assetsDir)
-    : renderer_(renderer), assetsDir_(std::move(assetsDir)), textures_(kTextureBudget, kMaxTextures) {}
+    : renderer_(renderer),
+      assetsDir_(std::move(assetsDir)),
+      textures_(kTextureBudget, kMaxTextures) {}
 
 void SpriteAtlas::Index() {
     indexed_ = true;
     const std::filesystem::path root = assetsDir_ / "sprites";
     std::error_code ec;
     if (assetsDir_.empty() || !std::filesystem::is_directory(root, ec)) {
-        if (!assetsDir_.empty()) Log::Warning("No sprite atlases in " + root.string());
+        if (!assetsDir_.empty())
+            Log::Warning("No sprite atlases in " + root.string());
         return;
     }
     std::vector<std::filesystem::path> files;
     for (auto it = std::filesystem::recursive_directory_iterator(root, ec);
          !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-        if (it->is_regular_file(ec) && it->path().extension() == ".svg") files.push_back(it->path());
+        if (it->is_regular_file(ec) && it->path().extension() == ".svg")
+            files.push_back(it->path());
     }
     std::sort(files.begin(), files.end());
     for (const auto& file : files) {
@@ -50,7 +54,8 @@ void SpriteAtlas::Index() {
 }
 
 void SpriteAtlas::RegisterSvg(std::string name, std::string svg) {
-    if (!indexed_) Index();
+    if (!indexed_)
+        Index();
     Source& source = sources_[name];
     source = Source{};
     source.svg = std::move(svg);
@@ -61,20 +66,23 @@ void SpriteAtlas::RegisterSvg(std::string name, std::string svg) {
 }
 
 void SpriteAtlas::Report(std::string_view name, const std::string& message) {
-    if (reported_.find(name) != reported_.end()) return;
+    if (reported_.find(name) != reported_.end())
+        return;
     reported_.emplace(name);
     Log::Warning(message);
 }
 
 SpriteAtlas::Source* SpriteAtlas::Lookup(std::string_view name) {
-    if (!indexed_) Index();
+    if (!indexed_)
+        Index();
     const auto it = sources_.find(name);
     if (it == sources_.end()) {
         Report(name, "Unknown sprite " + std::string(name));
         return nullptr;
     }
     Source& source = it->second;
-    if (!source.loaded && !Load(source, name)) return nullptr;
+    if (!source.loaded && !Load(source, name))
+        return nullptr;
     return source.failed ? nullptr : &source;
 }
 
@@ -83,7 +91,8 @@ bool SpriteAtlas::Load(Source& source, std::string_view name) {
     std::optional<std::string> text = ReadFile(source.path);
     if (!text) {
         source.failed = true;
-        Report(name, "Sprite " + std::string(name) + " could not be read from " + source.path.string());
+        Report(name,
+               "Sprite " + std::string(name) + " could not be read from " + source.path.string());
         return false;
     }
     source.svg = std::move(*text);
@@ -92,25 +101,29 @@ bool SpriteAtlas::Load(Source& source, std::string_view name) {
 
 SurfacePtr SpriteAtlas::Rasterise(const Source& source, int width, int height) const {
     SDL_RWops* rw = SDL_RWFromConstMem(source.svg.data(), static_cast<int>(source.svg.size()));
-    if (!rw) return nullptr;
+    if (!rw)
+        return nullptr;
     SurfacePtr surface(IMG_LoadSizedSVG_RW(rw, width, height));
     SDL_RWclose(rw);
     return surface;
 }
 
 bool SpriteAtlas::Has(std::string_view name) {
-    if (!indexed_) Index();
+    if (!indexed_)
+        Index();
     return sources_.find(name) != sources_.end();
 }
 
 float SpriteAtlas::Aspect(std::string_view name) {
     Source* source = Lookup(name);
-    if (!source) return 0;
+    if (!source)
+        return 0;
     if (source->aspect <= 0) {
         SurfacePtr natural = Rasterise(*source, 0, 0);
         if (!natural || natural->h <= 0) {
             source->failed = true;
-            Report(name, "Sprite " + std::string(name) + " is not a readable SVG: " + IMG_GetError());
+            Report(name,
+                   "Sprite " + std::string(name) + " is not a readable SVG: " + IMG_GetError());
             return 0;
         }
         source->aspect = static_cast<float>(natural->w) / static_cast<float>(natural->h);
@@ -119,7 +132,8 @@ float SpriteAtlas::Aspect(std::string_view name) {
 }
 
 SDL_Texture* SpriteAtlas::Get(std::string_view name, int width, int height) {
-    if (width < 1 || height < 1) return nullptr;
+    if (width < 1 || height < 1)
+        return nullptr;
     width = std::min(width, kMaxSide);
     height = std::min(height, kMaxSide);
     key_.assign(name);
@@ -127,9 +141,11 @@ SDL_Texture* SpriteAtlas::Get(std::string_view name, int width, int height) {
     key_.append(std::to_string(width));
     key_.push_back('x');
     key_.append(std::to_string(height));
-    if (TexturePtr* found = textures_.Find(key_)) return found->get();
+    if (TexturePtr* found = textures_.Find(key_))
+        return found->get();
     Source* source = Lookup(name);
-    if (!source) return nullptr;
+    if (!source)
+        return nullptr;
     SurfacePtr surface = Rasterise(*source, width, height);
     if (!surface) {
         source->failed = true;
@@ -137,7 +153,8 @@ SDL_Texture* SpriteAtlas::Get(std::string_view name, int width, int height) {
         return nullptr;
     }
     TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
-    if (!texture) return nullptr;
+    if (!texture)
+        return nullptr;
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     const std::size_t cost = static_cast<std::size_t>(surface->w) * surface->h * 4 + 64;
     return textures_.Insert(key_, std::move(texture), cost).get();

@@ -15,19 +15,24 @@ constexpr std::size_t kMaxBlocks = 2048;
 constexpr std::size_t kMaxSizes = 4096;
 
 void AppendInt(std::string& key, std::int32_t value) {
-    for (int i = 0; i < 4; ++i) key.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+    for (int i = 0; i < 4; ++i)
+        key.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
 }
 
-std::int32_t Pack(SDL_Color c) { return (c.r << 16) | (c.g << 8) | c.b; }
+std::int32_t Pack(SDL_Color c) {
+    return (c.r << 16) | (c.g << 8) | c.b;
+}
 
 }  // namespace
 
 TextCache::TtfLibrary::TtfLibrary() : ok(TTF_Init() == 0) {
-    if (!ok) Log::Error(std::string("SDL_ttf could not start: ") + TTF_GetError());
+    if (!ok)
+        Log::Error(std::string("SDL_ttf could not start: ") + TTF_GetError());
 }
 
 TextCache::TtfLibrary::~TtfLibrary() {
-    if (ok) TTF_Quit();
+    if (ok)
+        TTF_Quit();
 }
 
 TextCache::TextCache(SDL_Renderer* renderer, std::filesystem::path regular,
@@ -42,16 +47,20 @@ TextCache::~TextCache() {
     fonts_.Clear();
 }
 
-void TextCache::ClearTextures() { blocks_.Clear(); }
+void TextCache::ClearTextures() {
+    blocks_.Clear();
+}
 
 TTF_Font* TextCache::Font(bool bold, int size, int outline) {
     const int face = bold ? 1 : 0;
-    if (!library_.ok || missing_[face]) return nullptr;
+    if (!library_.ok || missing_[face])
+        return nullptr;
     key_.clear();
     AppendInt(key_, face);
     AppendInt(key_, size);
     AppendInt(key_, outline);
-    if (FontPtr* found = fonts_.Find(key_)) return found->get();
+    if (FontPtr* found = fonts_.Find(key_))
+        return found->get();
     FontPtr font(TTF_OpenFont(paths_[face].string().c_str(), size));
     if (!font) {
         missing_[face] = true;
@@ -59,15 +68,18 @@ TTF_Font* TextCache::Font(bool bold, int size, int outline) {
         return nullptr;
     }
     TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
-    if (outline > 0) TTF_SetFontOutline(font.get(), outline);
+    if (outline > 0)
+        TTF_SetFontOutline(font.get(), outline);
     return fonts_.Insert(key_, std::move(font), 1).get();
 }
 
 int TextCache::Width(TTF_Font* font, std::string_view piece) {
-    if (piece.empty()) return 0;
+    if (piece.empty())
+        return 0;
     piece_.assign(piece);
     int w = 0, h = 0;
-    if (TTF_SizeUTF8(font, piece_.c_str(), &w, &h) != 0) return 0;
+    if (TTF_SizeUTF8(font, piece_.c_str(), &w, &h) != 0)
+        return 0;
     return w;
 }
 
@@ -77,7 +89,8 @@ void TextCache::Layout(TTF_Font* font, std::string_view text, int wrapWidth) {
     while (true) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
         LayoutParagraph(font, text, start, end, wrapWidth);
-        if (end >= text.size()) break;
+        if (end >= text.size())
+            break;
         start = end + 1;
     }
 }
@@ -118,13 +131,15 @@ void TextCache::LayoutParagraph(TTF_Font* font, std::string_view text, std::size
             while (p < wordEnd) {
                 std::size_t q = p;
                 utf8::Decode(text, q);
-                if (Width(font, piece(lineStart, q)) > wrapWidth) break;
+                if (Width(font, piece(lineStart, q)) > wrapWidth)
+                    break;
                 cut = p = q;
             }
             next = cut;
         }
         lines_.push_back({lineStart, cut, Width(font, piece(lineStart, cut))});
-        while (next < end && text[next] == ' ') ++next;
+        while (next < end && text[next] == ' ')
+            ++next;
         lineStart = pos = next;
         fitEnd = std::string_view::npos;
     }
@@ -152,11 +167,13 @@ Vector2 TextCache::Measure(std::string_view text, const TextParams& params) {
         return {s.x + 2.0f * params.outline, s.y + 2.0f * params.outline};
     }
     BuildKey(text, params, false);
-    if (const Vector2* found = sizes_.Find(key_)) return *found;
+    if (const Vector2* found = sizes_.Find(key_))
+        return *found;
     const std::string key = key_;
     Layout(font, text, params.wrapWidth);
     int widest = 0;
-    for (const Line& line : lines_) widest = std::max(widest, line.width);
+    for (const Line& line : lines_)
+        widest = std::max(widest, line.width);
     const Vector2 size{static_cast<float>(widest + 2 * params.outline),
                        static_cast<float>(static_cast<int>(lines_.size()) * TTF_FontLineSkip(font) +
                                           2 * params.outline)};
@@ -165,9 +182,11 @@ Vector2 TextCache::Measure(std::string_view text, const TextParams& params) {
 }
 
 const TextBlock* TextCache::Get(std::string_view text, const TextParams& params) {
-    if (!Font(params.bold, params.size, 0)) return nullptr;
+    if (!Font(params.bold, params.size, 0))
+        return nullptr;
     BuildKey(text, params, true);
-    if (const TextBlock* found = blocks_.Find(key_)) return found;
+    if (const TextBlock* found = blocks_.Find(key_))
+        return found;
     const std::string key = key_;
     TextBlock block = Render(text, params);
     const std::size_t cost = static_cast<std::size_t>(block.width) * block.height * 4 + 64;
@@ -180,19 +199,23 @@ TextBlock TextCache::Render(std::string_view text, const TextParams& params) {
     // The most recent font is never the one evicted, so `font` survives this lookup.
     TTF_Font* outlineFont =
         params.outline > 0 ? Font(params.bold, params.size, params.outline) : nullptr;
-    if (!font) return block;
+    if (!font)
+        return block;
     Layout(font, text, params.wrapWidth);
     const int o = outlineFont ? params.outline : 0;
     const int skip = TTF_FontLineSkip(font);
     int widest = 0;
-    for (const Line& line : lines_) widest = std::max(widest, line.width);
+    for (const Line& line : lines_)
+        widest = std::max(widest, line.width);
     block.width = widest + 2 * o;
     block.height = static_cast<int>(lines_.size()) * skip + 2 * o;
-    if (widest <= 0) return block;
+    if (widest <= 0)
+        return block;
 
     SurfacePtr canvas(
         SDL_CreateRGBSurfaceWithFormat(0, block.width, block.height, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!canvas) return block;
+    if (!canvas)
+        return block;
     // Transparent pixels carry the colour drawn over them, so blending leaves no dark fringe.
     const SDL_Color base = outlineFont ? params.outlineColor : params.color;
     SDL_FillRect(canvas.get(), nullptr, SDL_MapRGBA(canvas->format, base.r, base.g, base.b, 0));
@@ -201,11 +224,14 @@ TextBlock TextCache::Render(std::string_view text, const TextParams& params) {
         for (const Line& line : lines_) {
             if (line.end > line.begin) {
                 piece_.assign(text.substr(line.begin, line.end - line.begin));
-                SurfacePtr glyphs(TTF_RenderUTF8_Blended(f, piece_.c_str(), SDL_Color{color.r, color.g, color.b, 255}));
+                SurfacePtr glyphs(TTF_RenderUTF8_Blended(
+                    f, piece_.c_str(), SDL_Color{color.r, color.g, color.b, 255}));
                 if (glyphs) {
                     int x = 0;
-                    if (params.align == TextAlign::Center) x = (widest - line.width) / 2;
-                    if (params.align == TextAlign::Right) x = widest - line.width;
+                    if (params.align == TextAlign::Center)
+                        x = (widest - line.width) / 2;
+                    if (params.align == TextAlign::Right)
+                        x = widest - line.width;
                     SDL_Rect at{x + dx, y + dx, glyphs->w, glyphs->h};
                     SDL_SetSurfaceBlendMode(glyphs.get(), SDL_BLENDMODE_BLEND);
                     SDL_BlitSurface(glyphs.get(), nullptr, canvas.get(), &at);
@@ -214,10 +240,12 @@ TextBlock TextCache::Render(std::string_view text, const TextParams& params) {
             y += skip;
         }
     };
-    if (outlineFont) draw(outlineFont, params.outlineColor, 0);
+    if (outlineFont)
+        draw(outlineFont, params.outlineColor, 0);
     draw(font, params.color, o);
     block.texture.reset(SDL_CreateTextureFromSurface(renderer_, canvas.get()));
-    if (block.texture) SDL_SetTextureBlendMode(block.texture.get(), SDL_BLENDMODE_BLEND);
+    if (block.texture)
+        SDL_SetTextureBlendMode(block.texture.get(), SDL_BLENDMODE_BLEND);
     return block;
 }
 

@@ -19,7 +19,8 @@ inline Vector2 EstimateTextSize(std::string_view text, float fontSize, float max
     std::size_t start = 0;
     while (true) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
-        const float width = static_cast<float>(utf8::Length(text.substr(start, end - start))) * advance;
+        const float width =
+            static_cast<float>(utf8::Length(text.substr(start, end - start))) * advance;
         if (maxWidth > 0 && width > maxWidth) {
             widest = maxWidth;
             lines += std::ceil(width / maxWidth);
@@ -27,7 +28,8 @@ inline Vector2 EstimateTextSize(std::string_view text, float fontSize, float max
             widest = std::max(widest, width);
             lines += 1;
         }
-        if (end >= text.size()) break;
+        if (end >= text.size())
+            break;
         start = end + 1;
     }
     return {widest, lines * lineHeight};

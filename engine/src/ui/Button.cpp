@@ -6,12 +6,14 @@ void Button::Invoke() {
     // A handler may change the list (or the scene); run the handlers of the click.
     const std::vector<std::function<void()>> handlers = onClick;
     for (const auto& handler : handlers) {
-        if (handler) handler();
+        if (handler)
+            handler();
     }
 }
 
 void Button::OnPointerClick(const PointerEvent&) {
-    if (!AcceptsPointer()) return;
+    if (!AcceptsPointer())
+        return;
     Invoke();
 }
 

@@ -10,7 +10,8 @@ namespace engine {
 bool Graphic::HitTest(Vector2 worldPoint) const {
     const Transform& t = transform();
     const Affine m = t.LocalToWorld();
-    if (std::abs(m.a * m.d - m.b * m.c) < 1e-9f) return false;  // scaled to nothing
+    if (std::abs(m.a * m.d - m.b * m.c) < 1e-9f)
+        return false;  // scaled to nothing
     const Vector2 local = m.Inverse().Apply(worldPoint);
     return t.LocalRect().Contains(local);
 }

@@ -13,9 +13,11 @@ namespace engine {
 void Image::Draw(Renderer& renderer, float opacity) {
     const float alpha = color.a * opacity;
     const float fill = std::clamp(fillAmount, 0.0f, 1.0f);
-    if (alpha <= 0 || fill <= 0) return;
+    if (alpha <= 0 || fill <= 0)
+        return;
     Rect rect = UnrotatedRect();
-    if (rect.w <= 0 || rect.h <= 0) return;
+    if (rect.w <= 0 || rect.h <= 0)
+        return;
     const Transform& t = transform();
     const float degrees = t.rotation();
     const Color tint = color.WithAlpha(alpha);
@@ -61,7 +63,8 @@ void Image::DrawRotatedPanel(Renderer& renderer, const Rect& rect, float degrees
     };
     const auto fan = [&](const Rect& r, float rad, Color color) {
         RoundedRectRim(r, rad, CornerSegments(rad), rim_);
-        for (Vector2& p : rim_) p = turn(p);
+        for (Vector2& p : rim_)
+            p = turn(p);
         rim_.push_back(rim_.front());
         renderer.FillFan(turn(r.Center()), rim_.data(), static_cast<int>(rim_.size()), color);
     };
@@ -70,7 +73,8 @@ void Image::DrawRotatedPanel(Renderer& renderer, const Rect& rect, float degrees
         fan(rect, radius, borderTint);
         inner = {rect.x + border, rect.y + border, rect.w - 2 * border, rect.h - 2 * border};
     }
-    if (inner.w > 0 && inner.h > 0) fan(inner, std::max(0.0f, radius - border), fill);
+    if (inner.w > 0 && inner.h > 0)
+        fan(inner, std::max(0.0f, radius - border), fill);
 }
 
 }  // namespace engine

@@ -22,47 +22,57 @@ void InputField::SetText(const std::string& text, bool notify) {
     }
     text_ = std::move(taken);
     Refresh();
-    if (notify) Changed();
+    if (notify)
+        Changed();
 }
 
 void InputField::Changed() {
     const auto handlers = onValueChanged;
     for (const auto& handler : handlers) {
-        if (handler) handler(text_);
+        if (handler)
+            handler(text_);
     }
 }
 
 void InputField::Refresh() {
-    if (textComponent) textComponent->text = text_;
-    if (placeholder && placeholder->enabled() != text_.empty()) placeholder->SetEnabled(text_.empty());
+    if (textComponent)
+        textComponent->text = text_;
+    if (placeholder && placeholder->enabled() != text_.empty())
+        placeholder->SetEnabled(text_.empty());
 }
 
 void InputField::OnPointerClick(const PointerEvent&) {
-    if (!AcceptsPointer()) return;
+    if (!AcceptsPointer())
+        return;
     runtime().events().SetFocus(this);
 }
 
 void InputField::OnText(const char* utf8Text) {
-    if (!utf8Text) return;
+    if (!utf8Text)
+        return;
     const std::string_view typed(utf8Text);
     std::size_t length = utf8::Length(text_);
     bool changed = false;
     for (std::size_t pos = 0; pos < typed.size();) {
         const std::size_t start = pos;
         const char32_t cp = utf8::Decode(typed, pos);
-        if (cp < 0x20 || cp == 0x7F || (cp == 0xFFFD && pos - start == 1)) continue;
-        if (characterLimit > 0 && length >= static_cast<std::size_t>(characterLimit)) break;
+        if (cp < 0x20 || cp == 0x7F || (cp == 0xFFFD && pos - start == 1))
+            continue;
+        if (characterLimit > 0 && length >= static_cast<std::size_t>(characterLimit))
+            break;
         text_.append(typed.substr(start, pos - start));
         ++length;
         changed = true;
     }
-    if (!changed) return;
+    if (!changed)
+        return;
     Refresh();
     Changed();
 }
 
 void InputField::OnBackspace() {
-    if (text_.empty()) return;
+    if (text_.empty())
+        return;
     text_ = utf8::DropLast(text_);
     Refresh();
     Changed();
@@ -76,25 +86,31 @@ void InputField::OnSubmit() {
     }
     const auto handlers = onEndEdit;
     for (const auto& handler : handlers) {
-        if (handler) handler(text_);
+        if (handler)
+            handler(text_);
     }
 }
 
 void InputField::OnFocusChanged(bool focused) {
-    if (focused == focused_) return;
+    if (focused == focused_)
+        return;
     focused_ = focused;
     focusTime_ = time();
-    if (textComponent) textComponent->showCaret = focused_;
-    if (focused_) return;
+    if (textComponent)
+        textComponent->showCaret = focused_;
+    if (focused_)
+        return;
     const auto handlers = onEndEdit;
     for (const auto& handler : handlers) {
-        if (handler) handler(text_);
+        if (handler)
+            handler(text_);
     }
 }
 
 void InputField::Update() {
     Selectable::Update();
-    if (!textComponent) return;
+    if (!textComponent)
+        return;
     const double phase = std::fmod(time() - focusTime_, kBlinkPeriod);
     textComponent->showCaret = focused_ && phase < kBlinkPeriod / 2;
 }

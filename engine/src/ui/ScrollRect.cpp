@@ -11,8 +11,10 @@ namespace engine {
 // ---------------------------------------------------------------- ScrollRect
 
 float ScrollRect::Range() const {
-    if (!content || !content->parent()) return 0;
-    const float contentHeight = content->transform.size.y * std::abs(content->transform.localScale.y);
+    if (!content || !content->parent())
+        return 0;
+    const float contentHeight =
+        content->transform.size.y * std::abs(content->transform.localScale.y);
     return std::max(0.0f, contentHeight - content->parent()->transform.size.y);
 }
 
@@ -22,9 +24,11 @@ void ScrollRect::SetVerticalNormalizedPosition(float value) {
 }
 
 void ScrollRect::Apply() {
-    if (!content || !content->parent()) return;
+    if (!content || !content->parent())
+        return;
     const float range = Range();
-    if (range <= 0) position_ = 1;
+    if (range <= 0)
+        position_ = 1;
     const Transform& viewport = content->parent()->transform;
     const Rect view = viewport.LocalRect();
     Transform& t = content->transform;
@@ -52,7 +56,8 @@ void ScrollRect::OnPointerDown(const PointerEvent& e) {
 
 void ScrollRect::OnDrag(const PointerEvent& e) {
     const float range = Range();
-    if (!content || range <= 0) return;
+    if (!content || range <= 0)
+        return;
     const float scale = std::abs(content->parent()->transform.lossyScale().y);
     const float moved = (e.position.y - pressY_) * scrollSensitivity / (scale > 0 ? scale : 1);
     const float offset = std::clamp(pressOffset_ + moved, 0.0f, range);
@@ -70,10 +75,12 @@ void Scrollbar::SetValue(float v, bool notify) {
     }
     value_ = v;
     UpdateVisuals();
-    if (!notify) return;
+    if (!notify)
+        return;
     const auto handlers = onValueChanged;
     for (const auto& handler : handlers) {
-        if (handler) handler(value_);
+        if (handler)
+            handler(value_);
     }
 }
 
@@ -84,7 +91,8 @@ void Scrollbar::HandleSpan(float& length, float& center) const {
 }
 
 void Scrollbar::UpdateVisuals() {
-    if (!handle) return;
+    if (!handle)
+        return;
     float length = 0, center = 0;
     HandleSpan(length, center);
     const Transform& t = transform();
@@ -97,7 +105,8 @@ void Scrollbar::UpdateVisuals() {
 void Scrollbar::SetFromPointer(Vector2 world) {
     const Transform& t = transform();
     const Affine m = t.LocalToWorld();
-    if (std::abs(m.a * m.d - m.b * m.c) < 1e-9f) return;
+    if (std::abs(m.a * m.d - m.b * m.c) < 1e-9f)
+        return;
     const float y = m.Inverse().Apply(world).y - grabOffset_;
     const Rect r = t.LocalRect();
     float length = 0, center = 0;
@@ -113,7 +122,8 @@ void Scrollbar::Update() {
 
 void Scrollbar::OnPointerDown(const PointerEvent& e) {
     Selectable::OnPointerDown(e);
-    if (!AcceptsPointer()) return;
+    if (!AcceptsPointer())
+        return;
     const Affine m = transform().LocalToWorld();
     float length = 0, center = 0;
     HandleSpan(length, center);
@@ -123,7 +133,8 @@ void Scrollbar::OnPointerDown(const PointerEvent& e) {
 }
 
 void Scrollbar::OnDrag(const PointerEvent& e) {
-    if (AcceptsPointer()) SetFromPointer(e.position);
+    if (AcceptsPointer())
+        SetFromPointer(e.position);
 }
 
 }  // namespace engine

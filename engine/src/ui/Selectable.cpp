@@ -3,12 +3,15 @@
 namespace engine {
 namespace {
 
-Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color Multiply(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
 }  // namespace
 
 void Selectable::ApplyTint() {
-    if (!targetGraphic) return;
+    if (!targetGraphic)
+        return;
     if (targetGraphic != tinted_ || !captured_) {
         tinted_ = targetGraphic;
         baseColor_ = targetGraphic->color;
@@ -21,9 +24,13 @@ void Selectable::ApplyTint() {
     targetGraphic->color = applied_;
 }
 
-void Selectable::Awake() { ApplyTint(); }
+void Selectable::Awake() {
+    ApplyTint();
+}
 
-void Selectable::Update() { ApplyTint(); }
+void Selectable::Update() {
+    ApplyTint();
+}
 
 void Selectable::OnDisable() {
     pressed_ = false;
@@ -31,7 +38,8 @@ void Selectable::OnDisable() {
 }
 
 void Selectable::OnPointerDown(const PointerEvent&) {
-    if (!AcceptsPointer()) return;
+    if (!AcceptsPointer())
+        return;
     pressed_ = true;
     ApplyTint();
 }

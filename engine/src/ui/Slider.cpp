@@ -9,30 +9,35 @@
 namespace engine {
 
 float Slider::normalizedValue() const {
-    if (maxValue == minValue) return 0;
+    if (maxValue == minValue)
+        return 0;
     return std::clamp((value_ - minValue) / (maxValue - minValue), 0.0f, 1.0f);
 }
 
 void Slider::SetValue(float v, bool notify) {
     v = std::clamp(v, std::min(minValue, maxValue), std::max(minValue, maxValue));
-    if (wholeNumbers) v = std::round(v);
+    if (wholeNumbers)
+        v = std::round(v);
     if (v == value_) {
         UpdateVisuals();
         return;
     }
     value_ = v;
     UpdateVisuals();
-    if (!notify) return;
+    if (!notify)
+        return;
     const auto handlers = onValueChanged;
     for (const auto& handler : handlers) {
-        if (handler) handler(value_);
+        if (handler)
+            handler(value_);
     }
 }
 
 void Slider::SetFromPointer(Vector2 world) {
     const Transform& t = transform();
     const Affine m = t.LocalToWorld();
-    if (std::abs(m.a * m.d - m.b * m.c) < 1e-9f) return;
+    if (std::abs(m.a * m.d - m.b * m.c) < 1e-9f)
+        return;
     const Vector2 local = m.Inverse().Apply(world);
     const Rect r = t.LocalRect();
     const float n = r.w > 0 ? std::clamp((local.x - r.x) / r.w, 0.0f, 1.0f) : 0.0f;
@@ -41,7 +46,8 @@ void Slider::SetFromPointer(Vector2 world) {
 
 void Slider::UpdateVisuals() {
     const float n = normalizedValue();
-    if (fill) fill->fillAmount = n;
+    if (fill)
+        fill->fillAmount = n;
     if (handle) {
         const Transform& t = transform();
         const Rect r = t.LocalRect();
@@ -62,11 +68,13 @@ void Slider::Update() {
 
 void Slider::OnPointerDown(const PointerEvent& e) {
     Selectable::OnPointerDown(e);
-    if (AcceptsPointer()) SetFromPointer(e.position);
+    if (AcceptsPointer())
+        SetFromPointer(e.position);
 }
 
 void Slider::OnDrag(const PointerEvent& e) {
-    if (AcceptsPointer()) SetFromPointer(e.position);
+    if (AcceptsPointer())
+        SetFromPointer(e.position);
 }
 
 }  // namespace engine

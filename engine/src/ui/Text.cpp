@@ -22,8 +22,10 @@ Color Text::DrawColor() const {
 }
 
 float Text::FittedFontSize(Renderer& renderer, Vector2 size) {
-    if (!bestFit || text.empty()) return style.fontSize;
-    if (text == fitText_ && size == fitSize_ && SameFit(style, fitStyle_)) return fitted_;
+    if (!bestFit || text.empty())
+        return style.fontSize;
+    if (text == fitText_ && size == fitSize_ && SameFit(style, fitStyle_))
+        return fitted_;
     const auto fits = [&](float fontSize) {
         TextStyle probe = style;
         probe.fontSize = fontSize;
@@ -60,14 +62,16 @@ void Text::Draw(Renderer& renderer, float opacity) {
     const Transform& t = transform();
     const Vector2 scale = t.lossyScale();
     const float k = std::abs(scale.y);
-    if (k <= 0) return;
+    if (k <= 0)
+        return;
     const Color tint = DrawColor();
     TextStyle drawn = style;
     drawn.color = tint.WithAlpha(tint.a * opacity);
     drawn.outlineColor.a *= opacity * color.a;
     drawn.fontSize = FittedFontSize(renderer, t.size);
     drawn.scale = style.scale * k;
-    if (drawn.color.a <= 0) return;
+    if (drawn.color.a <= 0)
+        return;
 
     // Rotation is about the box centre: place the box where the object's
     // rectangle centre lands.
@@ -75,18 +79,24 @@ void Text::Draw(Renderer& renderer, float opacity) {
     const Vector2 center = t.LocalToWorld().Apply(t.LocalRect().Center());
     const Rect box{center.x - r.w / 2, center.y - r.h / 2, r.w, r.h};
     const float degrees = t.rotation();
-    if (!text.empty()) renderer.DrawText(text, box, drawn, degrees);
+    if (!text.empty())
+        renderer.DrawText(text, box, drawn, degrees);
 
-    if (!showCaret) return;
+    if (!showCaret)
+        return;
     const Vector2 m = renderer.MeasureText(text, drawn, drawn.wrap ? box.w : 0);
     const float width = text.empty() ? 0 : m.x;
     const float lineHeight = drawn.fontSize * 1.15f * drawn.scale;
     float x = box.x + width + 2 * drawn.scale;
-    if (style.align == TextAlign::Center) x = box.x + (box.w + width) / 2 + 2 * drawn.scale;
-    if (style.align == TextAlign::Right) x = box.x + box.w + 2 * drawn.scale;
+    if (style.align == TextAlign::Center)
+        x = box.x + (box.w + width) / 2 + 2 * drawn.scale;
+    if (style.align == TextAlign::Right)
+        x = box.x + box.w + 2 * drawn.scale;
     float cy = box.y + box.h / 2;
-    if (style.valign == TextVAlign::Top) cy = box.y + box.h - m.y / 2;
-    if (style.valign == TextVAlign::Bottom) cy = box.y + m.y / 2;
+    if (style.valign == TextVAlign::Top)
+        cy = box.y + box.h - m.y / 2;
+    if (style.valign == TextVAlign::Bottom)
+        cy = box.y + m.y / 2;
     const float caretWidth = std::max(2.0f, drawn.fontSize * 0.07f) * drawn.scale;
     renderer.FillRect({x, cy - lineHeight / 2, caretWidth, lineHeight}, drawn.color);
 }

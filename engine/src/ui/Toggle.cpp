@@ -16,7 +16,8 @@ void Toggle::Update() {
 }
 
 void Toggle::ShowGraphic() {
-    if (graphic && graphic->activeSelf() != isOn_) graphic->SetActive(isOn_);
+    if (graphic && graphic->activeSelf() != isOn_)
+        graphic->SetActive(isOn_);
 }
 
 void Toggle::TurnOffOthers(bool notify) {
@@ -24,10 +25,12 @@ void Toggle::TurnOffOthers(bool notify) {
     runtime().ForEachObject([&](GameObject& o) {
         for (const auto& c : o.components()) {
             auto* t = dynamic_cast<Toggle*>(c.get());
-            if (t && t != this && t->group == group && t->isOn_) others.push_back(t);
+            if (t && t != this && t->group == group && t->isOn_)
+                others.push_back(t);
         }
     });
-    for (Toggle* t : others) t->SetIsOn(false, notify);
+    for (Toggle* t : others)
+        t->SetIsOn(false, notify);
 }
 
 void Toggle::SetIsOn(bool on, bool notify) {
@@ -37,17 +40,22 @@ void Toggle::SetIsOn(bool on, bool notify) {
     }
     isOn_ = on;
     ShowGraphic();
-    if (on && group) TurnOffOthers(notify);
-    if (!notify) return;
+    if (on && group)
+        TurnOffOthers(notify);
+    if (!notify)
+        return;
     const auto handlers = onValueChanged;
     for (const auto& handler : handlers) {
-        if (handler) handler(isOn_);
+        if (handler)
+            handler(isOn_);
     }
 }
 
 void Toggle::OnPointerClick(const PointerEvent&) {
-    if (!AcceptsPointer()) return;
-    if (isOn_ && group) return;
+    if (!AcceptsPointer())
+        return;
+    if (isOn_ && group)
+        return;
     SetIsOn(!isOn_);
 }
 

@@ -22,7 +22,7 @@ struct WindowContext;
 
 struct WindowSettings {
     std::string title = "Vortana";
-    int width = 540;   ///< start size in screen points
+    int width = 540;  ///< start size in screen points
     int height = 960;
     bool fullscreen = false;
     bool vsync = true;

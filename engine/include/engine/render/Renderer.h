@@ -21,8 +21,8 @@ struct TextStyle {
     bool bold = false;
     TextAlign align = TextAlign::Center;
     TextVAlign valign = TextVAlign::Middle;
-    bool wrap = true;          ///< wrap words at the box width
-    float outline = 0;         ///< outline width in logical units (0: none)
+    bool wrap = true;   ///< wrap words at the box width
+    float outline = 0;  ///< outline width in logical units (0: none)
     Color outlineColor = Color::Black();
     /// Drawn size multiplier: the text is laid out in box / scale at fontSize, then
     /// stretched (scaled objects reuse their cached texture).
@@ -37,16 +37,16 @@ public:
 
     virtual void FillRect(const Rect& rect, Color color) = 0;
     /// A rectangle with rounded corners of `radius`, optionally with an outline.
-    virtual void FillRoundedRect(const Rect& rect, float radius, Color color,
-                                 float borderWidth = 0, Color border = Color::Clear()) = 0;
+    virtual void FillRoundedRect(const Rect& rect, float radius, Color color, float borderWidth = 0,
+                                 Color border = Color::Clear()) = 0;
     /// A filled convex or concave polygon given as a triangle fan around `center`:
     /// triangles (center, rim[i], rim[i + 1]) for i < count - 1. The fan is not
     /// closed; repeat rim[0] at the end for a full outline.
     virtual void FillFan(Vector2 center, const Vector2* rim, int count, Color color) = 0;
     /// Draws a sprite of the atlases by name stretched to `rect`, rotated by
     /// `degrees` about `pivot` (0..1 inside rect). An unknown sprite draws nothing.
-    virtual void DrawSprite(std::string_view sprite, const Rect& rect, float degrees,
-                            Vector2 pivot, Color tint) = 0;
+    virtual void DrawSprite(std::string_view sprite, const Rect& rect, float degrees, Vector2 pivot,
+                            Color tint) = 0;
     /// As DrawSprite, showing only the left `fill` (0..1) of the sprite, uncut on
     /// the left edge (progress bars). The default squeezes the whole sprite.
     virtual void DrawSpriteFilled(std::string_view sprite, const Rect& rect, float degrees,

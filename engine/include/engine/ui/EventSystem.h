@@ -36,8 +36,8 @@ struct DrawItem {
     Graphic* graphic;
     float opacity;
     std::optional<Rect> clip;
-    bool interactable;  ///< no CanvasGroup above forbids pointer events
-    bool raycastable;   ///< no CanvasGroup above stops raycasts
+    bool interactable;     ///< no CanvasGroup above forbids pointer events
+    bool raycastable;      ///< no CanvasGroup above stops raycasts
     int sortingOrder = 0;  ///< effective order (own or inherited)
     int sequence = 0;      ///< position in hierarchy order
 };
@@ -70,8 +70,8 @@ public:
     static constexpr float kDragThreshold = 20;
 
 private:
-    void CollectFrom(GameObject& object, float opacity, std::optional<Rect> clip,
-                     bool interactable, bool raycastable, int order);
+    void CollectFrom(GameObject& object, float opacity, std::optional<Rect> clip, bool interactable,
+                     bool raycastable, int order);
     const DrawItem* TopmostAt(Vector2 point) const;
     PointerHandler* HandlerOf(const DrawItem& item, Component** component) const;
     void Press(Vector2 point);
@@ -88,8 +88,9 @@ private:
     TextReceiver* focus_ = nullptr;
     Component* focusComponent_ = nullptr;
     bool lastClickTaken_ = false;
-    bool handedOver_ = false;   ///< the press moved to a drag handler
-    int touchId_ = -1;          ///< finger being followed, -1: none
+    bool dragResolved_ = false;  ///< the press travelled; a drag handler was looked for
+    bool handedOver_ = false;    ///< the press moved to a drag handler
+    int touchId_ = -1;           ///< finger being followed, -1: none
 };
 
 }  // namespace engine

@@ -40,8 +40,8 @@ class RectMask : public Component {};
 class CanvasGroup : public Component {
 public:
     float alpha = 1;
-    bool interactable = true;   ///< false: widgets below take no pointer events
-    bool blocksRaycasts = true; ///< false: graphics below are skipped by hit tests
+    bool interactable = true;    ///< false: widgets below take no pointer events
+    bool blocksRaycasts = true;  ///< false: graphics below are skipped by hit tests
 };
 
 }  // namespace engine

@@ -11,9 +11,9 @@ namespace engine {
 
 class Image : public Graphic {
 public:
-    std::string sprite;        ///< atlas sprite name; empty: plain colour
-    float cornerRadius = 0;    ///< plain panels only
-    float borderWidth = 0;     ///< plain panels only
+    std::string sprite;      ///< atlas sprite name; empty: plain colour
+    float cornerRadius = 0;  ///< plain panels only
+    float borderWidth = 0;   ///< plain panels only
     Color borderColor = Color::Clear();
     bool preserveAspect = false;
     /// Horizontal fill from the left, 0..1 (progress bars).

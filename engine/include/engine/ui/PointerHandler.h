@@ -10,9 +10,9 @@
 namespace engine {
 
 struct PointerEvent {
-    Vector2 position;      ///< world (canvas) position now
-    Vector2 pressPosition; ///< where the press began
-    Vector2 delta;         ///< movement since the previous event
+    Vector2 position;       ///< world (canvas) position now
+    Vector2 pressPosition;  ///< where the press began
+    Vector2 delta;          ///< movement since the previous event
 };
 
 class PointerHandler {

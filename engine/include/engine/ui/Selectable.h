@@ -13,7 +13,7 @@ namespace engine {
 class Selectable : public Component, public PointerHandler {
 public:
     bool interactable = true;
-    Graphic* targetGraphic = nullptr;   ///< tinted by state; may be null
+    Graphic* targetGraphic = nullptr;  ///< tinted by state; may be null
     Color normalTint = Color::White();
     Color pressedTint = Color::Rgb(200, 200, 200);
     Color disabledTint = Color::Rgb(160, 160, 160, 128);
