@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/Log.h"
 #include "engine/Runtime.h"
@@ -13,46 +14,20 @@ namespace engine {
 namespace {
 
 bool MapKey(SDL_Keycode code, Key& key) {
-    switch (code) {
-        case SDLK_ESCAPE:
-        case SDLK_AC_BACK:
-            key = Key::Escape;
+    static constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
+        {SDLK_ESCAPE, Key::Escape}, {SDLK_AC_BACK, Key::Escape}, {SDLK_BACKSPACE, Key::Backspace},
+        {SDLK_RETURN, Key::Enter},  {SDLK_RETURN2, Key::Enter},  {SDLK_KP_ENTER, Key::Enter},
+        {SDLK_SPACE, Key::Space},   {SDLK_TAB, Key::Tab},        {SDLK_LEFT, Key::Left},
+        {SDLK_RIGHT, Key::Right},   {SDLK_UP, Key::Up},          {SDLK_DOWN, Key::Down},
+        {SDLK_DELETE, Key::Delete}, {SDLK_F11, Key::F11},
+    };
+    for (const auto& [sdl, mapped] : kKeys) {
+        if (sdl == code) {
+            key = mapped;
             return true;
-        case SDLK_BACKSPACE:
-            key = Key::Backspace;
-            return true;
-        case SDLK_RETURN:
-        case SDLK_RETURN2:
-        case SDLK_KP_ENTER:
-            key = Key::Enter;
-            return true;
-        case SDLK_SPACE:
-            key = Key::Space;
-            return true;
-        case SDLK_TAB:
-            key = Key::Tab;
-            return true;
-        case SDLK_LEFT:
-            key = Key::Left;
-            return true;
-        case SDLK_RIGHT:
-            key = Key::Right;
-            return true;
-        case SDLK_UP:
-            key = Key::Up;
-            return true;
-        case SDLK_DOWN:
-            key = Key::Down;
-            return true;
-        case SDLK_DELETE:
-            key = Key::Delete;
-            return true;
-        case SDLK_F11:
-            key = Key::F11;
-            return true;
-        default:
-            return false;
+        }
     }
+    return false;
 }
 
 Touch* FindTouch(InputState& input, int id) {
