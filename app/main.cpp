@@ -71,6 +71,7 @@ int RunWindow(engine::Runtime& runtime, engine::Window& window, const Options& o
     const bool timed = !options.screenshot.empty();
     while (!runtime.quitRequested()) {
         if (!window.PollEvents(runtime.input())) break;
+        if (runtime.input().KeyDown(engine::Key::F11)) window.SetFullscreen(!window.fullscreen());
         const auto now = Clock::now();
         // Long pauses (a dragged window, a breakpoint) do not fast-forward the game.
         const float dt = std::min(0.1f, std::chrono::duration<float>(now - last).count());
