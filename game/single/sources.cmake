@@ -1,3 +1,5 @@
 # Sources of game/single.
 list(APPEND VORTANA_GAME_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/MyMysteryCards.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MysteryCardsPanel.cpp
 )

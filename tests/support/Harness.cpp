@@ -35,7 +35,7 @@ Harness::~Harness() {
 void Harness::Make() {
     engine::RuntimeConfig config;
     config.dataDir = dataDir_;
-    config.assetsDir = AssetsDir();
+    config.assetsDir = options_.assetsDir.empty() ? AssetsDir() : options_.assetsDir;
     runtime_ = std::make_unique<engine::Runtime>(config);
 }
 

@@ -20,6 +20,8 @@ struct HarnessOptions {
     float frameTime = 1.0f / 60.0f;
     /// Data directory to use; empty: a fresh temporary one, removed afterwards.
     std::filesystem::path dataDir;
+    /// Packaged assets; empty: the source tree's assets.
+    std::filesystem::path assetsDir;
 };
 
 class Harness {

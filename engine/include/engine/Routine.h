@@ -17,6 +17,9 @@
 // outer one goes on (the inner one starts at once).
 //
 // A Routine owns its coroutine frame: it is move-only and destroys the frame with it.
+// GCC 12 destroys a temporary awaiter twice when it holds a lambda with captures
+// (`co_await WaitUntil{[p] {...}}`): name the awaiter first
+// (`const WaitUntil ready{[p] {...}}; co_await ready;`).
 // Routine bodies must not capture by reference anything that dies before they end;
 // pass what they need as parameters (the frame keeps copies) or use `this` of a
 // component, whose routines end when the component is destroyed.
