@@ -41,7 +41,7 @@ class Move;
 class SoundManager;
 
 enum class KeyboardType : int {
-    Default = 0,         ///< solving: every letter, backspace shown
+    Default = 0,  ///< solving: every letter, backspace shown
     Consonants = 1,
     Vowels = 2,
     PickConsonants = 3,  ///< final round: several consonants in a row

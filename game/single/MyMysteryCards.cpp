@@ -16,7 +16,8 @@
 namespace {
 
 MysteryCardType DrawFrom(const std::vector<MysteryCardType>& group) {
-    return group[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(group.size())))];
+    return group[static_cast<std::size_t>(
+        engine::Random::Range(0, static_cast<int>(group.size())))];
 }
 
 void SetImage(engine::Button* card, const std::string& sprite) {
@@ -94,11 +95,17 @@ void MyMysteryCards::SelectCards() {
     sprite3 = FaceSprite(type3);
 }
 
-MysteryCardType MyMysteryCards::GetGoodCard() const { return DrawFrom(good); }
+MysteryCardType MyMysteryCards::GetGoodCard() const {
+    return DrawFrom(good);
+}
 
-MysteryCardType MyMysteryCards::GetCoinsCard() const { return DrawFrom(coins); }
+MysteryCardType MyMysteryCards::GetCoinsCard() const {
+    return DrawFrom(coins);
+}
 
-MysteryCardType MyMysteryCards::GetBadCard() const { return DrawFrom(bad); }
+MysteryCardType MyMysteryCards::GetBadCard() const {
+    return DrawFrom(bad);
+}
 
 void MyMysteryCards::OnMysteryCard_Clicked(int index) {
     if (hasCardSelected || index < 1 || index > 3)
@@ -106,7 +113,9 @@ void MyMysteryCards::OnMysteryCard_Clicked(int index) {
     Choose(index);
 }
 
-void MyMysteryCards::AutoSelect() { Choose(engine::Random::Range(0, 100) % 3 + 1); }
+void MyMysteryCards::AutoSelect() {
+    Choose(engine::Random::Range(0, 100) % 3 + 1);
+}
 
 void MyMysteryCards::Choose(int index) {
     hasCardSelected = true;

@@ -19,40 +19,64 @@ namespace {
 using engine::synth::Note;
 using engine::synth::Wave;
 
-constexpr engine::Vector2 kPanelSize{1040, 760};
+constexpr engine::Vector2 kPanelSize{1040, 700};
 constexpr engine::Vector2 kCardSize{300, 420};
 constexpr float kCardSpacing = 335;
-constexpr float kCardsY = -50;
+constexpr float kCardsY = -45;
 
 /// Two bright coin pings and a sparkle.
 engine::AudioClip CoinsClip() {
     std::vector<Note> notes;
     for (const float at : {0.0f, 0.16f}) {
-        notes.push_back({.wave = Wave::Square, .frequency = 988, .start = at, .duration = 0.08f,
-                         .volume = 0.25f, .decay = 2});
-        notes.push_back({.wave = Wave::Square, .frequency = 1319, .start = at + 0.07f,
-                         .duration = 0.35f, .volume = 0.25f, .decay = 8});
+        notes.push_back({.wave = Wave::Square,
+                         .frequency = 988,
+                         .start = at,
+                         .duration = 0.08f,
+                         .volume = 0.25f,
+                         .decay = 2});
+        notes.push_back({.wave = Wave::Square,
+                         .frequency = 1319,
+                         .start = at + 0.07f,
+                         .duration = 0.35f,
+                         .volume = 0.25f,
+                         .decay = 8});
     }
     for (const float f : {2637.0f, 3136.0f, 3951.0f}) {
-        notes.push_back({.wave = Wave::Sine, .frequency = f, .start = 0.3f + (f - 2637) / 12000,
-                         .duration = 0.3f, .volume = 0.15f, .decay = 9});
+        notes.push_back({.wave = Wave::Sine,
+                         .frequency = f,
+                         .start = 0.3f + (f - 2637) / 12000,
+                         .duration = 0.3f,
+                         .volume = 0.15f,
+                         .decay = 9});
     }
     return engine::synth::Make("MysteryCoins", notes);
 }
 
 /// A rising sweep under a quick major arpeggio.
 engine::AudioClip BoosterClip() {
-    std::vector<Note> notes{{.wave = Wave::Sine, .frequency = 330, .endFrequency = 1320,
-                             .duration = 0.45f, .volume = 0.2f, .decay = 1}};
+    std::vector<Note> notes{{.wave = Wave::Sine,
+                             .frequency = 330,
+                             .endFrequency = 1320,
+                             .duration = 0.45f,
+                             .volume = 0.2f,
+                             .decay = 1}};
     const float arpeggio[] = {523.25f, 659.25f, 783.99f, 1046.5f, 1318.5f};
     float at = 0.05f;
     for (const float f : arpeggio) {
-        notes.push_back({.wave = Wave::Triangle, .frequency = f, .start = at, .duration = 0.3f,
-                         .volume = 0.4f, .decay = 5});
+        notes.push_back({.wave = Wave::Triangle,
+                         .frequency = f,
+                         .start = at,
+                         .duration = 0.3f,
+                         .volume = 0.4f,
+                         .decay = 5});
         at += 0.07f;
     }
-    notes.push_back({.wave = Wave::Sine, .frequency = 2093, .start = at, .duration = 0.5f,
-                     .volume = 0.2f, .decay = 5});
+    notes.push_back({.wave = Wave::Sine,
+                     .frequency = 2093,
+                     .start = at,
+                     .duration = 0.5f,
+                     .volume = 0.2f,
+                     .decay = 5});
     return engine::synth::Make("MysteryBooster", notes);
 }
 
@@ -67,12 +91,22 @@ engine::AudioClip BankruptClip() {
                           {330, 262, 0.99f, 0.9f}};
     std::vector<Note> notes;
     for (const Step& s : steps) {
-        notes.push_back({.wave = Wave::Saw, .frequency = s.from, .endFrequency = s.to,
-                         .start = s.start, .duration = s.duration, .volume = 0.3f,
-                         .attack = 0.02f, .decay = 1.5f});
-        notes.push_back({.wave = Wave::Triangle, .frequency = s.from / 2, .endFrequency = s.to / 2,
-                         .start = s.start, .duration = s.duration, .volume = 0.3f,
-                         .attack = 0.02f, .decay = 1.5f});
+        notes.push_back({.wave = Wave::Saw,
+                         .frequency = s.from,
+                         .endFrequency = s.to,
+                         .start = s.start,
+                         .duration = s.duration,
+                         .volume = 0.3f,
+                         .attack = 0.02f,
+                         .decay = 1.5f});
+        notes.push_back({.wave = Wave::Triangle,
+                         .frequency = s.from / 2,
+                         .endFrequency = s.to / 2,
+                         .start = s.start,
+                         .duration = s.duration,
+                         .volume = 0.3f,
+                         .attack = 0.02f,
+                         .decay = 1.5f});
     }
     return engine::synth::Make("MysteryBankrupt", notes);
 }
@@ -83,12 +117,21 @@ engine::AudioClip LooseCoinsClip() {
     const float scale[] = {1568, 1319, 1175, 988, 784};
     float at = 0;
     for (const float f : scale) {
-        notes.push_back({.wave = Wave::Square, .frequency = f, .start = at, .duration = 0.12f,
-                         .volume = 0.22f, .decay = 10});
+        notes.push_back({.wave = Wave::Square,
+                         .frequency = f,
+                         .start = at,
+                         .duration = 0.12f,
+                         .volume = 0.22f,
+                         .decay = 10});
         at += 0.09f;
     }
-    notes.push_back({.wave = Wave::Triangle, .frequency = 520, .endFrequency = 160, .start = at,
-                     .duration = 0.45f, .volume = 0.35f, .decay = 2});
+    notes.push_back({.wave = Wave::Triangle,
+                     .frequency = 520,
+                     .endFrequency = 160,
+                     .start = at,
+                     .duration = 0.45f,
+                     .volume = 0.35f,
+                     .decay = 2});
     return engine::synth::Make("MysteryLooseCoins", notes);
 }
 
@@ -127,7 +170,7 @@ void BuildMysteryCardsPanel(engine::GameObject& root, SoundManager* soundManager
     background.borderColor = kGold;
     engine::GameObject& frame = background.gameObject();
     engine::Image& inner = AddImage(frame, "Frame", {kPanelSize.x - 40, kPanelSize.y - 40},
-                                    engine::Color::Clear(), 36);
+                                    kPanelBlue.WithAlpha(0.3f), 36);
     inner.borderWidth = 3;
     inner.borderColor = kGold.WithAlpha(0.6f);
     inner.raycastTarget = false;

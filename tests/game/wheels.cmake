@@ -1,3 +1,6 @@
 # Test sources of tests/game.
 list(APPEND VORTANA_TEST_SOURCES
+  game/swipe_hint_test.cpp
+  game/swipe_input_test.cpp
+  game/swipe_setting_test.cpp
 )

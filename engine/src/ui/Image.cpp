@@ -13,7 +13,9 @@ namespace engine {
 void Image::Draw(Renderer& renderer, float opacity) {
     const float alpha = color.a * opacity;
     const float fill = std::clamp(fillAmount, 0.0f, 1.0f);
-    if (alpha <= 0 || fill <= 0)
+    // A clear panel may still have a visible border.
+    const bool visibleBorder = sprite.empty() && borderWidth > 0 && borderColor.a * opacity > 0;
+    if ((alpha <= 0 && !visibleBorder) || fill <= 0)
         return;
     Rect rect = UnrotatedRect();
     if (rect.w <= 0 || rect.h <= 0)

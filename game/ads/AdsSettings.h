@@ -1,0 +1,55 @@
+#pragma once
+// Configuration of the ads: ad ids, test mode, the placement network's application
+// id, the privacy-policy address and the timings of the desktop simulation of the
+// two networks. An empty id makes the component use its built-in default (the
+// published sample ad-unit ids, the default placement ids).
+
+#include <string>
+
+namespace MyUtilities {
+
+struct AdsSettings {
+    /// Application id the desktop placement network is started with.
+    static constexpr char DEFAULT_PLACEMENT_APP_ID[] = "vortana-desktop";
+    /// Site that serves the privacy-policy page.
+    static constexpr char DEFAULT_PRIVACY_POLICY_ADDRESS[] = "https://www.orbelline.com";
+    /// Path of the privacy-policy page on that site.
+    static constexpr char PRIVACY_POLICY_PATH[] = "/privacy-policy";
+
+    /// Test ads, and no pacing of interstitials.
+    bool IsTestingOn = false;
+    /// Empty: the placement network is not started.
+    std::string PlacementAppId = DEFAULT_PLACEMENT_APP_ID;
+    std::string InterstitialAdUnitId;
+    std::string InterstitialPlacementId;
+    std::string RewardedAdUnitId;
+    std::string RewardedPlacementId;
+    std::string PrivacyPolicyAddress = DEFAULT_PRIVACY_POLICY_ADDRESS;
+
+    // Desktop simulation.
+    /// Seconds from a load (or the start of the placement network) to a ready ad.
+    float InventoryDelaySeconds = 1.5f;
+    /// Length of a simulated interstitial; closing earlier skips it.
+    float InterstitialSeconds = 3;
+    /// Length of a simulated rewarded video; it must be watched this long to finish.
+    float RewardedVideoSeconds = 5;
+
+    /// The privacy-policy page.
+    std::string PrivacyPolicyUrl() const { return PrivacyPolicyAddress + PRIVACY_POLICY_PATH; }
+
+    template <class V>
+    void Fields(V& v) {
+        v("IsTestingOn", IsTestingOn);
+        v("PlacementAppId", PlacementAppId);
+        v("InterstitialAdUnitId", InterstitialAdUnitId);
+        v("InterstitialPlacementId", InterstitialPlacementId);
+        v("RewardedAdUnitId", RewardedAdUnitId);
+        v("RewardedPlacementId", RewardedPlacementId);
+        v("PrivacyPolicyAddress", PrivacyPolicyAddress);
+        v("InventoryDelaySeconds", InventoryDelaySeconds);
+        v("InterstitialSeconds", InterstitialSeconds);
+        v("RewardedVideoSeconds", RewardedVideoSeconds);
+    }
+};
+
+}  // namespace MyUtilities

@@ -1,0 +1,145 @@
+#include "single/SinglePlayerData.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "core/Character.h"
+#include "core/GameKeys.h"
+#include "engine/Files.h"
+#include "engine/Json.h"
+#include "engine/Log.h"
+#include "engine/Preferences.h"
+#include "shell/SaveFiles.h"
+
+namespace Vortanas {
+
+SinglePlayerData::SinglePlayerData(engine::Preferences& preferences,
+                                   const engine::DataDirectory& directory)
+    : preferences_(&preferences), directory_(&directory) {
+    ResetGame();
+}
+
+void SinglePlayerData::ResetGame() {
+    HasBoosterWheelTurned = false;
+    ContinueGame = false;
+    IsBoosterSceneReady = false;
+    Round = 1;
+    RoundScore = 0;
+    GameScore = 0;
+    Spins = NEW_GAME_SPINS;
+    for (BoosterStatus* status :
+         {&DoubleScore, &SecondChange, &TripleScore, &RandomConsonant, &RandomVowel, &Jackpot,
+          &Balader})
+        *status = BoosterStatus::Disabled;
+    CurrentScene.clear();
+    GameState = GameState::None;
+    WheelType = WheelType::Classic;
+    ClearPuzzleData();
+}
+
+void SinglePlayerData::ClearPuzzleData() {
+    UsedCharacters.clear();
+    VowelsOfPuzzle.clear();
+    ConsonantsOfPuzzle.clear();
+    Category.clear();
+    Puzzle.clear();
+}
+
+void SinglePlayerData::AddUsedCharacter(const std::string& character) {
+    std::erase(VowelsOfPuzzle, character);
+    std::erase(ConsonantsOfPuzzle, character);
+    if (std::find(UsedCharacters.begin(), UsedCharacters.end(), character) ==
+        UsedCharacters.end())
+        UsedCharacters.push_back(character);
+}
+
+bool SinglePlayerData::IsExistsCharacter(std::string_view character) const {
+    const auto holds = [character](const std::vector<std::string>& list) {
+        return std::find(list.begin(), list.end(), character) != list.end();
+    };
+    return holds(ConsonantsOfPuzzle) || holds(VowelsOfPuzzle);
+}
+
+std::string SinglePlayerData::GetRandomConsonant() const {
+    return Character::GetRandomConsonant(std::string_view(Puzzle));
+}
+
+std::string SinglePlayerData::GetRandomVowel() const {
+    return Character::GetRandomVowel(std::string_view(Puzzle));
+}
+
+int SinglePlayerData::LoadEarnedDiamonds() const { return preferences_->GetInt(keyDiamonds, 0); }
+
+void SinglePlayerData::AddFirstDiamonds() {
+    if (!preferences_->HasKey(keyDiamonds))
+        AddDiamonds(FIRST_DIAMONDS);
+}
+
+void SinglePlayerData::AddDiamonds(int amount) { SetDiamonds(LoadEarnedDiamonds() + amount); }
+
+bool SinglePlayerData::CanSpendDiamonds(int amount) {
+    const int balance = LoadEarnedDiamonds();
+    if (balance < amount)
+        return false;
+    SetDiamonds(balance - amount);
+    return true;
+}
+
+void SinglePlayerData::SetDiamonds(int balance) {
+    preferences_->SetInt(keyDiamonds, balance);
+    preferences_->Save();
+}
+
+bool SinglePlayerData::SaveToFile() const {
+    return SaveFiles(*directory_).Save(GameKeys::PLAYER_SM_SAVE_FILE, *this);
+}
+
+bool SinglePlayerData::HasSavedGame() const {
+    SinglePlayerData probe = *this;
+    switch (SaveFiles(*directory_).Load(GameKeys::PLAYER_SM_SAVE_FILE, probe)) {
+    case SaveFiles::LoadStatus::Loaded:
+        return true;
+    case SaveFiles::LoadStatus::Damaged:
+        PutDamagedFileAside();
+        return false;
+    case SaveFiles::LoadStatus::Missing:
+        break;
+    }
+    return false;
+}
+
+bool SinglePlayerData::LoadFromFile() {
+    switch (SaveFiles(*directory_).Load(GameKeys::PLAYER_SM_SAVE_FILE, *this)) {
+    case SaveFiles::LoadStatus::Loaded:
+        return true;
+    case SaveFiles::LoadStatus::Damaged:
+        PutDamagedFileAside();
+        return false;
+    case SaveFiles::LoadStatus::Missing:
+        break;
+    }
+    return false;
+}
+
+void SinglePlayerData::DeleteSaveFile() const {
+    SaveFiles(*directory_).Delete(GameKeys::PLAYER_SM_SAVE_FILE);
+}
+
+std::string SinglePlayerData::ToJson() const { return engine::json::Write(*this); }
+
+void SinglePlayerData::PutDamagedFileAside() const {
+    std::error_code error;
+    std::filesystem::rename(directory_->PathOf(GameKeys::PLAYER_SM_SAVE_FILE),
+                            directory_->PathOf(DAMAGED_SAVE_FILE), error);
+    if (!error) {
+        engine::Log::Warning(std::string("The damaged ") + GameKeys::PLAYER_SM_SAVE_FILE +
+                             " was moved to " + DAMAGED_SAVE_FILE);
+        return;
+    }
+    engine::Log::Warning(std::string("The damaged ") + GameKeys::PLAYER_SM_SAVE_FILE +
+                         " could not be moved aside (" + error.message() + "); it is deleted");
+    DeleteSaveFile();
+}
+
+}  // namespace Vortanas

@@ -1,0 +1,439 @@
+#include "wheels/VortanaScript.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "core/NotificationExtensions.h"
+#include "core/SoundManager.h"
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/Runtime.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "wheels/InputManager.h"
+#include "wheels/SectorsScript.h"
+#include "wheels/SwipeAnimation.h"
+#include "wheels/WheelLayouts.h"
+
+namespace Vortanas {
+namespace {
+
+using T = Vortanas::SectorType;
+constexpr int kCount = SectorsScript::SECTOR_COUNT;
+using Types = std::array<T, kCount>;
+using Numbers = std::array<int, kCount>;
+
+/// Takes a uniformly random value out of `pool`.
+int TakeRandom(std::vector<int>& pool) {
+    const int k = engine::Random::Range(0, static_cast<int>(pool.size()));
+    const int value = pool[static_cast<std::size_t>(k)];
+    pool.erase(pool.begin() + k);
+    return value;
+}
+
+/// Turns `bankrupts` of the positions 0, 6, 12, 18 into bankrupts at random;
+/// returns the positions left.
+std::vector<int> PlaceBankrupts(Types& types, int bankrupts) {
+    std::vector<int> candidates{0, 6, 12, 18};
+    for (int n = 0; n < bankrupts && !candidates.empty(); ++n)
+        types[static_cast<std::size_t>(TakeRandom(candidates))] = T::Bankrupt;
+    return candidates;
+}
+
+/// Fills the Default positions, 0 to 23, with values taken at random out of
+/// `pool`; once it is empty the rest keep their number.
+void DrawAmounts(const Types& types, Numbers& numbers, std::vector<int>& pool) {
+    for (std::size_t i = 0; i < types.size(); ++i) {
+        if (types[i] == T::Default && !pool.empty())
+            numbers[i] = TakeRandom(pool);
+    }
+}
+
+/// Display text of the types that have one of their own.
+std::string_view TextOfType(T type) {
+    switch (type) {
+        case T::Bankrupt:
+            return "Χρεωκοπία";
+        case T::DoubleScore:
+            return "x2";
+        case T::SecondChange:
+            return "2η ευκαιρία";
+        case T::MysteryCard:
+            return "Κάρτα ?";
+        case T::LooseTurn:
+            return "Χάνεις την σειρά σου";
+        case T::Star:
+            return "Jackpot";
+        case T::Balader:
+            return "Μπαλαντέρ";
+        case T::Amount1000:
+            return "1000";
+        case T::Amount3000:
+            return "3000";
+        case T::Amount4000:
+            return "4000";
+        case T::Amount4500:
+            return "4500";
+        case T::Amount6000:
+            return "6000";
+        case T::Amount8000:
+            return "8000";
+        case T::Amount2500:
+            return "2500";
+        case T::Amount1500:
+            return "1500";
+        case T::Amount2000:
+            return "2000";
+        default:
+            return {};
+    }
+}
+
+/// Special-layer types that are reported as special when the wheel stops on them.
+bool ReportedAsSpecial(T type) {
+    switch (type) {
+        case T::Bankrupt:
+        case T::DoubleScore:
+        case T::SecondChange:
+        case T::MysteryCard:
+        case T::Star:
+        case T::Balader:
+            return true;
+        default:
+            return SectorsScript::FixedAmount(type) > 0;
+    }
+}
+
+}  // namespace
+
+void VortanaScript::Awake() {
+    displayText_ = Display ? Display->GetComponent<engine::Text>() : nullptr;
+}
+
+void VortanaScript::CanRotate(bool value) {
+    canRotate = value;
+    SwipeAnimation(value);
+}
+
+void VortanaScript::SwipeAnimation(bool value) {
+    if (SwipeIcon == nullptr)
+        return;
+    if (value && !_isSwipeOff) {
+        SwipeIcon->StartAnimation();
+    } else {
+        SwipeIcon->StopAnimation();
+    }
+}
+
+void VortanaScript::MoveTo(engine::Vector3 start, engine::Vector3 final) {
+    if (isAnimating)
+        return;
+    isAnimating = true;
+    if (!StartCoroutine(IMove(start, final)))
+        isAnimating = false;
+}
+
+engine::Routine VortanaScript::IMove(engine::Vector3 start, engine::Vector3 final) {
+    constexpr float rate = 1 / MOVE_TIME;
+    float t = 0;
+    while (t < 1) {
+        t += deltaTime() * rate;
+        transform().SetPosition(engine::Vector3::Lerp(start, final, t));
+        co_await engine::NextFrame{};
+    }
+    transform().SetPosition(final);
+    isAnimating = false;
+}
+
+// ------------------------------------------------------------------ layouts
+
+void VortanaScript::InitWheelWith(int levelID, int /*roundId*/, Vortanas::BoosterStatus balader) {
+    CanRotate(false);
+    const int r = WheelLayouts::RoundKind(levelID);
+    std::vector<int> amounts = WheelLayouts::SingleAmounts(r);
+    Types specials = WheelLayouts::SingleSpecials(r);
+    if (balader == Vortanas::BoosterStatus::Disabled)
+        specials[0] = T::Balader;
+
+    Types types;
+    types.fill(T::Default);
+    Numbers numbers{};
+    DrawAmounts(types, numbers, amounts);
+
+    const std::vector<std::string> sprites = IconSprites();
+    if (SectorsScript* main = MainLayer())
+        main->Initialize(types, numbers, sprites);
+    if (SectorsScript* special = SpecialLayer())
+        special->Initialize(specials, Numbers{}, sprites);
+    PostReady();
+}
+
+void VortanaScript::MultiplayerWheel(int bankrupts) {
+    std::vector<int> pool;
+    for (int amount = 100; amount <= 950; amount += 50)
+        pool.push_back(amount);
+    Types types;
+    types.fill(T::Default);
+    Numbers numbers{};
+
+    std::vector<int> left = PlaceBankrupts(types, bankrupts);
+    for (int n = 0; n < bankrupts && !pool.empty(); ++n)
+        TakeRandom(pool);
+
+    std::vector<int> candidates;
+    for (int position = 1; position < kCount; position += 2)
+        candidates.push_back(position);
+    if (bankrupts <= 3)
+        candidates.insert(candidates.end(), left.begin(), left.end());
+    for (T type : {T::DoubleScore, T::SecondChange, T::MysteryCard, T::Star, T::LooseTurn}) {
+        if (!candidates.empty())
+            types[static_cast<std::size_t>(TakeRandom(candidates))] = type;
+    }
+
+    switch (bankrupts) {
+        case 3:
+            pool.insert(pool.end(), {4000, 8000});
+            break;
+        case 2:
+            pool.insert(pool.end(), {2000, 6000});
+            break;
+        case 1:
+            pool.insert(pool.end(), {1000, 5000});
+            break;
+        default:
+            pool.insert(pool.end(), {5000, 9000});
+            break;
+    }
+    DrawAmounts(types, numbers, pool);
+
+    if (SectorsScript* special = SpecialLayer())
+        special->SetSectorsType(T::None);
+    if (SectorsScript* main = MainLayer())
+        main->Initialize(types, numbers, IconSprites());
+    PostReady();
+}
+
+void VortanaScript::InitTournamentWheel(std::vector<int>& amounts, int bankrupts) {
+    Types types;
+    types.fill(T::Default);
+    Numbers numbers{};
+    PlaceBankrupts(types, bankrupts);
+
+    std::vector<int> secondChances{1, 5, 9, 13, 17, 21};
+    std::vector<int> looseTurns{3, 7, 11, 15, 19, 23};
+    for (int n = 0; n < 2; ++n) {
+        const auto at = static_cast<std::size_t>(TakeRandom(secondChances));
+        types[at] = T::SecondChange2;
+        numbers[at] = 10;
+    }
+    for (int n = 0; n < 2; ++n)
+        types[static_cast<std::size_t>(TakeRandom(looseTurns))] = T::LooseTurn;
+    DrawAmounts(types, numbers, amounts);
+
+    if (SectorsScript* main = MainLayer())
+        main->Initialize(types, numbers, IconSprites());
+    if (SectorsScript* special = SpecialLayer())
+        special->SetSectorsType(T::None);
+    PostReady();
+}
+
+void VortanaScript::OpenSpecialSector() {
+    if (SectorsScript* special = SpecialLayer())
+        special->OpenSpecialSector(_specialIndex);
+}
+
+void VortanaScript::PostReady() {
+    MyTools::NotificationExtensions::PostNotification(this, OnWheelIsReadyNotificaton);
+}
+
+std::vector<std::string> VortanaScript::IconSprites() const {
+    std::vector<std::string> sprites;
+    if (Icons == nullptr)
+        return sprites;
+    for (const auto& child : Icons->children()) {
+        if (const auto* image = child->GetComponent<engine::Image>())
+            sprites.push_back(image->sprite);
+    }
+    return sprites;
+}
+
+// ----------------------------------------------------------------- spinning
+
+void VortanaScript::SwipeRightDetected() {
+    if (!canRotate)
+        return;
+    MyTools::InputManager* input = MyTools::InputManager::Instance();
+    if (input == nullptr)
+        return;
+    canRotate = false;
+    SwipeAnimation(false);
+    isRotating = true;
+    const float power = SWIPE_POWER * input->SwipeMagnitude() * input->SwipeTime();
+    const float drag = engine::Random::Range(MIN_DRAG, MAX_DRAG);
+    MyTools::NotificationExtensions::PostNotification(this, OnWheelIsRotatingNotificaton);
+    Spin(power, drag);
+}
+
+void VortanaScript::Spin(float power, float angularDrag) {
+    engine::Rigidbody2D* body = Body();
+    if (body == nullptr)
+        return;
+    // The wheel turns only about the axis facing the viewer, so its own rotation
+    // adds nothing to the force.
+    const engine::Vector2 force{power, 0};
+    body->SetAngularDrag(angularDrag);
+    body->AddForceAtPosition(force, Wheel->transform.position().xy() + PUSH_OFFSET);
+    Invoke([this] { StartCoroutine(WaitToStopWheel()); }, STOP_WATCH_DELAY);
+}
+
+void VortanaScript::Autospin() {
+    StartCoroutine(IAutospin());
+}
+
+engine::Routine VortanaScript::IAutospin() {
+    co_await engine::WaitSeconds{AUTOSPIN_DELAY};
+    const float power = engine::Random::Range(AUTOSPIN_MIN_POWER, AUTOSPIN_MAX_POWER);
+    const float drag = engine::Random::Range(MIN_DRAG, MAX_DRAG);
+    Spin(power, drag);
+}
+
+engine::Routine VortanaScript::WaitToStopWheel() {
+    engine::Rigidbody2D* body = Body();
+    if (body == nullptr)
+        co_return;
+    while (std::abs(body->angularVelocity()) > STOP_SPEED)
+        co_await engine::NextFrame{};
+    body->SetAngularVelocity(0);
+    const int index = GetSectorIndex(body->rotation());
+    _specialIndex = index;
+
+    const SectorsScript* main = MainLayer();
+    const SectorsScript* special = SpecialLayer();
+    const int amount = main ? main->AmountOfSector(index) : 0;
+    const T mainType = main ? main->TypeOfSector(index) : T::Default;
+    const T specialType = special ? special->TypeOfSector(index) : T::None;
+
+    bool reportSpecial = false;
+    T reported = mainType;
+    if (specialType == T::None) {
+        WheelStoppedSound(mainType);
+        reportSpecial = mainType != T::Default;
+    } else {
+        WheelStoppedSound(specialType);
+        reported = specialType;
+        reportSpecial = ReportedAsSpecial(specialType);
+    }
+    isRotating = false;
+    if (reportSpecial) {
+        MyTools::NotificationExtensions::PostNotification(
+            this, OnWheelStoppedOnSpecialSectorNotificaton, MyTools::Box(reported));
+    } else {
+        MyTools::NotificationExtensions::PostNotification(
+            this, OnWheelStoppedOnDefaultSectorNotificaton, MyTools::Box(amount));
+    }
+}
+
+void VortanaScript::WheelStoppedSound(Vortanas::SectorType type) {
+    if (SoundManager == nullptr)
+        return;
+    switch (type) {
+        case T::Bankrupt:
+            SoundManager->PlaySound(audioBankrupt);
+            break;
+        case T::DoubleScore:
+        case T::SecondChange:
+        case T::MysteryCard:
+            SoundManager->PlaySound(audioBooster);
+            break;
+        case T::Star:
+        case T::Balader:
+            SoundManager->PlaySound(audioJackpot);
+            break;
+        case T::LooseTurn:
+            SoundManager->PlaySound(audioLooseTurn);
+            break;
+        default:
+            SoundManager->PlaySound(audioWheelStopped);
+            break;
+    }
+}
+
+// ------------------------------------------------------- display and tick
+
+int VortanaScript::GetSectorIndex(float rotation) {
+    if (!std::isfinite(rotation))
+        return 0;
+    float a = 360.0f - std::abs(std::fmod(rotation, 360.0f)) + 7.5f;
+    if (a >= 360.0f)
+        a -= 360.0f;
+    return static_cast<int>((a - std::fmod(a, 15.0f)) / 15.0f);
+}
+
+std::string_view VortanaScript::SectorText(int index) {
+    const SectorsScript* main = MainLayer();
+    const SectorsScript* special = SpecialLayer();
+    const T specialType = special ? special->TypeOfSector(index) : T::None;
+    std::string_view text = TextOfType(specialType);
+    if (specialType == T::None && main != nullptr) {
+        const T mainType = main->TypeOfSector(index);
+        if (mainType >= T::Bankrupt && mainType <= T::Star)
+            text = TextOfType(mainType);
+    }
+    if (!text.empty())
+        return text;
+    const int number = main ? main->AmountOfSector(index) : 0;
+    const auto result = std::to_chars(numberText_.data(), numberText_.data() + numberText_.size(),
+                                      number);
+    return {numberText_.data(), static_cast<std::size_t>(result.ptr - numberText_.data())};
+}
+
+void VortanaScript::Update() {
+    if (!_isSwipeOff) {
+        const MyTools::InputManager* input = MyTools::InputManager::Instance();
+        if (input != nullptr && input->right && input->SwipeMagnitude() >= SWIPE_THRESHOLD)
+            SwipeRightDetected();
+    }
+    UpdateDisplay();
+}
+
+void VortanaScript::UpdateDisplay() {
+    const engine::Rigidbody2D* body = Body();
+    if (body == nullptr)
+        return;
+    const int index = GetSectorIndex(body->rotation());
+    if (displayText_ != nullptr) {
+        const std::string_view text = SectorText(index);
+        if (displayText_->text != text)
+            displayText_->text.assign(text);
+    }
+    if (index != oldIndex) {
+        oldIndex = index;
+        PlayTick();
+    }
+}
+
+void VortanaScript::PlayTick() {
+    const auto* tick = gameObject().GetComponent<engine::AudioSource>();
+    if (tick == nullptr || tick->clip.empty() || SoundManager == nullptr ||
+        !SoundManager->IsSoundOn())
+        return;
+    runtime().audio().Play(tick->clip, tick->volume);
+}
+
+// --------------------------------------------------------------- references
+
+SectorsScript* VortanaScript::MainLayer() const {
+    return Sectors ? Sectors->GetComponent<SectorsScript>() : nullptr;
+}
+
+SectorsScript* VortanaScript::SpecialLayer() const {
+    return SpecialSectors ? SpecialSectors->GetComponent<SectorsScript>() : nullptr;
+}
+
+engine::Rigidbody2D* VortanaScript::Body() const {
+    return Wheel ? Wheel->GetComponent<engine::Rigidbody2D>() : nullptr;
+}
+
+}  // namespace Vortanas

@@ -1,0 +1,205 @@
+#include "wheels/WheelBuilder.h"
+
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Runtime.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "wheels/SectorScript.h"
+#include "wheels/SectorShape.h"
+#include "wheels/SectorsScript.h"
+#include "wheels/SwipeAnimation.h"
+#include "wheels/VortanaScript.h"
+#include "wheels/WheelRim.h"
+#include "wheels/WheelSounds.h"
+
+namespace Vortanas {
+namespace {
+
+constexpr int kSectors = SectorsScript::SECTOR_COUNT;
+constexpr float kStep = 360.0f / kSectors;
+
+/// Colours of the amount sectors in the scene, around the wheel.
+constexpr engine::Color kSceneColors[] = {
+    engine::Color::Rgb(229, 45, 52),  engine::Color::Rgb(255, 140, 20),
+    engine::Color::Rgb(38, 176, 92),  engine::Color::Rgb(0, 168, 214),
+    engine::Color::Rgb(232, 72, 170), engine::Color::Rgb(122, 76, 220),
+};
+
+/// Radial positions of the digit labels (label 0 nearest the rim) and of the icon.
+constexpr float kDigitRadius[4] = {396, 336, 278, 222};
+constexpr float kIconRadius = 386;
+constexpr float kIconSize = 80;
+constexpr float kDigitFont = 58;
+
+/// The icons in the order the wheel's Icons holds them.
+constexpr const char* kIconSprites[] = {
+    "Sector-Bankrupt",  "Sector-DoubleScore", "Sector-SecondChance", "Sector-MysteryCard",
+    "Sector-LoseTurn",  "Sector-Jackpot",     "Sector-Wildcard",
+};
+constexpr const char* kIconNames[] = {"Bankrupt", "DoubleScore", "SecondChance", "MysteryCard",
+                                      "LoseTurn", "Jackpot",     "Wildcard"};
+
+SectorScript& BuildSector(engine::GameObject& layer, int index, engine::Color sceneColor) {
+    engine::GameObject& object = layer.CreateChild("Sector" + std::to_string(index));
+    object.transform.localRotation = -kStep * static_cast<float>(index);
+    object.transform.size = {2 * WheelBuilder::SECTOR_RADIUS, 2 * WheelBuilder::SECTOR_RADIUS};
+
+    auto& shape = object.AddComponent<SectorShape>();
+    shape.innerRadius = 0;
+    shape.outerRadius = WheelBuilder::SECTOR_RADIUS;
+    shape.sweep = kStep;
+    shape.color = sceneColor;
+
+    auto& sector = object.AddComponent<SectorScript>();
+    sector.Shape = &shape;
+    sector.SceneColor = sceneColor;
+
+    engine::GameObject& icon = object.CreateChild("Icon");
+    icon.transform.localPosition = {0, kIconRadius, 0};
+    icon.transform.size = {kIconSize, kIconSize};
+    auto& image = icon.AddComponent<engine::Image>();
+    image.preserveAspect = true;
+    image.raycastTarget = false;
+    icon.SetActive(false);
+    sector.Icon = &icon;
+
+    for (std::size_t k = 0; k < sector.Digits.size(); ++k) {
+        engine::GameObject& label = object.CreateChild("Digit" + std::to_string(k));
+        label.transform.localPosition = {0, kDigitRadius[k], 0};
+        label.transform.size = {90, 66};
+        auto& text = label.AddComponent<engine::Text>();
+        text.style.fontSize = kDigitFont;
+        text.style.bold = true;
+        text.style.wrap = false;
+        text.style.outline = 3;
+        text.style.outlineColor = engine::Color::Rgb(20, 16, 50, 150);
+        text.style.color = SectorScript::DigitColorOn(sceneColor);
+        sector.Digits[k] = &text;
+    }
+    return sector;
+}
+
+SectorsScript& BuildLayer(engine::GameObject& wheel, const char* name, bool hidden) {
+    engine::GameObject& object = wheel.CreateChild(name);
+    auto& layer = object.AddComponent<SectorsScript>();
+    for (int i = 0; i < kSectors; ++i) {
+        const engine::Color color = kSceneColors[static_cast<std::size_t>(i) % std::size(kSceneColors)];
+        SectorScript& sector = BuildSector(object, i, color);
+        if (hidden) {
+            sector.SectorType = Vortanas::SectorType::None;
+            sector.gameObject().SetActive(false);
+        }
+        layer.Sectors[static_cast<std::size_t>(i)] = &sector;
+    }
+    return layer;
+}
+
+engine::Image& AddSprite(engine::GameObject& parent, const char* name, const char* sprite,
+                         engine::Vector2 size, engine::Vector3 position) {
+    engine::GameObject& object = parent.CreateChild(name);
+    object.transform.size = size;
+    object.transform.localPosition = position;
+    auto& image = object.AddComponent<engine::Image>();
+    image.sprite = sprite;
+    image.preserveAspect = true;
+    image.raycastTarget = false;
+    return image;
+}
+
+engine::AudioSource* AddSound(engine::GameObject& parent, const char* name,
+                              engine::AudioClip clip) {
+    engine::GameObject& object = parent.CreateChild(name);
+    auto& source = object.AddComponent<engine::AudioSource>();
+    source.clip = std::move(clip);
+    return &source;
+}
+
+}  // namespace
+
+VortanaScript& WheelBuilder::BuildWheel(engine::GameObject& parent,
+                                        Vortanas::SoundManager* soundManager,
+                                        engine::Vector3 localPosition) {
+    VortanaScript* built = nullptr;
+    parent.runtime().Build([&] {
+        engine::GameObject& root = parent.CreateChild("MainWheel");
+        root.transform.localPosition = localPosition;
+        const float outer = SECTOR_RADIUS + RIM_WIDTH;
+        root.transform.size = {2 * outer, 2 * outer};
+        auto& tick = root.AddComponent<engine::AudioSource>();
+        tick.clip = WheelSounds::Tick();
+        tick.volume = 0.6f;
+        auto& wheel = root.AddComponent<VortanaScript>();
+        wheel.SoundManager = soundManager;
+
+        engine::GameObject& body = root.CreateChild("Wheel");
+        body.transform.size = {2 * outer, 2 * outer};
+        auto& rigidbody = body.AddComponent<engine::Rigidbody2D>();
+        rigidbody.mass = WHEEL_MASS;
+        rigidbody.inertia = WHEEL_INERTIA;
+        auto& back = body.AddComponent<WheelRim>();
+        back.part = WheelRim::Part::Back;
+        back.radius = SECTOR_RADIUS;
+        back.width = RIM_WIDTH;
+        back.hubRadius = HUB_RADIUS;
+        wheel.Wheel = &body;
+
+        wheel.Sectors = &BuildLayer(body, "Sectors", false).gameObject();
+        wheel.SpecialSectors = &BuildLayer(body, "SpecialSectors", true).gameObject();
+
+        engine::GameObject& rim = body.CreateChild("Rim");
+        rim.transform.size = body.transform.size;
+        auto& front = rim.AddComponent<WheelRim>();
+        front.part = WheelRim::Part::Front;
+        front.radius = SECTOR_RADIUS;
+        front.width = RIM_WIDTH;
+        front.hubRadius = HUB_RADIUS;
+
+        AddSprite(root, "Hub", "Wheel-Hub", {2 * HUB_RADIUS + 20, 2 * HUB_RADIUS + 20}, {});
+        wheel.Top = &AddSprite(root, "Top", "Wheel-Pointer", {110, 140},
+                               {0, SECTOR_RADIUS + 8, 0})
+                          .gameObject();
+
+        engine::GameObject& plate = root.CreateChild("DisplayPlate");
+        plate.transform.localPosition = {0, DISPLAY_HEIGHT, 0};
+        plate.transform.size = {640, 104};
+        auto& plateImage = plate.AddComponent<engine::Image>();
+        plateImage.color = engine::Color::Rgb(10, 16, 92);
+        plateImage.cornerRadius = 52;
+        plateImage.borderWidth = 6;
+        plateImage.borderColor = engine::Color::Rgb(255, 196, 36);
+        plateImage.raycastTarget = false;
+        engine::GameObject& display = plate.CreateChild("Display");
+        display.transform.size = {580, 90};
+        auto& label = display.AddComponent<engine::Text>();
+        label.style.fontSize = 60;
+        label.style.bold = true;
+        label.style.wrap = false;
+        label.style.color = engine::Color::White();
+        label.bestFit = true;
+        wheel.Display = &display;
+
+        engine::GameObject& icons = root.CreateChild("Icons");
+        for (std::size_t i = 0; i < std::size(kIconSprites); ++i)
+            AddSprite(icons, kIconNames[i], kIconSprites[i], {kIconSize, kIconSize}, {});
+        icons.SetActive(false);
+        wheel.Icons = &icons;
+
+        SwipeAnimation& hint = BuildSwipeHint(root, {-260, 180, 0}, {260, 180, 0}, 1.2f);
+        hint.gameObject().name = "SwipeIcon";
+        wheel.SwipeIcon = &hint;
+
+        wheel.audioJackpot = AddSound(root, "audioJackpot", WheelSounds::Jackpot());
+        wheel.audioBankrupt = AddSound(root, "audioBankrupt", WheelSounds::Bankrupt());
+        wheel.audioBooster = AddSound(root, "audioBooster", WheelSounds::Booster());
+        wheel.audioLooseTurn = AddSound(root, "audioLooseTurn", WheelSounds::LooseTurn());
+        wheel.audioWheelStopped = AddSound(root, "audioWheelStopped", WheelSounds::Stopped());
+        built = &wheel;
+    });
+    return *built;
+}
+
+}  // namespace Vortanas
