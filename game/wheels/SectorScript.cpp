@@ -11,6 +11,9 @@ namespace {
 
 constexpr engine::Color kDarkDigits = engine::Color::Rgb(28, 24, 60);
 constexpr engine::Color kLightDigits = engine::Color::White();
+/// Outlines that set each digit colour off its sector.
+constexpr engine::Color kDarkOutline = engine::Color::Rgb(20, 16, 50, 150);
+constexpr engine::Color kLightOutline = engine::Color::Rgb(255, 255, 255, 90);
 
 }  // namespace
 
@@ -99,7 +102,7 @@ std::optional<engine::Color> SectorScript::ColorOfType(Vortanas::SectorType type
 
 engine::Color SectorScript::DigitColorOn(engine::Color background) {
     const float luminance = 0.299f * background.r + 0.587f * background.g + 0.114f * background.b;
-    return luminance > 0.62f ? kDarkDigits : kLightDigits;
+    return luminance > 0.66f ? kDarkDigits : kLightDigits;
 }
 
 void SectorScript::Colorize(Vortanas::SectorType type) {
@@ -107,9 +110,12 @@ void SectorScript::Colorize(Vortanas::SectorType type) {
     if (Shape != nullptr)
         Shape->color = color;
     const engine::Color digits = DigitColorOn(color);
+    const engine::Color outline = digits == kDarkDigits ? kLightOutline : kDarkOutline;
     for (engine::Text* digit : Digits) {
-        if (digit != nullptr)
+        if (digit != nullptr) {
             digit->style.color = digits;
+            digit->style.outlineColor = outline;
+        }
     }
 }
 

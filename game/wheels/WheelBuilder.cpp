@@ -30,9 +30,9 @@ constexpr engine::Color kSceneColors[] = {
 };
 
 /// Radial positions of the digit labels (label 0 nearest the rim) and of the icon.
-constexpr float kDigitRadius[4] = {396, 336, 278, 222};
-constexpr float kIconRadius = 386;
-constexpr float kIconSize = 80;
+constexpr float kDigitRadius[4] = {396, 332, 272, 214};
+constexpr float kIconRadius = 390;
+constexpr float kIconSize = 88;
 constexpr float kDigitFont = 58;
 
 /// The icons in the order the wheel's Icons holds them.
@@ -159,8 +159,8 @@ VortanaScript& WheelBuilder::BuildWheel(engine::GameObject& parent,
         front.hubRadius = HUB_RADIUS;
 
         AddSprite(root, "Hub", "Wheel-Hub", {2 * HUB_RADIUS + 20, 2 * HUB_RADIUS + 20}, {});
-        wheel.Top = &AddSprite(root, "Top", "Wheel-Pointer", {110, 140},
-                               {0, SECTOR_RADIUS + 8, 0})
+        wheel.Top = &AddSprite(root, "Top", "Wheel-Pointer", {92, 117},
+                               {0, SECTOR_RADIUS + 46, 0})
                           .gameObject();
 
         engine::GameObject& plate = root.CreateChild("DisplayPlate");

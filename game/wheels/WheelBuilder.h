@@ -35,7 +35,7 @@ public:
     static constexpr float RIM_WIDTH = 40;
     static constexpr float HUB_RADIUS = 92;
     /// Centre of the display plate above the wheel's centre.
-    static constexpr float DISPLAY_HEIGHT = 575;
+    static constexpr float DISPLAY_HEIGHT = 620;
 
     /// The body: its rotational inertia about the pin, in mass × unit². A push of
     /// power p (the force acts PUSH_OFFSET from the pin for one 0.02 s step) starts

@@ -3,4 +3,5 @@ list(APPEND VORTANA_TEST_SOURCES
   game/swipe_hint_test.cpp
   game/swipe_input_test.cpp
   game/swipe_setting_test.cpp
+  game/wheel_render_test.cpp
 )

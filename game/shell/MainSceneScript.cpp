@@ -1,0 +1,146 @@
+#include "shell/MainSceneScript.h"
+
+#include <string>
+
+#include "ads/AdsManager.h"
+#include "core/GameKeys.h"
+#include "core/NotificationCenter.h"
+#include "core/SoundManager.h"
+#include "engine/Log.h"
+#include "engine/ui/Text.h"
+#include "shell/DialogScript.h"
+#include "shell/LoadingBar.h"
+#include "shell/MessagePanel.h"
+#include "single/SinglePlayerData.h"
+
+namespace Vortanas {
+
+using MyTools::NotificationCenter;
+
+void MainSceneScript::OnEnable() {
+    NotificationCenter::instance().AddObserver(
+        NotificationCenter::Handler::Make(this, &MainSceneScript::OnDialogPanelClosed),
+        DialogScript::OnDialogPanelClosedNotificaton);
+}
+
+void MainSceneScript::OnDisable() {
+    NotificationCenter::instance().RemoveObserver(
+        NotificationCenter::Handler::Make(this, &MainSceneScript::OnDialogPanelClosed),
+        DialogScript::OnDialogPanelClosedNotificaton);
+}
+
+void MainSceneScript::Start() {
+    if (ShouldShowPrivacyPanel()) {
+        if (PrivacyPoliceTemplate) {
+            const engine::Vector3 centre{static_cast<float>(ScreenWidth() / 2),
+                                         static_cast<float>(ScreenHeight() / 2), 0};
+            runtime().Instantiate(PrivacyPoliceTemplate, "PrivacyPolicyPanel", CanvasTransform,
+                                  centre);
+        }
+        return;
+    }
+    ShowHintOnce();
+}
+
+bool MainSceneScript::ShouldShowPrivacyPanel() const {
+    if (const MyUtilities::AdsManager* ads = MyUtilities::AdsManager::Instance())
+        return ads->ShouldShowPrivacyPanel();
+    return MyUtilities::AdsManager::ReadUserConsent(runtime().preferences()) ==
+           MyUtilities::UserConsent::None;
+}
+
+void MainSceneScript::ShowHintOnce() {
+    engine::Preferences& preferences = runtime().preferences();
+    if (preferences.HasKey(ToolTipKey))
+        return;
+    if (ToolTipText != nullptr)
+        ToolTipText->gameObject().SetActive(true);
+    preferences.SetInt(ToolTipKey, 1);
+    if (!preferences.Save())
+        engine::Log::Error("Could not save the preferences");
+}
+
+void MainSceneScript::OnPlaySingle_Clicked() {
+    gameMode = GameMode::Single;
+    PlayClick();
+    if (PlayerSM != nullptr && PlayerSM->HasSavedGame())
+        ShowMessage(MessageKeys::NewOrContinue, MessageResult::None, MessageButtons::NewContinue);
+    else
+        NewSingleGame();
+}
+
+void MainSceneScript::OnDialogPanelClosed(const void*, const std::any& args) {
+    const auto result = MyTools::Unbox<MessageResult>(args);
+    if (!result || gameMode != GameMode::Single)
+        return;
+    if (*result == MessageResult::ContinueGame)
+        ContinueSingleGame();
+    else if (*result == MessageResult::NewGame)
+        NewSingleGame();
+}
+
+void MainSceneScript::NewSingleGame() {
+    if (PlayerSM == nullptr)
+        return;
+    PlayerSM->ResetGame();
+    PlayerSM->DeleteSaveFile();
+    LoadWithBar(GameKeys::SINGLE_PLAYER_SCENE);
+}
+
+void MainSceneScript::ContinueSingleGame() {
+    if (PlayerSM == nullptr)
+        return;
+    if (!PlayerSM->LoadFromFile()) {
+        engine::Log::Warning(std::string("No saved game could be read from ") +
+                             GameKeys::PLAYER_SM_SAVE_FILE + "; a new game starts");
+        NewSingleGame();
+        return;
+    }
+    if (PlayerSM->CurrentScene.empty()) {
+        LoadWithBar(GameKeys::SINGLE_FINAL_WHEEL_SCENE);
+        return;
+    }
+    PlayerSM->ContinueGame = true;
+    LoadWithBar(PlayerSM->CurrentScene);
+}
+
+void MainSceneScript::OnQuitButton_Clicked() {
+    runtime().Quit();
+}
+
+void MainSceneScript::OnInfoClicked() {
+    PlayClick();
+    runtime().LoadScene(GameKeys::SETTINGS_SCENE);
+}
+
+void MainSceneScript::OnOptions_Clicked() {
+    runtime().LoadScene(GameKeys::SETTINGS_SCENE);
+}
+
+void MainSceneScript::ShowMessage(MessageKeys messageKeys, MessageResult messageResult,
+                                  MessageButtons messageButtons) {
+    if (!MessagePanelTemplate)
+        return;
+    Vortanas::ShowMessage(runtime(), MessagePanelTemplate, CanvasTransform, languageManager,
+                          messageKeys, messageResult, messageButtons);
+}
+
+void MainSceneScript::LoadWithBar(std::string_view scene) {
+    if (!runtime().HasScene(scene)) {
+        engine::Log::Error("Scene '" + std::string(scene) +
+                           "' is not registered; the main menu stays");
+        return;
+    }
+    if (!LoadingBarTemplate) {
+        runtime().LoadScene(scene);
+        return;
+    }
+    LoadingBar::Show(runtime(), LoadingBarTemplate, CanvasTransform, scene);
+}
+
+void MainSceneScript::PlayClick() {
+    if (SoundManager != nullptr)
+        SoundManager->PlaySound(AudioButtonClicked);
+}
+
+}  // namespace Vortanas

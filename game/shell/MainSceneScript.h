@@ -1,0 +1,84 @@
+#pragma once
+// The controller of the main menu. It starts a new single-player game or continues
+// the saved one (asking through the NewOrContinue dialog when "PlayerSM.txt"
+// holds a game), opens the settings screen and quits. On the first start it shows
+// the consent panel instead of anything else; on the first visit after consent
+// has been answered it shows the hint, and never again ("ToolTip01" in the
+// preferences store).
+//
+// Observes "DialogScript.OnDialogPanelClosedNotificaton" from any sender while
+// enabled. The shared data assets are owned by the game and must outlive the
+// scene; every pointer may be null, and what needs it then does nothing.
+
+#include <any>
+#include <string_view>
+
+#include "core/GameEnums.h"
+#include "engine/Runtime.h"
+#include "shell/LanguageManager.h"
+
+namespace engine {
+class AudioSource;
+class GameObject;
+class Text;
+}  // namespace engine
+
+namespace Vortanas {
+
+class SinglePlayerData;
+class SoundManager;
+
+class MainSceneScript : public engine::Component {
+public:
+    /// Preference key set once the hint has been shown.
+    static constexpr char ToolTipKey[] = "ToolTip01";
+
+    /// The mode whose button was pressed last.
+    GameMode gameMode = GameMode::Single;
+    LanguageManager languageManager{MyTools::Language::Greek};
+
+    // Set by the scene.
+    Vortanas::SoundManager* SoundManager = nullptr;
+    engine::AudioSource* AudioButtonClicked = nullptr;
+    SinglePlayerData* PlayerSM = nullptr;
+    engine::GameObject* CanvasTransform = nullptr;  ///< parent of dialogs, panels and the bar
+    engine::Text* ToolTipText = nullptr;            ///< the hint; its object starts inactive
+    engine::Template PrivacyPoliceTemplate;
+    engine::Template MessagePanelTemplate;
+    engine::Template LoadingBarTemplate;
+
+    /// New single-player game, or the NewOrContinue dialog when a game is saved. A
+    /// save file that cannot be read counts as none (SinglePlayerData puts it aside).
+    void OnPlaySingle_Clicked();
+    /// Ends the application.
+    void OnQuitButton_Clicked();
+    /// The settings screen, with the click sound.
+    void OnInfoClicked();
+    /// The settings screen.
+    void OnOptions_Clicked();
+
+    /// Starts a new single-player game: resets the game, deletes its save file and
+    /// loads "SinglePlayer" through the loading bar.
+    void NewSingleGame();
+    /// Continues the saved single-player game in its scene ("SingleFinalWheelScene"
+    /// when the saved scene is empty). A save that cannot be read starts a new game.
+    void ContinueSingleGame();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+
+private:
+    void OnDialogPanelClosed(const void* sender, const std::any& args);
+    void ShowMessage(MessageKeys messageKeys, MessageResult messageResult,
+                     MessageButtons messageButtons);
+    /// Loads `scene` through a loading bar; an unregistered scene is logged and the
+    /// menu stays (a bar would wait for it for ever).
+    void LoadWithBar(std::string_view scene);
+    void PlayClick();
+    bool ShouldShowPrivacyPanel() const;
+    void ShowHintOnce();
+};
+
+}  // namespace Vortanas

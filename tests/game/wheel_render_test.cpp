@@ -1,0 +1,125 @@
+// Offscreen picture of the main wheel at rest, laid out for a fifth round without
+// the wildcard (every kind of special sector shows). The PNG goes to the build
+// directory, and also to $VORTANA_SCREENSHOT_DIR when it is set (docs/wheel.png
+// is made that way).
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/SoundManager.h"
+#include "engine/Runtime.h"
+#include "engine/Scene.h"
+#include "engine/render/Backends.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "support/Harness.h"
+#include "wheels/VortanaScript.h"
+#include "wheels/WheelBuilder.h"
+
+namespace {
+
+constexpr int kWidth = 1080;
+constexpr int kHeight = 1280;
+
+class WheelRenderTest : public ::testing::Test {
+protected:
+    WheelRenderTest() {
+        dataDir = std::filesystem::temp_directory_path() / "vortana-render-wheel";
+        std::filesystem::remove_all(dataDir);
+        engine::RuntimeConfig config;
+        config.dataDir = dataDir;
+        config.assetsDir = testing_support::AssetsDir();
+        config.screenWidth = kWidth;
+        config.screenHeight = kHeight;
+        engine::RenderSettings settings;
+        settings.assetsDir = config.assetsDir;
+        settings.width = kWidth;
+        settings.height = kHeight;
+        runtime =
+            std::make_unique<engine::Runtime>(config, engine::MakeOffscreenRenderer(settings));
+        sound = std::make_unique<Vortanas::SoundManager>(runtime->preferences());
+        runtime->background = engine::Color::Rgb(14, 26, 120);
+        runtime->RegisterScene("WheelPicture", [this](engine::Scene& scene) {
+            engine::GameObject& canvas = scene.CreateObject("Canvas");
+            canvas.transform.size = {kWidth, kHeight};
+            canvas.transform.pivot = {0, 0};
+            wheel = &Vortanas::WheelBuilder::BuildWheel(canvas, sound.get(), {kWidth / 2, 560, 0});
+        });
+    }
+    ~WheelRenderTest() override {
+        runtime.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir, ec);
+    }
+    bool Save(const std::string& name) {
+        bool ok =
+            runtime->renderer().SaveScreenshot(std::filesystem::path(VORTANA_BINARY_DIR) / name);
+        if (const char* dir = std::getenv("VORTANA_SCREENSHOT_DIR"); dir && *dir)
+            ok = runtime->renderer().SaveScreenshot(std::filesystem::path(dir) / name) && ok;
+        return ok;
+    }
+
+    std::filesystem::path dataDir;
+    std::unique_ptr<engine::Runtime> runtime;
+    std::unique_ptr<Vortanas::SoundManager> sound;
+    Vortanas::VortanaScript* wheel = nullptr;
+};
+
+TEST_F(WheelRenderTest, WheelAtRest) {
+    ASSERT_TRUE(runtime->LoadSceneNow("WheelPicture"));
+    ASSERT_NE(wheel, nullptr);
+    wheel->InitWheelWith(4, 0, Vortanas::BoosterStatus::Disabled);
+    for (int i = 0; i < 3; ++i)
+        runtime->Frame(1.0f / 60);
+    ASSERT_TRUE(runtime->renderer().Draws());
+    EXPECT_EQ(wheel->Display->GetComponent<engine::Text>()->text, "Μπαλαντέρ");
+    EXPECT_TRUE(Save("wheel.png"));
+}
+
+}  // namespace
+
+namespace {
+TEST_F(WheelRenderTest, TmpIconSheet) {
+    runtime->RegisterScene("Icons", [](engine::Scene& scene) {
+        engine::GameObject& canvas = scene.CreateObject("Canvas");
+        const char* names[] = {"Sector-Bankrupt", "Sector-DoubleScore", "Sector-SecondChance",
+                               "Sector-MysteryCard", "Sector-LoseTurn", "Sector-Jackpot",
+                               "Sector-Wildcard", "Wheel-Hub", "Wheel-Pointer"};
+        engine::Color bg[] = {engine::Color::Rgb(71, 71, 71),   engine::Color::Rgb(146, 197, 141),
+                              engine::Color::Rgb(214, 66, 146), engine::Color::Rgb(149, 33, 156),
+                              engine::Color::Rgb(78, 139, 255), engine::Color::Rgb(93, 149, 255),
+                              engine::Color::White(), engine::Color::Rgb(14, 26, 120),
+                              engine::Color::Rgb(14, 26, 120)};
+        for (int i = 0; i < 9; ++i) {
+            auto& o = canvas.CreateChild("I" + std::to_string(i));
+            o.transform.localPosition = {180.0f + 360.0f * (i % 3), 1100.0f - 400.0f * (i / 3), 0};
+            o.transform.size = {340, 340};
+            o.AddComponent<engine::Image>().color = bg[i];
+            auto& c = o.CreateChild("S");
+            c.transform.size = {300, 300};
+            auto& im = c.AddComponent<engine::Image>();
+            im.sprite = names[i];
+            im.preserveAspect = true;
+        }
+    });
+    ASSERT_TRUE(runtime->LoadSceneNow("Icons"));
+    runtime->Frame(1.0f / 60);
+    Save("wheel_icons.png");
+}
+}  // namespace
+
+namespace {
+TEST_F(WheelRenderTest, TmpZoom) {
+    ASSERT_TRUE(runtime->LoadSceneNow("WheelPicture"));
+    wheel->InitWheelWith(4, 0, Vortanas::BoosterStatus::Disabled);
+    wheel->transform().localScale = {2.4f, 2.4f};
+    wheel->transform().localPosition = {300, -100, 0};
+    for (int i = 0; i < 3; ++i)
+        runtime->Frame(1.0f / 60);
+    Save("wheel_zoom.png");
+}
+}  // namespace
