@@ -2,11 +2,19 @@
 
 #include "engine/Runtime.h"
 #include "shell/ShellScenes.h"
+#include "single/BoostersSceneBuilder.h"
+#include "single/SinglePlayerSceneBuilder.h"
 
 namespace Vortanas {
 
-Game::Game(engine::Runtime& runtime) : runtime_(runtime), soundManager_(runtime.preferences()) {
-    RegisterShellScenes(runtime_);
+Game::Game(engine::Runtime& runtime)
+    : runtime_(runtime),
+      soundManager_(runtime.preferences()),
+      singlePlayerData_(runtime.preferences(), runtime.dataDirectory()) {
+    runtime_.RegisterDataAsset("SinglePlayerData", [this] { return singlePlayerData_.ToJson(); });
+    RegisterShellScenes(*this);
+    RegisterSinglePlayerScenes(runtime_, *this);
+    RegisterBoosterScenes(runtime_, *this);
 }
 
 Game::~Game() = default;

@@ -3,6 +3,7 @@
 // assets that live for the whole run, and the registration of every scene.
 
 #include "core/SoundManager.h"
+#include "single/SinglePlayerData.h"
 
 namespace engine {
 class Runtime;
@@ -26,10 +27,14 @@ public:
     engine::Runtime& runtime() const { return runtime_; }
     /// The game-wide sound switch.
     Vortanas::SoundManager& SoundManager() { return soundManager_; }
+    /// The single-player game, kept across its screens (registered as the data
+    /// asset "SinglePlayerData").
+    Vortanas::SinglePlayerData& SinglePlayerData() { return singlePlayerData_; }
 
 private:
     engine::Runtime& runtime_;
     Vortanas::SoundManager soundManager_;
+    Vortanas::SinglePlayerData singlePlayerData_;
 };
 
 }  // namespace Vortanas

@@ -20,7 +20,8 @@ bool Component::isActiveAndEnabled() const {
 }
 
 RoutineId Component::StartCoroutine(Routine routine) {
-    if (!owner_ || !owner_->activeInHierarchy()) {
+    // A destroyed object's routines have ended; a new one would outlive its component.
+    if (!owner_ || !owner_->activeInHierarchy() || owner_->IsDestroyed()) {
         Log::Warning("Coroutine couldn't be started because the game object '" +
                      (owner_ ? owner_->name : std::string("?")) + "' is inactive!");
         return {};

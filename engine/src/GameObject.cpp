@@ -1,6 +1,7 @@
 #include "engine/GameObject.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
@@ -75,7 +76,13 @@ void GameObject::SetParent(GameObject* newParent) {
         parent_ = nullptr;
         scene_->roots_.push_back(std::move(self));
     }
-    for (auto& child : children_) child->scene_ = scene_;
+    const std::function<void(GameObject&)> setScene = [&](GameObject& o) {
+        for (auto& child : o.children_) {
+            child->scene_ = scene_;
+            setScene(*child);
+        }
+    };
+    setScene(*this);
     const bool nowActive = activeInHierarchy();
     if (wasActive != nowActive && !destroyed_) PropagateActivation(nowActive);
 }

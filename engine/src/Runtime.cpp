@@ -23,11 +23,12 @@ Runtime::Runtime(RuntimeConfig config, std::unique_ptr<Renderer> renderer,
 }
 
 Runtime::~Runtime() {
+    // By index: hooks may add roots while the scenes end.
     if (current_) {
-        for (auto& root : current_->roots_) TearDown(*root);
+        for (std::size_t i = 0; i < current_->roots_.size(); ++i) TearDown(*current_->roots_[i]);
         current_.reset();
     }
-    for (auto& root : persistent_->roots_) TearDown(*root);
+    for (std::size_t i = 0; i < persistent_->roots_.size(); ++i) TearDown(*persistent_->roots_[i]);
     persistent_.reset();
 }
 

@@ -17,7 +17,7 @@ namespace {
 
 using namespace Vortanas::shell_style;
 
-constexpr engine::Color kBackdrop = engine::Color::Rgb(4, 6, 26, 242);
+constexpr engine::Color kBackdrop = engine::Color::Rgb(4, 6, 26);
 constexpr engine::Color kCreative = engine::Color::Rgb(92, 26, 170);
 constexpr engine::Color kRingOuter = engine::Color::Rgb(112, 42, 194);
 constexpr engine::Color kRingInner = engine::Color::Rgb(136, 64, 214);
@@ -59,13 +59,13 @@ void BuildOverlay(engine::GameObject& root, const AdOverlayContent& content) {
     badge.transform().localPosition = {-w / 2 + 250, top - 100, 0};
     AddText(badge.gameObject(), "Text", "ΔΙΑΦΗΜΙΣΗ", {400, 96}, 60, kDeepBlue, true);
     if (content.testMode) {
-        engine::Text& test = AddText(root, "TestMode", "Δοκιμαστική λειτουργία", {460, 60}, 40,
-                                     kSoftWhite);
+        engine::Text& test =
+            AddText(root, "TestMode", "Δοκιμαστική λειτουργία", {460, 60}, 40, kSoftWhite);
         test.transform().localPosition = {-w / 2 + 250, top - 190, 0};
     }
 
-    engine::Image& closeFace = AddImage(root, "CloseButton", {136, 136},
-                                        engine::Color::White().WithAlpha(0.95f), 68);
+    engine::Image& closeFace =
+        AddImage(root, "CloseButton", {136, 136}, engine::Color::White().WithAlpha(0.95f), 68);
     closeFace.borderWidth = 6;
     closeFace.borderColor = kGold;
     closeFace.transform().localPosition = {w / 2 - 110, top - 100, 0};
@@ -84,20 +84,19 @@ void BuildOverlay(engine::GameObject& root, const AdOverlayContent& content) {
     card.raycastTarget = false;
     card.transform().localPosition = {0, 90, 0};
     engine::GameObject& creative = card.gameObject();
-    Label(creative, "Title", content.rewarded ? "Βίντεο με ανταμοιβή" : "Διαφήμιση", {880, 90},
-          68, engine::Color::White(), 470, true);
-    Disc(creative, "OuterRing", 700, kRingOuter, 90);
-    Disc(creative, "InnerRing", 520, kRingInner, 90);
-    Disc(creative, "Play", 300, engine::Color::White(), 90);
-    Label(creative, "PlayIcon", "▶", {300, 300}, 150, kCreative, 90).transform().localPosition = {
-        14, 96, 0};
-    Label(creative, "Body",
-          "Στην έκδοση υπολογιστή οι διαφημίσεις είναι προσομοίωση· κανένα δίκτυο δεν καλείται.",
-          {860, 130}, 42, engine::Color::White(), -340);
+    Label(creative, "Title", content.rewarded ? "Βίντεο με ανταμοιβή" : "Διαφήμιση", {880, 90}, 68,
+          engine::Color::White(), 470, true);
+    Disc(creative, "OuterRing", 600, kRingOuter, 130);
+    Disc(creative, "InnerRing", 450, kRingInner, 130);
+    Disc(creative, "Play", 280, engine::Color::White(), 130);
+    Label(creative, "PlayIcon", "▶", {280, 280}, 140, kCreative, 130).transform().localPosition = {
+        13, 136, 0};
+    Label(creative, "Body", "Προσομοίωση της έκδοσης υπολογιστή· κανένα δίκτυο δεν καλείται.",
+          {860, 110}, 42, kSoftWhite, -270);
     Label(creative, "Offer",
           content.rewarded ? "Δες το βίντεο ως το τέλος για να πάρεις την ανταμοιβή σου."
                            : "Ευχαριστούμε που στηρίζεις το παιχνίδι!",
-          {860, 130}, 46, kGold, -460, true);
+          {860, 120}, 46, kGold, -410, true);
 
     // Progress and countdown.
     engine::Image& track =
@@ -113,9 +112,9 @@ void BuildOverlay(engine::GameObject& root, const AdOverlayContent& content) {
     overlay.HintUI = &Label(root, "HintUI", "", {1000, 60}, 40, kSoftWhite, -700);
 
     // Where the ad came from.
-    Label(root, "Network", content.networkName + " · " + content.adId, {1000, 110}, 40,
-          kSoftWhite, -800);
-    Label(root, "Request", content.requestInfo, {1000, 60}, 40, kSoftWhite, -890);
+    Label(root, "Network", content.networkName, {1000, 56}, 40, kSoftWhite, -785);
+    Label(root, "AdId", content.adId, {1000, 56}, 40, kSoftWhite, -840);
+    Label(root, "Request", content.requestInfo, {1000, 56}, 40, kSoftWhite, -895);
 
     overlay.CloseButton = &close;
 }
@@ -127,9 +126,9 @@ AdOverlay& AdOverlay::Open(engine::GameObject& parent, const AdOverlayContent& c
     engine::Runtime& runtime = parent.runtime();
     const engine::Vector3 centre{static_cast<float>(runtime.ScreenWidth()) / 2,
                                  static_cast<float>(runtime.ScreenHeight()) / 2, 0};
-    engine::GameObject& made = runtime.Instantiate(
-        [&content](engine::GameObject& root) { BuildOverlay(root, content); }, OBJECT_NAME,
-        &parent, centre);
+    engine::GameObject& made =
+        runtime.Instantiate([&content](engine::GameObject& root) { BuildOverlay(root, content); },
+                            OBJECT_NAME, &parent, centre);
     AdOverlay& overlay = *made.GetComponent<AdOverlay>();
     overlay.OnClosed = std::move(onClosed);
     return overlay;

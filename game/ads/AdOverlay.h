@@ -26,7 +26,7 @@ struct AdOverlayContent {
     std::string adId;         ///< ad-unit or placement id
     std::string requestInfo;  ///< what the request carried (consent values)
     bool testMode = false;
-    float seconds = 5;        ///< length of the ad
+    float seconds = 5;  ///< length of the ad
 };
 
 class AdOverlay : public engine::Component {

@@ -69,16 +69,16 @@ bool AdsManager::ShouldShowPrivacyPanel() const {
 AdRequest AdsManager::CreateRequest(MyUtilities::UserConsent consent) {
     AdRequest request;
     switch (consent) {
-    case MyUtilities::UserConsent::No:
-        request.AddExtra("npa", "1");
-        request.AddExtra("rdp", "1");
-        break;
-    case MyUtilities::UserConsent::Yes:
-        request.AddExtra("npa", "0");
-        request.AddExtra("rdp", "0");
-        break;
-    case MyUtilities::UserConsent::None:
-        break;
+        case MyUtilities::UserConsent::No:
+            request.AddExtra("npa", "1");
+            request.AddExtra("rdp", "1");
+            break;
+        case MyUtilities::UserConsent::Yes:
+            request.AddExtra("npa", "0");
+            request.AddExtra("rdp", "0");
+            break;
+        case MyUtilities::UserConsent::None:
+            break;
     }
     return request;
 }

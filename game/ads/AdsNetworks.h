@@ -5,17 +5,17 @@
 namespace MyUtilities {
 
 enum class AdsNetworks : int {
-    AdUnitNetwork = 0,    ///< ads loaded by ad-unit id
-    PlacementNetwork = 1, ///< ads shown by placement id
+    AdUnitNetwork = 0,     ///< ads loaded by ad-unit id
+    PlacementNetwork = 1,  ///< ads shown by placement id
 };
 
 /// Name of a network as logged ("AdUnitNetwork"); "" for a value outside the list.
 inline const char* AdsNetworkName(AdsNetworks network) {
     switch (network) {
-    case AdsNetworks::AdUnitNetwork:
-        return "AdUnitNetwork";
-    case AdsNetworks::PlacementNetwork:
-        return "PlacementNetwork";
+        case AdsNetworks::AdUnitNetwork:
+            return "AdUnitNetwork";
+        case AdsNetworks::PlacementNetwork:
+            return "PlacementNetwork";
     }
     return "";
 }

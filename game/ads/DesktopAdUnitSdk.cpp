@@ -54,8 +54,7 @@ private:
 
 class SimRewardedAd : public AdUnitRewardedAd {
 public:
-    explicit SimRewardedAd(std::shared_ptr<DesktopAdUnitSdk::Link> link)
-        : link_(std::move(link)) {}
+    explicit SimRewardedAd(std::shared_ptr<DesktopAdUnitSdk::Link> link) : link_(std::move(link)) {}
     ~SimRewardedAd() override {
         if (link_->sdk != nullptr)
             link_->sdk->Release(serial_);
@@ -80,7 +79,9 @@ private:
 
 }  // namespace
 
-DesktopAdUnitSdk::DesktopAdUnitSdk() : link_(std::make_shared<Link>()) { link_->sdk = this; }
+DesktopAdUnitSdk::DesktopAdUnitSdk() : link_(std::make_shared<Link>()) {
+    link_->sdk = this;
+}
 
 DesktopAdUnitSdk::~DesktopAdUnitSdk() {
     link_->sdk = nullptr;
@@ -95,8 +96,8 @@ void DesktopAdUnitSdk::Initialize(std::function<void(const std::string& status)>
         pendingInit_ = [](const std::string&) {};
 }
 
-std::unique_ptr<AdUnitInterstitial>
-DesktopAdUnitSdk::CreateInterstitial(const std::string& adUnitId) {
+std::unique_ptr<AdUnitInterstitial> DesktopAdUnitSdk::CreateInterstitial(
+    const std::string& adUnitId) {
     return std::make_unique<SimInterstitial>(link_, AddSlot(adUnitId, nullptr));
 }
 
@@ -169,9 +170,13 @@ void DesktopAdUnitSdk::OnOverlayClosed(std::uint64_t serial, bool finished) {
         it->second.rewarded->OnUserEarnedReward.Raise();
 }
 
-void DesktopAdUnitSdk::Release(std::uint64_t serial) { slots_.erase(serial); }
+void DesktopAdUnitSdk::Release(std::uint64_t serial) {
+    slots_.erase(serial);
+}
 
-AdOverlay* DesktopAdUnitSdk::OpenOverlay() const { return overlay_; }
+AdOverlay* DesktopAdUnitSdk::OpenOverlay() const {
+    return overlay_;
+}
 
 void DesktopAdUnitSdk::Update() {
     if (pendingInit_) {

@@ -9,7 +9,9 @@
 
 namespace MyUtilities {
 
-DesktopPlacementSdk::~DesktopPlacementSdk() { *self_ = nullptr; }
+DesktopPlacementSdk::~DesktopPlacementSdk() {
+    *self_ = nullptr;
+}
 
 void DesktopPlacementSdk::Initialize(const std::string& appId, bool testMode) {
     appId_ = appId;
@@ -123,18 +125,18 @@ void DesktopPlacementSdk::Deliver(const Report& report) {
         if (!IsListening(listener))
             continue;
         switch (report.kind) {
-        case Kind::Ready:
-            listener->OnPlacementReady(report.text);
-            break;
-        case Kind::Error:
-            listener->OnPlacementError(report.text);
-            break;
-        case Kind::Started:
-            listener->OnPlacementStarted(report.text);
-            break;
-        case Kind::Finished:
-            listener->OnPlacementFinished(report.text, report.result);
-            break;
+            case Kind::Ready:
+                listener->OnPlacementReady(report.text);
+                break;
+            case Kind::Error:
+                listener->OnPlacementError(report.text);
+                break;
+            case Kind::Started:
+                listener->OnPlacementStarted(report.text);
+                break;
+            case Kind::Finished:
+                listener->OnPlacementFinished(report.text, report.result);
+                break;
         }
     }
     if (report.kind == Kind::Error)

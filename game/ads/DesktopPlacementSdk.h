@@ -8,6 +8,7 @@
 // recorded. Listener callbacks are delivered from Update.
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 

@@ -14,9 +14,9 @@ namespace MyUtilities {
 
 /// How a shown placement ad ended.
 enum class PlacementShowResult : int {
-    Failed = 0,   ///< could not be shown
-    Skipped = 1,  ///< closed before its end
-    Finished = 2, ///< watched to the end
+    Failed = 0,    ///< could not be shown
+    Skipped = 1,   ///< closed before its end
+    Finished = 2,  ///< watched to the end
 };
 
 /// Key-value strings of one category, handed to the SDK.

@@ -18,6 +18,7 @@ namespace {
 constexpr engine::Vector2 kTileSize{60, 84};
 constexpr float kTileGap = 5;
 constexpr engine::Vector2 kTopSize{52, 76};
+constexpr engine::Vector2 kShineSize{44, 26};
 constexpr float kFramePadding = 12;
 constexpr engine::Vector2 kBannerSize{820, 86};
 constexpr float kBannerGap = 14;
@@ -29,6 +30,8 @@ constexpr engine::Color kFrameColor = engine::Color::Rgb(10, 16, 92);
 constexpr engine::Color kGold = engine::Color::Rgb(255, 196, 36);
 constexpr engine::Color kDarkGold = engine::Color::Rgb(178, 120, 10);
 constexpr engine::Color kTileRim = engine::Color::Rgb(64, 104, 255);
+constexpr engine::Color kBlankShade = engine::Color::Rgb(4, 6, 40, 110);
+constexpr engine::Color kShineColor = engine::Color::Rgb(255, 255, 255, 60);
 constexpr engine::Color kLetterOutline = engine::Color::Rgb(40, 0, 96);
 
 engine::Image& AddImage(engine::GameObject& parent, std::string name, engine::Vector2 size,
@@ -84,9 +87,12 @@ MatrixPanel& AddPanel(engine::GameObject& parent, int index, engine::Vector3 pos
     engine::GameObject& object = background.gameObject();
     object.transform.localPosition = position;
 
+    engine::Image& shade = AddImage(object, "Shade", kTileSize, kBlankShade, 8);
     engine::Image& top = AddImage(object, "Top", kTopSize, MatrixPanel::TOP_COLOR, 6);
-    engine::Text& label = AddText(object, "Label", kTileSize, kLetterFontSize,
-                                  MatrixPanel::LABEL_COLOR);
+    engine::Image& shine = AddImage(top.gameObject(), "Shine", kShineSize, kShineColor, 5);
+    shine.transform().localPosition = {0, kTopSize.y / 2 - kShineSize.y / 2 - 4, 0};
+    engine::Text& label =
+        AddText(object, "Label", kTileSize, kLetterFontSize, MatrixPanel::LABEL_COLOR);
     label.style.outline = 3;
     label.style.outlineColor = kLetterOutline;
 
@@ -94,6 +100,7 @@ MatrixPanel& AddPanel(engine::GameObject& parent, int index, engine::Vector3 pos
     panel.SoundManager = soundManager;
     panel.Top = &top;
     panel.Label = &label;
+    panel.Shade = &shade;
     panel.Reset();
     return panel;
 }

@@ -112,8 +112,8 @@ void Matrix::FillPanels() {
             ++lit;
             // Delays are multiples of the step rather than a running sum, so the
             // last tile lights exactly on time.
-            steps.push_back({rows[l] * COLUMNS + column, characters[i],
-                             FILL_STEP * static_cast<float>(lit)});
+            steps.push_back(
+                {rows[l] * COLUMNS + column, characters[i], FILL_STEP * static_cast<float>(lit)});
         }
     }
     if (steps.empty()) {
@@ -333,8 +333,7 @@ std::string Matrix::PickFinal(bool isExists, bool vowels,
             Character::IsGreekVowel(panel->character) != vowels)
             continue;
         std::string base = Character::GetBaseCharacter(panel->character);
-        candidates.erase(std::remove(candidates.begin(), candidates.end(), base),
-                         candidates.end());
+        candidates.erase(std::remove(candidates.begin(), candidates.end(), base), candidates.end());
         present.push_back(std::move(base));
     }
     const std::vector<std::string>& pool = isExists ? present : candidates;

@@ -60,7 +60,7 @@ public:
 
     // Set by the scene.
     engine::Text* CategoryUI = nullptr;
-    std::vector<Vortanas::MatrixPanel*> Panels;  ///< PANEL_COUNT tiles in board order
+    std::vector<Vortanas::MatrixPanel*> Panels;       ///< PANEL_COUNT tiles in board order
     engine::AudioSource* AudioEnablePanel = nullptr;  ///< a tile lights up
     engine::AudioSource* AudioOpenPanel = nullptr;    ///< a tile has turned to its letter
 
@@ -78,7 +78,7 @@ public:
     /// Types `category` into the label, one character at a time, within one second.
     void ShowCategory(const std::string& category);
     /// Lights the tiles of `puzzle` one every 0.1 s in reading order, then opens the
-    /// special characters.
+    /// special characters. A puzzle without characters is ready 1 s after the call.
     void FillPanels();
 
     /// Turns every tile of `character` ("Ι" also takes "Ϊ"), one per second, with a

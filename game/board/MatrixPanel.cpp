@@ -23,10 +23,9 @@ void MatrixPanel::Reset() {
     IsBlinking = false;
     if (auto* background = gameObject().GetComponent<engine::Image>())
         background->color = BACKGROUND_COLOR;
-    if (Top != nullptr) {
+    if (Top != nullptr)
         Top->color = TOP_COLOR;
-        Top->gameObject().SetActive(false);
-    }
+    SetTopShown(false);
     if (Label != nullptr)
         Label->style.color = LABEL_COLOR;
     SetLabelShown(false);
@@ -43,8 +42,7 @@ void MatrixPanel::Init(const std::string& panelCharacter, engine::AudioSource* s
 
 void MatrixPanel::Enable(engine::AudioSource* source) {
     PlaySound(source);
-    if (Top != nullptr)
-        Top->gameObject().SetActive(true);
+    SetTopShown(true);
     panelState = PanelState::Enabled;
 }
 
@@ -123,7 +121,9 @@ void MatrixPanel::ClearGhost() {
     }
 }
 
-bool MatrixPanel::HasGhostFound() const { return !character.empty() && !ghostCharacter.empty(); }
+bool MatrixPanel::HasGhostFound() const {
+    return !character.empty() && !ghostCharacter.empty();
+}
 
 bool MatrixPanel::HasFound() const {
     return Character::GetBaseCharacter(character) == Character::GetBaseCharacter(solveCharacter);
@@ -162,7 +162,9 @@ engine::Routine MatrixPanel::IFlipSpecial(float delay, engine::AudioSource* sour
     PlaySound(source);
 }
 
-engine::Routine MatrixPanel::IShow(float delay) { co_await ITurnOver(delay); }
+engine::Routine MatrixPanel::IShow(float delay) {
+    co_await ITurnOver(delay);
+}
 
 engine::Routine MatrixPanel::IScale(engine::Vector3 start, engine::Vector3 final, float speed) {
     float t = 0;
@@ -200,6 +202,13 @@ void MatrixPanel::SetTopAlpha(float alpha) {
 void MatrixPanel::SetTopScale(engine::Vector3 scale) {
     if (Top != nullptr)
         Top->transform().localScale = scale.xy();
+}
+
+void MatrixPanel::SetTopShown(bool shown) {
+    if (Top != nullptr)
+        Top->gameObject().SetActive(shown);
+    if (Shade != nullptr)
+        Shade->gameObject().SetActive(!shown);
 }
 
 void MatrixPanel::SetLabelShown(bool shown) {

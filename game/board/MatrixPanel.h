@@ -66,13 +66,14 @@ public:
     Vortanas::SoundManager* SoundManager = nullptr;  ///< null: the tile plays nothing
     engine::Image* Top = nullptr;                    ///< the lit face
     engine::Text* Label = nullptr;
+    engine::Image* Shade = nullptr;  ///< dims a blank tile; shown while Top is hidden (optional)
 
     PanelState panelState = PanelState::Disabled;
-    std::string character;        ///< the puzzle character; "" on a blank tile
-    std::string ghostCharacter;   ///< the letter shown in solving mode
-    std::string solveCharacter;   ///< set by the board when it opens the tile
-    bool isAnimating = false;     ///< a turn or a blink is running
-    bool IsBlinking = false;      ///< the tile is the solving cursor
+    std::string character;       ///< the puzzle character; "" on a blank tile
+    std::string ghostCharacter;  ///< the letter shown in solving mode
+    std::string solveCharacter;  ///< set by the board when it opens the tile
+    bool isAnimating = false;    ///< a turn or a blink is running
+    bool IsBlinking = false;     ///< the tile is the solving cursor
 
     /// Back to a blank tile with the tile colours. Running turns are not stopped.
     void Reset();
@@ -127,6 +128,7 @@ private:
     void SetTopAlpha(float alpha);
     void SetTopScale(engine::Vector3 scale);
     void SetLabelShown(bool shown);
+    void SetTopShown(bool shown);
 };
 
 }  // namespace Vortanas

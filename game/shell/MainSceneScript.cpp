@@ -108,11 +108,6 @@ void MainSceneScript::OnQuitButton_Clicked() {
     runtime().Quit();
 }
 
-void MainSceneScript::OnInfoClicked() {
-    PlayClick();
-    runtime().LoadScene(GameKeys::SETTINGS_SCENE);
-}
-
 void MainSceneScript::OnOptions_Clicked() {
     runtime().LoadScene(GameKeys::SETTINGS_SCENE);
 }

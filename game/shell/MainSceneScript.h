@@ -52,8 +52,6 @@ public:
     void OnPlaySingle_Clicked();
     /// Ends the application.
     void OnQuitButton_Clicked();
-    /// The settings screen, with the click sound.
-    void OnInfoClicked();
     /// The settings screen.
     void OnOptions_Clicked();
 

@@ -27,7 +27,7 @@ public:
     static constexpr char STORE_LINK[] = "market://details?id=";
 
     // Set by the scene.
-    engine::Template PrivacyPolicyTemplate;        ///< the consent panel
+    engine::Template PrivacyPolicyTemplate;         ///< the consent panel
     engine::GameObject* CanvasTransform = nullptr;  ///< parent of the consent panel
     Vortanas::SoundManager* SoundManager = nullptr;
     /// Shows the sound state; bound to OnSoundButtonClicked.

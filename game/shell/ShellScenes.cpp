@@ -1,28 +1,53 @@
 #include "shell/ShellScenes.h"
 
+#include <cmath>
+#include <numbers>
 #include <string>
 
+#include "Game.h"
+#include "ads/DesktopAds.h"
+#include "ads/PrivacyPolicyPanel.h"
 #include "core/GameKeys.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/Utf8.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/Synth.h"
+#include "engine/ui/BackButton.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "puzzles/AboutGame.h"
+#include "puzzles/PuzzleSelector.h"
+#include "shell/LoadingBar.h"
+#include "shell/MainSceneScript.h"
+#include "shell/MessagePanel.h"
+#include "shell/SettingsScene.h"
 #include "shell/ShellStyle.h"
 #include "shell/StartUpLoadingScene.h"
+#include "wheels/WheelTurnManager.h"
 
 namespace Vortanas {
 namespace {
 
-/// The title laid out as a row of board tiles.
-void AddTitleTiles(engine::GameObject& parent, const std::string& title) {
-    using namespace shell_style;
+using namespace shell_style;
+
+constexpr engine::Color kShadowBlue = engine::Color::Rgb(40, 52, 120);
+/// Range and default of the number of puzzles of a family game.
+constexpr float kMinPuzzles = 1;
+constexpr float kMaxPuzzles = 10;
+constexpr float kDefaultPuzzles = 3;
+
+/// The title laid out as a row of board tiles of width `tile`, centred at `y`.
+void AddTitleTiles(engine::GameObject& parent, const std::string& title, float y,
+                   float tile = 124) {
     const auto letters = engine::utf8::Chars(title);
-    const float tile = 124;
-    const float gap = 12;
+    const float gap = tile * 12 / 124;
     const float width = static_cast<float>(letters.size()) * (tile + gap) - gap;
     engine::GameObject& row = parent.CreateChild("TitleTiles");
-    row.transform.localPosition = {0, 170, 0};
+    row.transform.localPosition = {0, y, 0};
     for (std::size_t i = 0; i < letters.size(); ++i) {
         engine::Image& face =
             AddImage(row, "Tile" + std::to_string(i), {tile, tile * 1.3f}, kTileBlue, 14);
@@ -32,39 +57,147 @@ void AddTitleTiles(engine::GameObject& parent, const std::string& title) {
             -width / 2 + tile / 2 + static_cast<float>(i) * (tile + gap), 0, 0};
         engine::Image& top = AddImage(face.gameObject(), "Top", {tile - 10, 22}, kTilePink, 8);
         top.transform().localPosition = {0, tile * 0.65f - 16, 0};
-        AddText(face.gameObject(), "Letter", letters[i], {tile, tile}, 96, engine::Color::White(),
-                true)
+        AddText(face.gameObject(), "Letter", letters[i], {tile, tile}, tile * 96 / 124,
+                engine::Color::White(), true)
             .transform()
             .localPosition = {0, -8, 0};
     }
 }
 
-}  // namespace
-
-void BuildStartUpScene(engine::Scene& scene) {
-    using namespace shell_style;
+/// The screen's canvas (origin at the bottom left) and its full-screen background,
+/// whose object is the centre the screen is laid out from.
+engine::GameObject& AddCanvas(engine::Scene& scene, engine::GameObject*& centre) {
     engine::Runtime& runtime = scene.runtime();
     const float w = static_cast<float>(runtime.ScreenWidth());
     const float h = static_cast<float>(runtime.ScreenHeight());
-
     engine::GameObject& canvas = scene.CreateObject("Canvas");
     canvas.transform.size = {w, h};
     canvas.transform.pivot = {0, 0};
-
     engine::Image& background = AddImage(canvas, "Background", {w, h}, kDeepBlue);
     background.transform().localPosition = {w / 2, h / 2, 0};
-    engine::GameObject& centre = background.gameObject();
+    centre = &background.gameObject();
+    return canvas;
+}
 
-    engine::Image& glow = AddImage(centre, "Halo", {w * 0.9f, w * 0.9f}, kPanelBlue, w * 0.45f);
+/// Show lights around a circle of `radius`: gold and white bulbs in turn.
+void AddBulbs(engine::GameObject& parent, float radius) {
+    constexpr int kBulbs = 24;
+    engine::GameObject& ring = parent.CreateChild("Bulbs");
+    for (int i = 0; i < kBulbs; ++i) {
+        const float angle = static_cast<float>(i) * 2 * std::numbers::pi_v<float> / kBulbs;
+        engine::Image& bulb = AddImage(ring, "Bulb" + std::to_string(i), {34, 34},
+                                       i % 2 == 0 ? engine::Color::White() : kTilePink, 17);
+        bulb.raycastTarget = false;
+        bulb.transform().localPosition = {radius * std::cos(angle), radius * std::sin(angle), 0};
+    }
+}
+
+engine::Text& Caption(engine::Button& button) {
+    return *button.gameObject().Find("Text")->GetComponent<engine::Text>();
+}
+
+/// A blue button with a gold rim and a white caption, for the secondary entries.
+engine::Button& AddBlueButton(engine::GameObject& parent, std::string name, std::string caption,
+                              engine::Vector2 size) {
+    engine::Button& button = AddButton(parent, std::move(name), std::move(caption), size);
+    auto* face = button.gameObject().GetComponent<engine::Image>();
+    face->color = kTileBlue;
+    face->borderColor = kGold;
+    Caption(button).style.color = engine::Color::White();
+    return button;
+}
+
+/// A rounded band of the settings screen, `height` tall, centred at `y`.
+engine::GameObject& AddBand(engine::GameObject& parent, std::string name, float y, float height) {
+    engine::Image& band = AddImage(parent, std::move(name), {960, height}, kPanelBlue, 36);
+    band.borderWidth = 5;
+    band.borderColor = kGold.WithAlpha(0.8f);
+    band.raycastTarget = false;
+    band.transform().localPosition = {0, y, 0};
+    return band.gameObject();
+}
+
+engine::Text& AddLeftText(engine::GameObject& parent, std::string name, std::string text,
+                          engine::Vector2 size, float fontSize) {
+    engine::Text& label =
+        AddText(parent, std::move(name), std::move(text), size, fontSize, engine::Color::White());
+    label.style.align = engine::TextAlign::Left;
+    return label;
+}
+
+/// An on/off switch: a dark track with the knob on the left, covered while on by
+/// a gold track with the knob on the right.
+engine::Toggle& AddSwitch(engine::GameObject& parent, std::string name) {
+    const engine::Vector2 size{200, 100};
+    engine::Image& track = AddImage(parent, std::move(name), size, kShadowBlue, 50);
+    track.borderWidth = 5;
+    track.borderColor = engine::Color::White().WithAlpha(0.7f);
+    auto& toggle = track.gameObject().AddComponent<engine::Toggle>();
+    toggle.targetGraphic = &track;
+    engine::Image& knob =
+        AddImage(track.gameObject(), "Knob", {76, 76}, engine::Color::White(), 38);
+    knob.raycastTarget = false;
+    knob.transform().localPosition = {-50, 0, 0};
+
+    engine::Image& on = AddImage(track.gameObject(), "On", size, kGold, 50);
+    on.borderWidth = 5;
+    on.borderColor = kDarkGold;
+    on.raycastTarget = false;
+    engine::Image& onKnob = AddImage(on.gameObject(), "Knob", {76, 76}, engine::Color::White(), 38);
+    onKnob.raycastTarget = false;
+    onKnob.transform().localPosition = {50, 0, 0};
+    toggle.graphic = &on.gameObject();
+    return toggle;
+}
+
+/// One choice of a group: a dark pill with a white caption, covered while chosen by
+/// a gold pill with a check mark.
+engine::Toggle& AddChoice(engine::GameObject& parent, std::string name, const std::string& caption,
+                          engine::ToggleGroup& group) {
+    const engine::Vector2 size{420, 110};
+    engine::Image& face = AddImage(parent, std::move(name), size, kShadowBlue, 40);
+    face.borderWidth = 4;
+    face.borderColor = engine::Color::White().WithAlpha(0.7f);
+    auto& toggle = face.gameObject().AddComponent<engine::Toggle>();
+    toggle.targetGraphic = &face;
+    toggle.group = &group;
+    AddText(face.gameObject(), "Text", caption, {size.x - 30, size.y - 10}, 46,
+            engine::Color::White());
+
+    engine::Image& on = AddImage(face.gameObject(), "On", size, kGold, 40);
+    on.borderWidth = 4;
+    on.borderColor = kDarkGold;
+    on.raycastTarget = false;
+    AddText(on.gameObject(), "Text", "✓ " + caption, {size.x - 30, size.y - 10}, 46, kDeepBlue,
+            true);
+    toggle.graphic = &on.gameObject();
+    return toggle;
+}
+
+engine::AudioSource& AddClickSound(engine::Scene& scene) {
+    auto& source = scene.CreateObject("Sounds").AddComponent<engine::AudioSource>();
+    source.clip = engine::synth::Tick("ButtonClicked");
+    return source;
+}
+
+}  // namespace
+
+void BuildStartUpScene(engine::Scene& scene) {
+    engine::Runtime& runtime = scene.runtime();
+    const float w = static_cast<float>(runtime.ScreenWidth());
+    engine::GameObject* centre = nullptr;
+    engine::GameObject& canvas = AddCanvas(scene, centre);
+
+    engine::Image& glow = AddImage(*centre, "Halo", {w * 0.9f, w * 0.9f}, kPanelBlue, w * 0.45f);
     glow.borderWidth = 14;
     glow.borderColor = kGold.WithAlpha(0.85f);
     glow.raycastTarget = false;
     glow.transform().localPosition = {0, 120, 0};
 
-    AddTitleTiles(centre, "ΒΟΡΤΑΝΑ");
+    AddTitleTiles(*centre, "ΒΟΡΤΑΝΑ", 170);
 
     engine::Text& caption =
-        AddText(centre, "Caption", "Φόρτωση…", {w - 120, 120}, 60, engine::Color::White());
+        AddText(*centre, "Caption", "Φόρτωση…", {w - 120, 120}, 60, engine::Color::White());
     caption.transform().localPosition = {0, -110, 0};
 
     engine::Text& version =
@@ -75,10 +208,183 @@ void BuildStartUpScene(engine::Scene& scene) {
     auto& controller = controllerObject.AddComponent<StartUpLoadingScene>();
     controller.VersionLabel = &version;
     controller.NextScene = GameKeys::MAIN_SCENE;
+
+    // The ads manager lives from the first scene on; the menu asks it about consent.
+    MyUtilities::AddDesktopAdsManager(scene);
+}
+
+void BuildMainScene(engine::Scene& scene, SoundManager& soundManager,
+                    SinglePlayerData& singlePlayer) {
+    engine::Runtime& runtime = scene.runtime();
+    const float w = static_cast<float>(runtime.ScreenWidth());
+    engine::GameObject* centre = nullptr;
+    engine::GameObject& canvas = AddCanvas(scene, centre);
+
+    const float haloSize = 700;
+    const float haloY = 590;
+    engine::Image& halo = AddImage(*centre, "Halo", {haloSize, haloSize}, kPanelBlue, haloSize / 2);
+    halo.borderWidth = 14;
+    halo.borderColor = kGold.WithAlpha(0.85f);
+    halo.raycastTarget = false;
+    halo.transform().localPosition = {0, haloY, 0};
+    AddBulbs(halo.gameObject(), haloSize / 2);
+    AddTitleTiles(*centre, "ΒΟΡΤΑΝΑ", haloY);
+    AddText(*centre, "Tagline", "Γύρνα τον τροχό, βρες τη φράση!", {w - 120, 90}, 52, kGold)
+        .transform()
+        .localPosition = {0, 190, 0};
+
+    engine::Text& hint = AddText(*centre, "ToolTipText", "Πάτησε «ΕΝΑΣ ΠΑΙΚΤΗΣ» για να ξεκινήσεις!",
+                                 {880, 130}, 48, engine::Color::White(), true);
+    hint.transform().localPosition = {0, 40, 0};
+    engine::Image& hintFrame =
+        AddImage(hint.gameObject(), "Frame", {940, 160}, engine::Color::Clear(), 40);
+    hintFrame.borderWidth = 5;
+    hintFrame.borderColor = kTilePink;
+    hintFrame.raycastTarget = false;
+    hint.gameObject().SetActive(false);
+
+    engine::Button& single = AddButton(*centre, "PlaySingleButton", "ΕΝΑΣ ΠΑΙΚΤΗΣ", {860, 230});
+    single.transform().localPosition = {0, -190, 0};
+    Caption(single).style.fontSize = 80;
+    engine::Button& options = AddBlueButton(*centre, "OptionsButton", "ΡΥΘΜΙΣΕΙΣ", {860, 170});
+    options.transform().localPosition = {0, -450, 0};
+    Caption(options).style.fontSize = 60;
+    engine::Button& quit = AddBlueButton(*centre, "QuitButton", "ΕΞΟΔΟΣ", {860, 170});
+    quit.transform().localPosition = {0, -660, 0};
+    Caption(quit).style.fontSize = 60;
+
+    engine::Text& version = AddText(canvas, "VersionLabel", "v" + runtime.version(), {600, 80}, 40,
+                                    engine::Color::White().WithAlpha(0.7f));
+    version.transform().localPosition = {w / 2, 90, 0};
+
+    engine::AudioSource& click = AddClickSound(scene);
+    auto& menu = scene.CreateObject("MainSceneScript").AddComponent<MainSceneScript>();
+    menu.SoundManager = &soundManager;
+    menu.AudioButtonClicked = &click;
+    menu.PlayerSM = &singlePlayer;
+    menu.CanvasTransform = &canvas;
+    menu.ToolTipText = &hint;
+    menu.PrivacyPoliceTemplate = MyUtilities::BuildPrivacyPolicyPanel;
+    menu.MessagePanelTemplate = BuildMessagePanel;
+    menu.LoadingBarTemplate = LoadingBar::BuildTemplate;
+    single.AddListener([&menu] { menu.OnPlaySingle_Clicked(); });
+    options.AddListener([&menu] { menu.OnOptions_Clicked(); });
+    quit.AddListener([&menu] { menu.OnQuitButton_Clicked(); });
+}
+
+void BuildSettingsScene(engine::Scene& scene, SoundManager& soundManager) {
+    engine::Runtime& runtime = scene.runtime();
+    engine::GameObject* centre = nullptr;
+    engine::GameObject& canvas = AddCanvas(scene, centre);
+    auto& settings = scene.CreateObject("SettingsScene").AddComponent<MyTools::SettingsScene>();
+    settings.CanvasTransform = &canvas;
+    settings.SoundManager = &soundManager;
+    settings.PrivacyPolicyTemplate = MyUtilities::BuildPrivacyPolicyPanel;
+
+    AddText(*centre, "Title", "ΡΥΘΜΙΣΕΙΣ", {960, 130}, 96, kGold, true).transform().localPosition =
+        {0, 840, 0};
+
+    // About the game.
+    engine::GameObject& about = AddBand(*centre, "About", 600, 300);
+    auto& aboutGame = about.AddComponent<AboutGame>();
+    aboutGame.GameTitle = &AddText(about, "GameTitle", "", {900, 110}, 84, kGold, true);
+    aboutGame.GameTitle->transform().localPosition = {0, 80, 0};
+    aboutGame.TotalPuzzles =
+        &AddText(about, "TotalPuzzles", "", {440, 80}, 50, engine::Color::White());
+    aboutGame.TotalPuzzles->transform().localPosition = {-225, -10, 0};
+    aboutGame.TotalCategories =
+        &AddText(about, "TotalCategories", "", {440, 80}, 50, engine::Color::White());
+    aboutGame.TotalCategories->transform().localPosition = {225, -10, 0};
+    aboutGame.TotalPuzzles->SetEnabled(false);
+    aboutGame.TotalCategories->SetEnabled(false);
+    const LanguageManager language(MyTools::Language::Greek);
+    AddText(about, "Version", language.GetText(MessageKeys::Version) + runtime.version(), {900, 70},
+            40, engine::Color::White().WithAlpha(0.75f))
+        .transform()
+        .localPosition = {0, -100, 0};
+
+    // Sound.
+    engine::GameObject& sound = AddBand(*centre, "Sound", 340, 150);
+    AddLeftText(sound, "Label", "Ήχος", {600, 100}, 54).transform().localPosition = {-150, 0, 0};
+    settings.SoundToggle = &AddSwitch(sound, "SoundToggle");
+    settings.SoundToggle->transform().localPosition = {340, 0, 0};
+    settings.SoundToggle->onValueChanged.push_back(
+        [&settings](bool on) { settings.OnSoundButtonClicked(on); });
+
+    // Tap or swipe.
+    engine::GameObject& spin = AddBand(*centre, "SpinMode", 120, 250);
+    AddLeftText(spin, "Label", "Γύρισμα του τροχού", {880, 80}, 50).transform().localPosition = {
+        0, 65, 0};
+    auto& group = spin.AddComponent<engine::ToggleGroup>();
+    auto& turn = spin.AddComponent<WheelTurnManager>();
+    turn.SwipeToggle = &AddChoice(spin, "SwipeToggle", "Με σύρσιμο", group);
+    turn.SwipeToggle->transform().localPosition = {-225, -45, 0};
+    turn.TapToggle = &AddChoice(spin, "TapToggle", "Με πάτημα", group);
+    turn.TapToggle->transform().localPosition = {225, -45, 0};
+    turn.SwipeToggle->onValueChanged.push_back([&turn](bool on) { turn.OnSwipeButtonClicked(on); });
+    turn.TapToggle->onValueChanged.push_back([&turn](bool on) { turn.OnTapButtonClicked(on); });
+
+    // Number of puzzles of a family game.
+    engine::GameObject& puzzles = AddBand(*centre, "NumberOfPuzzles", -130, 210);
+    AddLeftText(puzzles, "Caption", "Γρίφοι σε οικογενειακό παιχνίδι", {780, 80}, 44)
+        .transform()
+        .localPosition = {-60, 50, 0};
+    auto& selector = puzzles.AddComponent<PuzzleSelector>();
+    selector.Label = &AddText(puzzles, "Label", "", {120, 80}, 56, kGold, true);
+    selector.Label->transform().localPosition = {390, 50, 0};
+    engine::Image& track = AddImage(puzzles, "Slider", {780, 36}, kShadowBlue, 18);
+    track.transform().localPosition = {0, -50, 0};
+    auto& slider = track.gameObject().AddComponent<engine::Slider>();
+    slider.minValue = kMinPuzzles;
+    slider.maxValue = kMaxPuzzles;
+    slider.wholeNumbers = true;
+    engine::Image& fill = AddImage(track.gameObject(), "Fill", {780, 36}, kGold, 18);
+    fill.raycastTarget = false;
+    slider.fill = &fill;
+    engine::Image& handle =
+        AddImage(track.gameObject(), "Handle", {84, 84}, engine::Color::White(), 42);
+    handle.borderWidth = 6;
+    handle.borderColor = kDarkGold;
+    handle.raycastTarget = false;
+    slider.handle = &handle.gameObject();
+    slider.SetValue(kDefaultPuzzles, false);
+    selector.Slider = &slider;
+    settings.PuzzleSelector = &selector;
+
+    // Links, consent and exit.
+    const engine::Vector2 linkSize{860, 130};
+    engine::Button& rate =
+        AddBlueButton(*centre, "RateButton", "Βαθμολόγησε το παιχνίδι", linkSize);
+    rate.transform().localPosition = {0, -350, 0};
+    engine::Button& privacy =
+        AddBlueButton(*centre, "PrivacyButton", "Πολιτική απορρήτου", linkSize);
+    privacy.transform().localPosition = {0, -500, 0};
+    engine::Button& consent =
+        AddBlueButton(*centre, "ConsentButton", "Συγκατάθεση διαφημίσεων", linkSize);
+    consent.transform().localPosition = {0, -650, 0};
+    engine::Button& exit = AddButton(*centre, "ExitButton", "ΕΞΟΔΟΣ", {860, 160});
+    exit.transform().localPosition = {0, -830, 0};
+    Caption(exit).style.fontSize = 60;
+    exit.gameObject().AddComponent<engine::BackButton>();
+
+    rate.AddListener([&settings] { settings.OnRateButtonClicked(); });
+    privacy.AddListener([&settings] { settings.OnPrivacyPolicyButtonClicked(); });
+    consent.AddListener([&settings] { settings.OnGDBRButtonClicked(); });
+    exit.AddListener([&settings] { settings.OnExitButtonClicked(); });
 }
 
 void RegisterShellScenes(engine::Runtime& runtime) {
     runtime.RegisterScene(START_UP_SCENE, BuildStartUpScene);
+}
+
+void RegisterShellScenes(Game& game) {
+    RegisterShellScenes(game.runtime());
+    game.runtime().RegisterScene(GameKeys::MAIN_SCENE, [&game](engine::Scene& scene) {
+        BuildMainScene(scene, game.SoundManager(), game.SinglePlayerData());
+    });
+    game.runtime().RegisterScene(GameKeys::SETTINGS_SCENE, [&game](engine::Scene& scene) {
+        BuildSettingsScene(scene, game.SoundManager());
+    });
 }
 
 }  // namespace Vortanas

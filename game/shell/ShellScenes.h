@@ -8,6 +8,10 @@ class Scene;
 
 namespace Vortanas {
 
+class Game;
+class SinglePlayerData;
+class SoundManager;
+
 /// Name of the start-up scene, the first scene of the application.
 inline constexpr char START_UP_SCENE[] = "StartUpLoadingScene";
 
@@ -15,7 +19,19 @@ inline constexpr char START_UP_SCENE[] = "StartUpLoadingScene";
 /// controller, whose NextScene is the main menu.
 void BuildStartUpScene(engine::Scene& scene);
 
-/// Registers the shell's scenes with `runtime`.
+/// Builds the main menu: the title, the single-player, settings and quit buttons,
+/// the hint (hidden) and the controller. The shared data must outlive the scene.
+void BuildMainScene(engine::Scene& scene, SoundManager& soundManager,
+                    SinglePlayerData& singlePlayer);
+
+/// Builds the settings screen: the about panel, the sound switch, the tap-or-swipe
+/// choice, the number of puzzles of a family game, the links, the consent button
+/// and the exit button. `soundManager` must outlive the scene.
+void BuildSettingsScene(engine::Scene& scene, SoundManager& soundManager);
+
+/// Registers the shell scenes that need no shared data (the start-up screen).
 void RegisterShellScenes(engine::Runtime& runtime);
+/// Registers every shell scene with the game's runtime; `game` must outlive it.
+void RegisterShellScenes(Game& game);
 
 }  // namespace Vortanas

@@ -4,7 +4,9 @@
 
 namespace Vortanas {
 
-void SingleModeStats::Load() { BestScore = preferences_->GetInt(keyBestScore, 0); }
+void SingleModeStats::Load() {
+    BestScore = preferences_->GetInt(keyBestScore, 0);
+}
 
 void SingleModeStats::Save() {
     preferences_->SetInt(keyBestScore, BestScore);

@@ -28,9 +28,8 @@ void SinglePlayerData::ResetGame() {
     RoundScore = 0;
     GameScore = 0;
     Spins = NEW_GAME_SPINS;
-    for (BoosterStatus* status :
-         {&DoubleScore, &SecondChange, &TripleScore, &RandomConsonant, &RandomVowel, &Jackpot,
-          &Balader})
+    for (BoosterStatus* status : {&DoubleScore, &SecondChange, &TripleScore, &RandomConsonant,
+                                  &RandomVowel, &Jackpot, &Balader})
         *status = BoosterStatus::Disabled;
     CurrentScene.clear();
     GameState = GameState::None;
@@ -49,8 +48,7 @@ void SinglePlayerData::ClearPuzzleData() {
 void SinglePlayerData::AddUsedCharacter(const std::string& character) {
     std::erase(VowelsOfPuzzle, character);
     std::erase(ConsonantsOfPuzzle, character);
-    if (std::find(UsedCharacters.begin(), UsedCharacters.end(), character) ==
-        UsedCharacters.end())
+    if (std::find(UsedCharacters.begin(), UsedCharacters.end(), character) == UsedCharacters.end())
         UsedCharacters.push_back(character);
 }
 
@@ -69,14 +67,18 @@ std::string SinglePlayerData::GetRandomVowel() const {
     return Character::GetRandomVowel(std::string_view(Puzzle));
 }
 
-int SinglePlayerData::LoadEarnedDiamonds() const { return preferences_->GetInt(keyDiamonds, 0); }
+int SinglePlayerData::LoadEarnedDiamonds() const {
+    return preferences_->GetInt(keyDiamonds, 0);
+}
 
 void SinglePlayerData::AddFirstDiamonds() {
     if (!preferences_->HasKey(keyDiamonds))
         AddDiamonds(FIRST_DIAMONDS);
 }
 
-void SinglePlayerData::AddDiamonds(int amount) { SetDiamonds(LoadEarnedDiamonds() + amount); }
+void SinglePlayerData::AddDiamonds(int amount) {
+    SetDiamonds(LoadEarnedDiamonds() + amount);
+}
 
 bool SinglePlayerData::CanSpendDiamonds(int amount) {
     const int balance = LoadEarnedDiamonds();
@@ -98,26 +100,26 @@ bool SinglePlayerData::SaveToFile() const {
 bool SinglePlayerData::HasSavedGame() const {
     SinglePlayerData probe = *this;
     switch (SaveFiles(*directory_).Load(GameKeys::PLAYER_SM_SAVE_FILE, probe)) {
-    case SaveFiles::LoadStatus::Loaded:
-        return true;
-    case SaveFiles::LoadStatus::Damaged:
-        PutDamagedFileAside();
-        return false;
-    case SaveFiles::LoadStatus::Missing:
-        break;
+        case SaveFiles::LoadStatus::Loaded:
+            return true;
+        case SaveFiles::LoadStatus::Damaged:
+            PutDamagedFileAside();
+            return false;
+        case SaveFiles::LoadStatus::Missing:
+            break;
     }
     return false;
 }
 
 bool SinglePlayerData::LoadFromFile() {
     switch (SaveFiles(*directory_).Load(GameKeys::PLAYER_SM_SAVE_FILE, *this)) {
-    case SaveFiles::LoadStatus::Loaded:
-        return true;
-    case SaveFiles::LoadStatus::Damaged:
-        PutDamagedFileAside();
-        return false;
-    case SaveFiles::LoadStatus::Missing:
-        break;
+        case SaveFiles::LoadStatus::Loaded:
+            return true;
+        case SaveFiles::LoadStatus::Damaged:
+            PutDamagedFileAside();
+            return false;
+        case SaveFiles::LoadStatus::Missing:
+            break;
     }
     return false;
 }
@@ -126,7 +128,9 @@ void SinglePlayerData::DeleteSaveFile() const {
     SaveFiles(*directory_).Delete(GameKeys::PLAYER_SM_SAVE_FILE);
 }
 
-std::string SinglePlayerData::ToJson() const { return engine::json::Write(*this); }
+std::string SinglePlayerData::ToJson() const {
+    return engine::json::Write(*this);
+}
 
 void SinglePlayerData::PutDamagedFileAside() const {
     std::error_code error;

@@ -49,8 +49,7 @@ void SectorScript::Open() {
     gameObject().SetActive(false);
 }
 
-void SectorScript::InitializeDigits(Vortanas::SectorType, const std::string& number,
-                                    bool hasIcon) {
+void SectorScript::InitializeDigits(Vortanas::SectorType, const std::string& number, bool hasIcon) {
     for (engine::Text* digit : Digits) {
         if (digit != nullptr)
             digit->text.clear();

@@ -49,8 +49,7 @@ public:
     /// Clears the four labels; when Number > 0 writes the characters of `number`
     /// one per label, from label 1 when `hasIcon`, else from label 0 (extra
     /// characters are dropped).
-    void InitializeDigits(Vortanas::SectorType sectorType, const std::string& number,
-                          bool hasIcon);
+    void InitializeDigits(Vortanas::SectorType sectorType, const std::string& number, bool hasIcon);
 
     /// The colour a sector of `type` takes; nothing for types that keep the scene colour.
     static std::optional<engine::Color> ColorOfType(Vortanas::SectorType type);

@@ -13,9 +13,9 @@ class SectorShape : public engine::Graphic {
 public:
     SectorShape() { raycastTarget = false; }
 
-    float innerRadius = 0;   ///< local units
+    float innerRadius = 0;  ///< local units
     float outerRadius = 100;
-    float sweep = 15;        ///< degrees
+    float sweep = 15;  ///< degrees
 
     void Draw(engine::Renderer& renderer, float opacity) override;
     bool HitTest(engine::Vector2) const override { return false; }

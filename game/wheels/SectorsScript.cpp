@@ -7,8 +7,7 @@
 namespace Vortanas {
 
 void SectorsScript::Initialize(std::span<const Vortanas::SectorType> sectorTypes,
-                               std::span<const int> numbers,
-                               std::span<const std::string> sprites) {
+                               std::span<const int> numbers, std::span<const std::string> sprites) {
     const std::size_t count =
         std::min({numbers.size(), sectorTypes.size(), static_cast<std::size_t>(SECTOR_COUNT)});
     for (std::size_t i = 0; i < count; ++i) {

@@ -26,8 +26,8 @@ public:
     /// wheel's Icons) and its own number, an amount type its fixed amount, any
     /// other type (Default and None included) `numbers[i]`. Positions beyond any of
     /// the three lengths are left alone.
-    void Initialize(std::span<const Vortanas::SectorType> sectorTypes,
-                    std::span<const int> numbers, std::span<const std::string> sprites);
+    void Initialize(std::span<const Vortanas::SectorType> sectorTypes, std::span<const int> numbers,
+                    std::span<const std::string> sprites);
     /// Sets the type of all sectors without changing their visibility or look.
     void SetSectorsType(Vortanas::SectorType type);
     /// The sector's Number (0 for a position out of range).

@@ -384,8 +384,8 @@ std::string_view VortanaScript::SectorText(int index) {
     if (!text.empty())
         return text;
     const int number = main ? main->AmountOfSector(index) : 0;
-    const auto result = std::to_chars(numberText_.data(), numberText_.data() + numberText_.size(),
-                                      number);
+    const auto result =
+        std::to_chars(numberText_.data(), numberText_.data() + numberText_.size(), number);
     return {numberText_.data(), static_cast<std::size_t>(result.ptr - numberText_.data())};
 }
 

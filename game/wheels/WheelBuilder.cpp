@@ -37,8 +37,8 @@ constexpr float kDigitFont = 58;
 
 /// The icons in the order the wheel's Icons holds them.
 constexpr const char* kIconSprites[] = {
-    "Sector-Bankrupt",  "Sector-DoubleScore", "Sector-SecondChance", "Sector-MysteryCard",
-    "Sector-LoseTurn",  "Sector-Jackpot",     "Sector-Wildcard",
+    "Sector-Bankrupt", "Sector-DoubleScore", "Sector-SecondChance", "Sector-MysteryCard",
+    "Sector-LoseTurn", "Sector-Jackpot",     "Sector-Wildcard",
 };
 constexpr const char* kIconNames[] = {"Bankrupt", "DoubleScore", "SecondChance", "MysteryCard",
                                       "LoseTurn", "Jackpot",     "Wildcard"};
@@ -87,7 +87,8 @@ SectorsScript& BuildLayer(engine::GameObject& wheel, const char* name, bool hidd
     engine::GameObject& object = wheel.CreateChild(name);
     auto& layer = object.AddComponent<SectorsScript>();
     for (int i = 0; i < kSectors; ++i) {
-        const engine::Color color = kSceneColors[static_cast<std::size_t>(i) % std::size(kSceneColors)];
+        const engine::Color color =
+            kSceneColors[static_cast<std::size_t>(i) % std::size(kSceneColors)];
         SectorScript& sector = BuildSector(object, i, color);
         if (hidden) {
             sector.SectorType = Vortanas::SectorType::None;
@@ -159,9 +160,8 @@ VortanaScript& WheelBuilder::BuildWheel(engine::GameObject& parent,
         front.hubRadius = HUB_RADIUS;
 
         AddSprite(root, "Hub", "Wheel-Hub", {2 * HUB_RADIUS + 20, 2 * HUB_RADIUS + 20}, {});
-        wheel.Top = &AddSprite(root, "Top", "Wheel-Pointer", {92, 117},
-                               {0, SECTOR_RADIUS + 46, 0})
-                          .gameObject();
+        wheel.Top = &AddSprite(root, "Top", "Wheel-Pointer", {92, 117}, {0, SECTOR_RADIUS + 46, 0})
+                         .gameObject();
 
         engine::GameObject& plate = root.CreateChild("DisplayPlate");
         plate.transform.localPosition = {0, DISPLAY_HEIGHT, 0};

@@ -40,7 +40,7 @@ public:
     /// The body: its rotational inertia about the pin, in mass × unit². A push of
     /// power p (the force acts PUSH_OFFSET from the pin for one 0.02 s step) starts
     /// the wheel at about 3 × p × 0.02 / INERTIA radians per second.
-    static constexpr float WHEEL_INERTIA = 0.95f;
+    static constexpr float WHEEL_INERTIA = 0.9f;
     static constexpr float WHEEL_MASS = 1;
 
     /// Builds the wheel under `parent` at `localPosition`. `soundManager` is the

@@ -149,9 +149,7 @@ engine::AudioClip WheelSounds::Jackpot() {
 
 engine::AudioClip WheelSounds::LooseTurn() {
     std::vector<Note> notes;
-    const struct {
-        float from, to, start;
-    } kTones[] = {{330, 311, 0}, {233, 208, 0.24f}};
+    const struct { float from, to, start; } kTones[] = {{330, 311, 0}, {233, 208, 0.24f}};
     for (const auto& tone : kTones) {
         notes.push_back({.wave = Wave::Triangle,
                          .frequency = tone.from,

@@ -11,4 +11,10 @@ list(APPEND VORTANA_GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/WheelLayouts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WheelRim.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WheelSounds.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BoosterSectorUI.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BoosterSectors.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BoostersWheel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BoostersWheelBuilder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ColorConvertor.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WheelSpin.cpp
 )

@@ -5,4 +5,5 @@ list(APPEND VORTANA_TEST_SOURCES
   engine/core_persistence_test.cpp
   engine/core_routines_test.cpp
   engine/core_utf8_test.cpp
+  engine/review_lifetime_test.cpp
 )

@@ -42,4 +42,16 @@ TEST_F(BackKeyTest, EscapePressesTheTopmostActiveExitButton) {
     EXPECT_EQ(dialogExits, 1);
 }
 
+TEST_F(BackKeyTest, AnOverlayKeptAcrossScenesIsOnTopOfTheScene) {
+    auto& rt = h.runtime();
+    rt.RegisterScene("Screen", [](engine::Scene& s) { s.CreateObject("Holder"); });
+    rt.LoadSceneNow("Screen");
+    MakeExit("ScreenExit", menuExits);
+    auto& overlay = MakeExit("OverlayClose", dialogExits);
+    rt.DontDestroyOnLoad(overlay.gameObject());  // drawn above the current scene
+    h.Press(engine::Key::Escape);
+    EXPECT_EQ(dialogExits, 1);
+    EXPECT_EQ(menuExits, 0);
+}
+
 }  // namespace

@@ -49,10 +49,12 @@ protected:
         });
         runtime().LoadSceneNow("BoardTestScene");
         harness.Step();
-        for (const auto& [name, handler] : Handlers()) Hub().AddObserver(handler, name);
+        for (const auto& [name, handler] : Handlers())
+            Hub().AddObserver(handler, name);
     }
     ~BoardFixture() override {
-        for (const auto& [name, handler] : Handlers()) Hub().RemoveObserver(handler, name);
+        for (const auto& [name, handler] : Handlers())
+            Hub().RemoveObserver(handler, name);
     }
 
     static MyTools::NotificationCenter& Hub() { return MyTools::NotificationCenter::instance(); }
@@ -63,8 +65,8 @@ protected:
     }
     void OnFinished(const void* sender, const std::any& args) {
         EXPECT_EQ(sender, matrix);
-        finished.push_back({MyTools::Unbox<MatrixMessage>(args).value_or(MatrixMessage::None),
-                            Now()});
+        finished.push_back(
+            {MyTools::Unbox<MatrixMessage>(args).value_or(MatrixMessage::None), Now()});
     }
     void OnOpened(const void* sender, const std::any& args) {
         EXPECT_EQ(sender, matrix);
@@ -86,8 +88,11 @@ protected:
         return -1;
     }
 
-    /// Lays `puzzle` out and runs the clock until IsReady has been posted.
+    /// Forgets what was recorded, lays `puzzle` out and runs the clock until IsReady
+    /// has been posted.
     void LayOut(const std::string& puzzle, const std::string& category = "ΖΩΑ") {
+        finished.clear();
+        opened.clear();
         matrix->Init(category, puzzle);
         ASSERT_GT(TimeWhen([this] { return !finished.empty(); }), 0) << puzzle;
         ASSERT_EQ(finished.back().message, MatrixMessage::IsReady);
@@ -107,7 +112,8 @@ protected:
     /// Every row, separated by "|".
     std::string Rows() {
         std::string out;
-        for (int row = 0; row < Matrix::ROWS; ++row) out += (row ? "|" : "") + Row(row);
+        for (int row = 0; row < Matrix::ROWS; ++row)
+            out += (row ? "|" : "") + Row(row);
         return out;
     }
     /// The ghost letters of the tiles holding a character, "_" for none.
@@ -119,19 +125,19 @@ protected:
         }
         return out;
     }
-    int BlinkingIndex() {
+    /// The tiles that blink (the solving cursor is one tile).
+    std::vector<int> Blinking() {
+        std::vector<int> out;
         for (int i = 0; i < Matrix::PANEL_COUNT; ++i) {
             if (Panel(i).IsBlinking)
-                return i;
+                out.push_back(i);
         }
-        return -1;
+        return out;
     }
     static bool LabelShown(const MatrixPanel& panel) {
         return panel.Label->gameObject().activeSelf();
     }
-    static float TopScaleX(const MatrixPanel& panel) {
-        return panel.Top->transform().localScale.x;
-    }
+    static float TopScaleX(const MatrixPanel& panel) { return panel.Top->transform().localScale.x; }
 
     testing_support::Harness harness;
     Vortanas::SoundManager sound;

@@ -22,8 +22,9 @@ class BoardPanelTest : public BoardFixture {
 protected:
     BoardPanelTest() {
         for (const char* name : kNames) {
-            Hub().AddObserver(MyTools::NotificationCenter::Handler::Make(this, &BoardPanelTest::OnTile),
-                              name, &tile());
+            Hub().AddObserver(
+                MyTools::NotificationCenter::Handler::Make(this, &BoardPanelTest::OnTile), name,
+                &tile());
         }
     }
     ~BoardPanelTest() override {
@@ -36,15 +37,16 @@ protected:
     // The hub hands a handler no name, so each post is told apart by its argument.
     void OnTile(const void*, const std::any& args) {
         const auto letter = MyTools::Unbox<std::string>(args);
-        posts.push_back({letter ? MatrixPanel::OnPanelOpenedNotificaton : "last",
-                         letter.value_or(""), Now()});
+        posts.push_back(
+            {letter ? MatrixPanel::OnPanelOpenedNotificaton : "last", letter.value_or(""), Now()});
     }
 
     MatrixPanel& tile() { return Panel(0); }
     engine::AudioSource* OpenSound() { return matrix->AudioOpenPanel; }
     int Played(const std::string& clip) {
         int n = 0;
-        for (const std::string& name : runtime().audio().Played()) n += name == clip;
+        for (const std::string& name : runtime().audio().Played())
+            n += name == clip;
         return n;
     }
 

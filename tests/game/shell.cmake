@@ -2,6 +2,9 @@
 list(APPEND VORTANA_TEST_SOURCES
   game/shell_dialog.cpp
   game/shell_language_manager.cpp
+  game/shell_menu_main.cpp
+  game/shell_menu_render.cpp
+  game/shell_menu_settings.cpp
   game/shell_render.cpp
   game/shell_save_files.cpp
   game/shell_startup.cpp

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/SoundManager.h"
+#include "engine/Random.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/render/Backends.h"
@@ -72,6 +73,7 @@ protected:
 TEST_F(WheelRenderTest, WheelAtRest) {
     ASSERT_TRUE(runtime->LoadSceneNow("WheelPicture"));
     ASSERT_NE(wheel, nullptr);
+    engine::Random::Seed(2024);
     wheel->InitWheelWith(4, 0, Vortanas::BoosterStatus::Disabled);
     for (int i = 0; i < 3; ++i)
         runtime->Frame(1.0f / 60);
@@ -80,46 +82,4 @@ TEST_F(WheelRenderTest, WheelAtRest) {
     EXPECT_TRUE(Save("wheel.png"));
 }
 
-}  // namespace
-
-namespace {
-TEST_F(WheelRenderTest, TmpIconSheet) {
-    runtime->RegisterScene("Icons", [](engine::Scene& scene) {
-        engine::GameObject& canvas = scene.CreateObject("Canvas");
-        const char* names[] = {"Sector-Bankrupt", "Sector-DoubleScore", "Sector-SecondChance",
-                               "Sector-MysteryCard", "Sector-LoseTurn", "Sector-Jackpot",
-                               "Sector-Wildcard", "Wheel-Hub", "Wheel-Pointer"};
-        engine::Color bg[] = {engine::Color::Rgb(71, 71, 71),   engine::Color::Rgb(146, 197, 141),
-                              engine::Color::Rgb(214, 66, 146), engine::Color::Rgb(149, 33, 156),
-                              engine::Color::Rgb(78, 139, 255), engine::Color::Rgb(93, 149, 255),
-                              engine::Color::White(), engine::Color::Rgb(14, 26, 120),
-                              engine::Color::Rgb(14, 26, 120)};
-        for (int i = 0; i < 9; ++i) {
-            auto& o = canvas.CreateChild("I" + std::to_string(i));
-            o.transform.localPosition = {180.0f + 360.0f * (i % 3), 1100.0f - 400.0f * (i / 3), 0};
-            o.transform.size = {340, 340};
-            o.AddComponent<engine::Image>().color = bg[i];
-            auto& c = o.CreateChild("S");
-            c.transform.size = {300, 300};
-            auto& im = c.AddComponent<engine::Image>();
-            im.sprite = names[i];
-            im.preserveAspect = true;
-        }
-    });
-    ASSERT_TRUE(runtime->LoadSceneNow("Icons"));
-    runtime->Frame(1.0f / 60);
-    Save("wheel_icons.png");
-}
-}  // namespace
-
-namespace {
-TEST_F(WheelRenderTest, TmpZoom) {
-    ASSERT_TRUE(runtime->LoadSceneNow("WheelPicture"));
-    wheel->InitWheelWith(4, 0, Vortanas::BoosterStatus::Disabled);
-    wheel->transform().localScale = {2.4f, 2.4f};
-    wheel->transform().localPosition = {300, -100, 0};
-    for (int i = 0; i < 3; ++i)
-        runtime->Frame(1.0f / 60);
-    Save("wheel_zoom.png");
-}
 }  // namespace

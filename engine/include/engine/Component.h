@@ -42,7 +42,7 @@ public:
     bool isActiveAndEnabled() const;
 
     /// Runs the routine at once up to its first wait. Ignored (with a warning) when
-    /// the object is not active.
+    /// the object is not active or is being destroyed (OnDisable, OnDestroy).
     RoutineId StartCoroutine(Routine routine);
     void StopCoroutine(RoutineId id);
     void StopAllCoroutines();

@@ -1,7 +1,8 @@
 #pragma once
 // Marks a Button as its screen's way back (an exit button). The Escape key, like
 // a phone's back key, presses the active back button that is drawn last (the
-// topmost screen's), when it is interactable.
+// topmost screen's), when it is interactable. The button needs a graphic on its
+// own object (its Image) to take part.
 
 #include "engine/Component.h"
 

@@ -1,0 +1,205 @@
+#include "single/BoostersSceneBuilder.h"
+
+#include <array>
+#include <string>
+
+#include "Game.h"
+#include "ads/VideoRewardedAds.h"
+#include "core/GameKeys.h"
+#include "engine/Runtime.h"
+#include "engine/Scene.h"
+#include "engine/ui/BackButton.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "shell/DisplayUI.h"
+#include "shell/LoadingBar.h"
+#include "shell/MessagePanel.h"
+#include "shell/MyLedUI.h"
+#include "shell/ShellStyle.h"
+#include "single/BoostersScene.h"
+#include "wheels/BoostersWheel.h"
+#include "wheels/BoostersWheelBuilder.h"
+#include "wheels/InputManager.h"
+
+namespace Vortanas {
+namespace {
+
+using namespace shell_style;
+
+constexpr float kWidth = 1080;
+constexpr float kHeight = 1920;
+/// Where the wheel comes to rest, and where it waits off screen to the right.
+constexpr engine::Vector3 kWheelFinal{kWidth / 2, 860, 0};
+constexpr engine::Vector3 kWheelStart{kWidth / 2 + kWidth, 860, 0};
+
+constexpr engine::Color kCaption = engine::Color::Rgb(200, 214, 255);
+constexpr engine::Color kHaloBlue = engine::Color::Rgb(20, 36, 150);
+constexpr engine::Color kVideoPink = kTilePink;
+
+/// The lamps' pictures by BoosterStatus: Disabled, Ready, Enabled.
+const std::array<std::string, 3> kLampIcons{"Lamp-Off", "Lamp-Ready", "Lamp-On"};
+
+engine::Image& AddSprite(engine::GameObject& parent, std::string name, const char* sprite,
+                         engine::Vector2 size, engine::Vector3 position) {
+    engine::Image& image = AddImage(parent, std::move(name), size, engine::Color::White());
+    image.sprite = sprite;
+    image.preserveAspect = true;
+    image.raycastTarget = false;
+    image.transform().localPosition = position;
+    return image;
+}
+
+DisplayUI& AddDisplay(engine::GameObject& parent, const char* name, const char* caption, float x,
+                      float y) {
+    engine::Text& label =
+        AddText(parent, std::string(name) + "Caption", caption, {320, 56}, 42, kCaption, true);
+    label.transform().localPosition = {x, y + 82, 0};
+    engine::GameObject& object = parent.CreateChild(name);
+    object.transform.localPosition = {x, y, 0};
+    return DisplayUI::Build(object, {310, 104}, 60);
+}
+
+QV_Vortana::MyLedUI& AddLamp(engine::GameObject& row, const char* name, const char* caption,
+                             float x) {
+    engine::GameObject& object = row.CreateChild(name);
+    object.transform.localPosition = {x, 28, 0};
+    QV_Vortana::MyLedUI& lamp = QV_Vortana::MyLedUI::Build(object, {104, 104}, kLampIcons);
+    engine::Text& label = AddText(row, std::string(name) + "Caption", caption, {170, 52}, 40,
+                                  engine::Color::White(), true);
+    label.bestFit = true;
+    label.style.wrap = false;
+    label.transform().localPosition = {x, -62, 0};
+    return lamp;
+}
+
+/// A wide offer button: an icon on the left, a title and a line below it.
+engine::Button& AddOfferButton(engine::GameObject& parent, const char* name, const char* icon,
+                               const char* title, const char* line, engine::Color face,
+                               engine::Vector3 position) {
+    const engine::Vector2 size{490, 170};
+    engine::Button& button = AddButton(parent, name, "", size);
+    button.transform().localPosition = position;
+    if (auto* image = button.gameObject().GetComponent<engine::Image>())
+        image->color = face;
+    engine::GameObject& object = button.gameObject();
+    AddSprite(object, "Icon", icon, {104, 104}, {-size.x / 2 + 76, 0, 0});
+    engine::Text& top = AddText(object, "Title", title, {340, 64}, 46, kDeepBlue, true);
+    top.transform().localPosition = {62, 30, 0};
+    top.bestFit = true;
+    top.style.wrap = false;
+    engine::Text& bottom = AddText(object, "Line", line, {340, 56}, 42, kDeepBlue);
+    bottom.transform().localPosition = {62, -34, 0};
+    bottom.bestFit = true;
+    bottom.style.wrap = false;
+    return button;
+}
+
+void BuildBackground(engine::GameObject& canvas) {
+    engine::Image& background = AddImage(canvas, "Background", {kWidth, kHeight}, kDeepBlue);
+    background.raycastTarget = false;
+    background.transform().localPosition = {kWidth / 2, kHeight / 2, 0};
+    engine::Image& header = AddImage(canvas, "Header", {kWidth, 470}, kPanelBlue);
+    header.raycastTarget = false;
+    header.transform().localPosition = {kWidth / 2, kHeight - 235, 0};
+    engine::Image& edge = AddImage(canvas, "HeaderEdge", {kWidth, 8}, kGold);
+    edge.raycastTarget = false;
+    edge.transform().localPosition = {kWidth / 2, kHeight - 470, 0};
+    engine::Image& halo = AddImage(canvas, "Halo", {900, 900}, kHaloBlue, 450);
+    halo.raycastTarget = false;
+    halo.borderWidth = 10;
+    halo.borderColor = kGold.WithAlpha(0.5f);
+    halo.transform().localPosition = kWheelFinal;
+
+    engine::Text& title = AddText(canvas, "Title", "Ενισχύσεις", {900, 110}, 84, kGold, true);
+    title.transform().localPosition = {kWidth / 2, kHeight - 66, 0};
+}
+
+}  // namespace
+
+void BuildBoostersScene(engine::Scene& scene, SinglePlayerData& playerSM,
+                        SoundManager& soundManager) {
+    scene.CreateObject("InputManager").AddComponent<MyTools::InputManager>();
+
+    engine::GameObject& canvas = scene.CreateObject("Canvas");
+    canvas.transform.size = {kWidth, kHeight};
+    canvas.transform.pivot = {0, 0};
+    BuildBackground(canvas);
+
+    auto& controller = scene.CreateObject("BoostersScene").AddComponent<BoostersScene>();
+    controller.PlayerSM = &playerSM;
+    controller.CanvasTransform = &canvas;
+    controller.MessagePanelTemplate = BuildMessagePanel;
+    controller.LoadingBarTemplate = LoadingBar::BuildTemplate;
+
+    // Displays.
+    controller.SpinsUI = &AddDisplay(canvas, "SpinsUI", "Γυρίσματα", 190, 1690);
+    controller.DiamondsUI = &AddDisplay(canvas, "DiamondsUI", "Διαμάντια", 540, 1690);
+    controller.GameScoreUI = &AddDisplay(canvas, "GameScoreUI", "Σκορ", 890, 1690);
+    AddSprite(controller.DiamondsUI->gameObject(), "Icon", "Icon-Diamond", {64, 64}, {-118, 0, 0});
+
+    // Lamps.
+    engine::GameObject& lamps = canvas.CreateChild("Boosters");
+    lamps.transform.localPosition = {kWidth / 2, 1520, 0};
+    const float step = 172;
+    controller.DoubleScoreUI = &AddLamp(lamps, "DoubleScoreUI", "x2", -2.5f * step);
+    controller.TripleScoreUI = &AddLamp(lamps, "TripleScoreUI", "x3", -1.5f * step);
+    controller.SecondChangeUI = &AddLamp(lamps, "SecondChangeUI", "2η ευκαιρία", -0.5f * step);
+    controller.JackpotUI = &AddLamp(lamps, "JackpotUI", "Jackpot", 0.5f * step);
+    controller.RandomConsonantUI = &AddLamp(lamps, "RandomConsonantUI", "Σύμφωνο", 1.5f * step);
+    controller.RandomVowelUI = &AddLamp(lamps, "RandomVowelUI", "Φωνήεν", 2.5f * step);
+
+    // The wheel and its positions.
+    engine::GameObject& start = canvas.CreateChild("WheelStartTransform");
+    start.transform.localPosition = kWheelStart;
+    engine::GameObject& rest = canvas.CreateChild("WheelFinalTransform");
+    rest.transform.localPosition = kWheelFinal;
+    controller.WheelStartTransform = &start.transform;
+    controller.WheelFinalTransform = &rest.transform;
+    BoostersWheel& wheel = BoostersWheelBuilder::BuildWheel(canvas, &soundManager, kWheelStart);
+    controller.MyWheel = &wheel;
+
+    engine::Button& spin = AddButton(wheel.gameObject(), "TurnWheelButton", "Γύρνα", {210, 210});
+    if (auto* face = spin.gameObject().GetComponent<engine::Image>())
+        face->cornerRadius = 105;
+    spin.AddListener([&controller] { controller.OnTurnWheelButton_Clicked(); });
+    controller.TurnWheelButton = &spin.gameObject();
+
+    // Offers.
+    engine::Button& offer =
+        AddOfferButton(canvas, "ActivateAllBoostersButton", "Icon-Diamond", "Όλες οι ενισχύσεις",
+                       "για 20 διαμάντια", kGold, {285, 360, 0});
+    offer.AddListener([&controller] { controller.OnActivateAllBoostersButton_Clicked(); });
+    controller.ActivateAllBoostersButton = &offer;
+
+    engine::Button& video =
+        AddOfferButton(canvas, "ShowRewardedVideoButton", "Icon-Video", "Δες ένα βίντεο",
+                       "+2 γυρίσματα", kVideoPink, {795, 360, 0});
+    video.AddListener([&controller] { controller.OnShowVideoButton_Clicked(); });
+    controller._showRewardedVideoButton = &video;
+    auto& rewarded =
+        scene.CreateObject("VideoRewardedAds").AddComponent<MyUtilities::VideoRewardedAds>();
+    controller._videoRewardedAds = &rewarded;
+
+    // Leaving.
+    engine::Button& exit = AddButton(canvas, "ExitButton", "Έξοδος", {330, 150});
+    exit.transform().localPosition = {205, 150, 0};
+    if (auto* face = exit.gameObject().GetComponent<engine::Image>())
+        face->color = engine::Color::Rgb(236, 236, 248);
+    exit.gameObject().AddComponent<engine::BackButton>();
+    exit.AddListener([&controller] { controller.OnExitButton_Clicked(); });
+
+    engine::Button& next = AddButton(canvas, "ContinueButton", "Συνέχεια", {620, 150});
+    next.transform().localPosition = {720, 150, 0};
+    if (auto* caption = next.gameObject().Find("Text")->GetComponent<engine::Text>())
+        caption->style.fontSize = 60;
+    next.AddListener([&controller] { controller.OnContinueButton_Clicked(); });
+}
+
+void RegisterBoosterScenes(engine::Runtime& runtime, Game& game) {
+    runtime.RegisterScene(GameKeys::BOOSTERS_SCENE, [&game](engine::Scene& scene) {
+        BuildBoostersScene(scene, game.SinglePlayerData(), game.SoundManager());
+    });
+}
+
+}  // namespace Vortanas

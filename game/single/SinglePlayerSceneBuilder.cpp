@@ -1,0 +1,259 @@
+#include "single/SinglePlayerSceneBuilder.h"
+
+#include <array>
+#include <string>
+#include <utility>
+
+#include "Game.h"
+#include "ads/InterstitialAds.h"
+#include "board/BoardBuilder.h"
+#include "board/Keyboard.h"
+#include "core/GameKeys.h"
+#include "engine/Runtime.h"
+#include "engine/Scene.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/Synth.h"
+#include "engine/ui/BackButton.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "puzzles/PuzzleGenerator.h"
+#include "shell/DisplayUI.h"
+#include "shell/MessagePanel.h"
+#include "shell/MyLedUI.h"
+#include "shell/ShellStyle.h"
+#include "single/MysteryCardsPanel.h"
+#include "single/SinglePlayerScene.h"
+#include "wheels/InputManager.h"
+#include "wheels/VortanaScript.h"
+#include "wheels/WheelBuilder.h"
+
+namespace Vortanas {
+namespace {
+
+using namespace shell_style;
+
+constexpr float kWheelScale = 0.82f;
+constexpr engine::Vector2 kWheelCentre{540, 420};
+constexpr float kHudTop = 1410;
+
+constexpr engine::Color kCaptionColor = engine::Color::Rgb(255, 214, 102);
+constexpr engine::Color kHaloBlue = engine::Color::Rgb(20, 38, 150);
+constexpr engine::Color kExitRed = engine::Color::Rgb(226, 54, 74);
+constexpr engine::Color kExitRim = engine::Color::Rgb(130, 16, 36);
+
+/// Lamp sprites by BoosterStatus.
+const std::array<std::string, 3> kLampSprites{"Lamp-Off", "Lamp-Ready", "Lamp-On"};
+
+engine::GameObject& Place(engine::GameObject& object, float x, float y) {
+    object.transform.localPosition = {x, y, 0};
+    return object;
+}
+
+/// A caption above a display.
+void AddCaption(engine::GameObject& parent, const std::string& caption, float x, float y,
+                float width) {
+    engine::Text& text = AddText(parent, "Caption", caption, {width, 40}, 30, kCaptionColor, true);
+    text.style.wrap = false;
+    text.bestFit = true;
+    Place(text.gameObject(), x, y);
+}
+
+DisplayUI& AddDisplay(engine::GameObject& parent, const std::string& name,
+                      const std::string& caption, float x, float y, engine::Vector2 size,
+                      float fontSize) {
+    engine::GameObject& group = Place(parent.CreateChild(name + "Group"), x, y);
+    AddCaption(group, caption, 0, size.y / 2 + 26, size.x);
+    engine::GameObject& object = group.CreateChild(name);
+    return DisplayUI::Build(object, size, fontSize);
+}
+
+/// A booster lamp: the bulb (MyLedUI), its emblem (a sprite or a glyph) and a caption.
+QV_Vortana::MyLedUI& AddLamp(engine::GameObject& parent, const std::string& name,
+                             const std::string& emblemSprite, const std::string& glyph,
+                             const std::string& caption, float x, float y) {
+    engine::GameObject& group = Place(parent.CreateChild(name + "Group"), x, y);
+    engine::GameObject& object = group.CreateChild(name);
+    QV_Vortana::MyLedUI& lamp = QV_Vortana::MyLedUI::Build(object, {112, 112}, kLampSprites);
+    if (!emblemSprite.empty()) {
+        engine::Image& emblem = AddImage(object, "Emblem", {62, 62}, engine::Color::White());
+        emblem.sprite = emblemSprite;
+        emblem.preserveAspect = true;
+        emblem.raycastTarget = false;
+    } else {
+        engine::Text& text =
+            AddText(object, "Emblem", glyph, {80, 70}, 46, engine::Color::White(), true);
+        text.style.wrap = false;
+        text.style.outline = 3;
+        text.style.outlineColor = kDeepBlue;
+    }
+    engine::Text& label =
+        AddText(group, "Caption", caption, {168, 36}, 27, engine::Color::White(), true);
+    label.style.wrap = false;
+    label.bestFit = true;
+    Place(label.gameObject(), 0, -78);
+    return lamp;
+}
+
+engine::Button& AddSideButton(engine::GameObject& parent, const std::string& name,
+                              const std::string& caption, float x, float y) {
+    engine::Button& button = AddButton(parent, name, caption, {250, 150});
+    Place(button.gameObject(), x, y);
+    if (auto* label = button.gameObject().Find("Text")) {
+        if (auto* text = label->GetComponent<engine::Text>()) {
+            text->style.fontSize = 40;
+            text->bestFit = true;
+        }
+    }
+    return button;
+}
+
+void BuildBackground(engine::GameObject& canvas, float w, float h) {
+    engine::Image& background = AddImage(canvas, "Background", {w, h}, kDeepBlue);
+    background.raycastTarget = false;
+    Place(background.gameObject(), w / 2, h / 2);
+
+    // A spotlight behind the wheel and a lighter stage under it.
+    engine::Image& stage = AddImage(canvas, "Stage", {w, 470}, kHaloBlue.WithAlpha(0.55f), 0);
+    stage.raycastTarget = false;
+    Place(stage.gameObject(), w / 2, 235);
+    engine::Image& halo = AddImage(canvas, "Halo", {930, 930}, kPanelBlue, 465);
+    halo.borderWidth = 10;
+    halo.borderColor = kGold.WithAlpha(0.8f);
+    halo.raycastTarget = false;
+    Place(halo.gameObject(), kWheelCentre.x, kWheelCentre.y);
+}
+
+void BuildHud(engine::GameObject& canvas, SinglePlayerScene& controller, float w) {
+    engine::Image& panel = AddImage(canvas, "Hud", {w - 24, 430}, kDeepBlue.WithAlpha(0.92f), 34);
+    panel.borderWidth = 5;
+    panel.borderColor = kGold;
+    panel.raycastTarget = false;
+    engine::GameObject& hud = Place(panel.gameObject(), w / 2, kHudTop - 215);
+    // Children are placed in screen coordinates relative to the panel's centre.
+    const float cx = w / 2;
+    const float cy = kHudTop - 215;
+    const auto at = [&](float x, float y) { return engine::Vector2{x - cx, y - cy}; };
+
+    engine::Button& exit = AddButton(hud, "ExitButton", "✕", {120, 120});
+    exit.gameObject().GetComponent<engine::Image>()->color = kExitRed;
+    exit.gameObject().GetComponent<engine::Image>()->borderColor = kExitRim;
+    exit.gameObject().GetComponent<engine::Image>()->cornerRadius = 60;
+    if (auto* label = exit.gameObject().Find("Text"))
+        label->GetComponent<engine::Text>()->style.color = engine::Color::White();
+    exit.gameObject().AddComponent<engine::BackButton>();
+    exit.AddListener([&controller] { controller.OnExitClicked(); });
+    Place(exit.gameObject(), at(88, 0).x, at(0, 1318).y);
+
+    const auto display = [&](const std::string& name, const std::string& caption, float x,
+                             float y, engine::Vector2 size, float font) -> DisplayUI& {
+        return AddDisplay(hud, name, caption, at(x, y).x, at(x, y).y, size, font);
+    };
+    controller.roundUI = &display("roundUI", "ΓΥΡΟΣ", 292, 1310, {210, 88}, 56);
+    controller.roundScoreUI = &display("roundScoreUI", "ΠΟΝΤΟΙ ΓΥΡΟΥ", 600, 1310, {360, 88}, 60);
+    controller.spinsUI = &display("spinsUI", "ΓΥΡΙΣΜΑΤΑ", 940, 1310, {190, 88}, 56);
+    controller.gameScoreUI = &display("gameScoreUI", "ΣΥΝΟΛΟ", 300, 1178, {420, 80}, 52);
+    controller.bestScoreUI = &display("bestScoreUI", "ΡΕΚΟΡ", 780, 1178, {420, 80}, 52);
+
+    struct LampSpec {
+        const char* name;
+        const char* sprite;
+        const char* glyph;
+        const char* caption;
+        QV_Vortana::MyLedUI* SinglePlayerScene::* field;
+    };
+    const LampSpec lamps[] = {
+        {"DoubleScoreUI", "Sector-DoubleScore", "", "Διπλοί", &SinglePlayerScene::DoubleScoreUI},
+        {"TripleScoreUI", "", "x3", "Τριπλοί", &SinglePlayerScene::TripleScoreUI},
+        {"SecondChangeUI", "Sector-SecondChance", "", "2η ευκαιρία",
+         &SinglePlayerScene::SecondChangeUI},
+        {"JackpotUI", "Sector-Jackpot", "", "Jackpot", &SinglePlayerScene::JackpotUI},
+        {"RandomVowelUI", "", "Α", "Φωνήεν", &SinglePlayerScene::RandomVowelUI},
+        {"RandomConsonantUI", "", "Β", "Σύμφωνο", &SinglePlayerScene::RandomConsonantUI},
+    };
+    float x = 105;
+    for (const LampSpec& lamp : lamps) {
+        controller.*(lamp.field) = &AddLamp(hud, lamp.name, lamp.sprite, lamp.glyph, lamp.caption,
+                                            at(x, 0).x, at(0, 1068).y);
+        x += 174;
+    }
+}
+
+engine::AudioSource& AddSound(engine::GameObject& parent, std::string name,
+                              engine::AudioClip clip) {
+    auto& source = parent.CreateChild(std::move(name)).AddComponent<engine::AudioSource>();
+    source.clip = std::move(clip);
+    return source;
+}
+
+}  // namespace
+
+void BuildSinglePlayerScene(engine::Scene& scene, SinglePlayerData& playerSM,
+                            SoundManager& soundManager) {
+    engine::Runtime& runtime = scene.runtime();
+    const float w = static_cast<float>(runtime.ScreenWidth());
+    const float h = static_cast<float>(runtime.ScreenHeight());
+
+    // The run's single instances: only the first of each survives.
+    scene.CreateObject("PuzzleGenerator").AddComponent<PuzzleGenerator>();
+    scene.CreateObject("InputManager").AddComponent<MyTools::InputManager>();
+
+    engine::GameObject& controllerObject = scene.CreateObject("SinglePlayerScene");
+    auto& controller = controllerObject.AddComponent<SinglePlayerScene>();
+    controller.PlayerSM = &playerSM;
+    controller.SoundManager = &soundManager;
+    controller.MessagePanelTemplate = BuildMessagePanel;
+    controller.MysteryCardsPanelTemplate = MysteryCardsPanelTemplate(&soundManager);
+    controller._interstitialAds = &controllerObject.AddComponent<MyUtilities::InterstitialAds>();
+    controller.AudioPuzzleSolved =
+        &AddSound(controllerObject, "AudioPuzzleSolved", engine::synth::Fanfare("PuzzleSolved"));
+    controller.AudioLetterNotFound =
+        &AddSound(controllerObject, "AudioLetterNotFound", engine::synth::Buzz("LetterNotFound"));
+
+    engine::GameObject& canvas = scene.CreateObject("Canvas");
+    canvas.transform.size = {w, h};
+    canvas.transform.pivot = {0, 0};
+    controller.CanvasTransform = &canvas;
+
+    BuildBackground(canvas, w, h);
+    controller.Matrix = &BuildBoard(canvas, &soundManager);
+    BuildHud(canvas, controller, w);
+
+    const float wheelRadius = (WheelBuilder::SECTOR_RADIUS + WheelBuilder::RIM_WIDTH) * kWheelScale;
+    engine::GameObject& start =
+        Place(canvas.CreateChild("WheelStartTransform"), kWheelCentre.x, -wheelRadius - 160);
+    engine::GameObject& final = Place(canvas.CreateChild("WheelFinalTransform"), kWheelCentre.x,
+                                      kWheelCentre.y);
+    controller.WheelStartTransform = &start;
+    controller.WheelFinalTransform = &final;
+    VortanaScript& wheel =
+        WheelBuilder::BuildWheel(canvas, &soundManager, start.transform.localPosition);
+    wheel.transform().localScale = {kWheelScale, kWheelScale};
+    controller.Wheel = &wheel;
+
+    const float sideY = kWheelCentre.y + WheelBuilder::DISPLAY_HEIGHT * kWheelScale - 20;
+    controller.BuyVowelButton = &AddSideButton(canvas, "BuyVowelButton", "Αγορά φωνήεντος",
+                                               140, sideY);
+    controller.BuyVowelButton->AddListener([&controller] { controller.OnBuyVowelClicked(); });
+    controller.SolvePuzzleButton =
+        &AddSideButton(canvas, "SolvePuzzleButton", "Λύση γρίφου", w - 140, sideY);
+    controller.SolvePuzzleButton->AddListener(
+        [&controller] { controller.OnSolvePuzzleClicked(); });
+
+    engine::Button& spin = AddButton(canvas, "TurnWheelButton", "ΓΥΡΝΑ", {200, 200});
+    spin.gameObject().GetComponent<engine::Image>()->cornerRadius = 100;
+    spin.gameObject().GetComponent<engine::Image>()->borderWidth = 8;
+    Place(spin.gameObject(), kWheelCentre.x, kWheelCentre.y);
+    spin.AddListener([&controller] { controller.OnTurnWheelButton_Clicked(); });
+    controller.TurnWheelButton = &spin;
+
+    controller.Keyboard = &BuildKeyboard(canvas, &soundManager);
+}
+
+void RegisterSinglePlayerScenes(engine::Runtime& runtime, Game& game) {
+    runtime.RegisterScene(GameKeys::SINGLE_PLAYER_SCENE, [&game](engine::Scene& scene) {
+        BuildSinglePlayerScene(scene, game.SinglePlayerData(), game.SoundManager());
+    });
+}
+
+}  // namespace Vortanas

@@ -1,0 +1,186 @@
+// The main menu: consent panel or hint on entry, new and continued single-player
+// games, a damaged save, the settings screen and quit.
+
+#include <gtest/gtest.h>
+
+#include "engine/Log.h"
+#include "engine/Preferences.h"
+#include "engine/ui/Text.h"
+#include "shell/MainSceneScript.h"
+#include "shell_menu_fixture.h"
+
+namespace {
+
+using shell_menu::MenuFixture;
+using Vortanas::GameKeys;
+using Vortanas::MainSceneScript;
+
+class MainMenuTest : public MenuFixture {
+protected:
+    bool HintShown() {
+        engine::GameObject* hint = harness.Object("Canvas/Background/ToolTipText");
+        EXPECT_NE(hint, nullptr);
+        return hint != nullptr && hint->activeInHierarchy();
+    }
+    bool HasObject(std::string_view target) { return harness.Object(target) != nullptr; }
+    std::string DialogText() {
+        auto* text = harness.Find<engine::Text>("Canvas/Dialog/Panel/MessageUI");
+        return text ? text->text : "";
+    }
+    /// Presses the single-player button and lets the dialog slide in.
+    void PlaySingle() {
+        ASSERT_TRUE(harness.Tap("PlaySingleButton"));
+        harness.RunFor(0.4);
+    }
+};
+
+TEST_F(MainMenuTest, HintIsShownOnTheFirstVisitOnly) {
+    AnswerConsent();
+    Open(GameKeys::MAIN_SCENE);
+    EXPECT_TRUE(HintShown());
+    engine::Preferences disk(runtime().dataDirectory());
+    EXPECT_EQ(disk.GetInt(MainSceneScript::ToolTipKey, 0), 1);
+
+    Open(GameKeys::SETTINGS_SCENE);
+    Open(GameKeys::MAIN_SCENE);
+    EXPECT_FALSE(HintShown());
+}
+
+TEST_F(MainMenuTest, UnansweredConsentShowsThePrivacyPanelAndNotTheHint) {
+    Open(GameKeys::MAIN_SCENE);
+    EXPECT_TRUE(HasObject("Canvas/PrivacyPolicyPanel"));
+    EXPECT_FALSE(HintShown());
+    EXPECT_FALSE(runtime().preferences().HasKey(MainSceneScript::ToolTipKey));
+
+    // The answer closes the panel; the hint waits for the next visit.
+    ASSERT_TRUE(harness.Tap("AgreeButton"));
+    harness.Step();
+    EXPECT_FALSE(HasObject("Canvas/PrivacyPolicyPanel"));
+    EXPECT_EQ(MyUtilities::AdsManager::ReadUserConsent(runtime().preferences()),
+              MyUtilities::UserConsent::Yes);
+    Open(GameKeys::MAIN_SCENE);
+    EXPECT_FALSE(HasObject("Canvas/PrivacyPolicyPanel"));
+    EXPECT_TRUE(HintShown());
+}
+
+TEST_F(MainMenuTest, WithoutASaveTheButtonStartsANewGame) {
+    AnswerConsent();
+    Player().Round = 7;
+    Open(GameKeys::MAIN_SCENE);
+    ASSERT_TRUE(harness.Tap("PlaySingleButton"));
+    EXPECT_FALSE(HasObject("Dialog"));
+    ASSERT_TRUE(ReachScene(GameKeys::SINGLE_PLAYER_SCENE));
+    ASSERT_EQ(visits.size(), 1u);
+    EXPECT_EQ(visits[0].round, 1);
+}
+
+TEST_F(MainMenuTest, ASaveAsksNewOrContinueAndNewDeletesItBeforeLoading) {
+    AnswerConsent();
+    WriteSave(4, GameKeys::BOOSTERS_SCENE);
+    Open(GameKeys::MAIN_SCENE);
+    PlaySingle();
+    EXPECT_EQ(DialogText(), "Υπάρχει αποθηκευμένο παιχνίδι?");
+    EXPECT_EQ(harness.Find<engine::Text>("Canvas/Dialog/Panel/ButtonBar/ButtonA/Text")->text,
+              "Νέο");
+    EXPECT_EQ(harness.Find<engine::Text>("Canvas/Dialog/Panel/ButtonBar/ButtonC/Text")->text,
+              "Συνέχεια");
+    EXPECT_EQ(Current(), GameKeys::MAIN_SCENE);
+
+    ASSERT_TRUE(harness.Tap("ButtonA"));
+    ASSERT_TRUE(ReachScene(GameKeys::SINGLE_PLAYER_SCENE));
+    ASSERT_EQ(visits.size(), 1u);
+    EXPECT_FALSE(visits[0].saveFileExisted);
+    EXPECT_EQ(visits[0].round, 1);
+    EXPECT_FALSE(visits[0].continueGame);
+}
+
+TEST_F(MainMenuTest, ContinueResumesInTheSavedScene) {
+    struct Case {
+        const char* saved;
+        const char* opened;
+        bool continueGame;
+    };
+    const Case cases[] = {
+        {GameKeys::SINGLE_PLAYER_SCENE, GameKeys::SINGLE_PLAYER_SCENE, true},
+        {GameKeys::BOOSTERS_SCENE, GameKeys::BOOSTERS_SCENE, true},
+        {"", GameKeys::SINGLE_FINAL_WHEEL_SCENE, false},
+    };
+    AnswerConsent();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.opened);
+        visits.clear();
+        Player().ResetGame();
+        WriteSave(3, c.saved);
+        Open(GameKeys::MAIN_SCENE);
+        PlaySingle();
+        ASSERT_TRUE(harness.Tap("ButtonC"));
+        ASSERT_TRUE(ReachScene(c.opened));
+        ASSERT_EQ(visits.size(), 1u);
+        EXPECT_EQ(visits[0].round, 3);
+        EXPECT_EQ(visits[0].currentScene, c.saved);
+        EXPECT_EQ(visits[0].continueGame, c.continueGame);
+        EXPECT_TRUE(visits[0].saveFileExisted);
+        EXPECT_EQ(Player().GameScore, 12500);
+    }
+}
+
+TEST_F(MainMenuTest, ADamagedSaveStartsANewGameAndIsNotReadAgain) {
+    AnswerConsent();
+    ASSERT_TRUE(runtime().dataDirectory().WriteAllText(SaveFile, "{\"Round\":4,\"Spins\":"));
+    Open(GameKeys::MAIN_SCENE);
+    const auto since = engine::Log::NextSerial();
+    ASSERT_TRUE(harness.Tap("PlaySingleButton"));
+    EXPECT_FALSE(HasObject("Dialog"));
+    EXPECT_TRUE(engine::Log::Contains(SaveFile, since));
+    ASSERT_TRUE(ReachScene(GameKeys::SINGLE_PLAYER_SCENE));
+    ASSERT_EQ(visits.size(), 1u);
+    EXPECT_FALSE(visits[0].saveFileExisted);
+    EXPECT_EQ(visits[0].round, 1);
+}
+
+TEST_F(MainMenuTest, ASaveDamagedBeforeContinueStartsANewGame) {
+    AnswerConsent();
+    WriteSave(5, GameKeys::BOOSTERS_SCENE);
+    Open(GameKeys::MAIN_SCENE);
+    PlaySingle();
+    ASSERT_TRUE(runtime().dataDirectory().WriteAllText(SaveFile, "not a saved game"));
+    ASSERT_TRUE(harness.Tap("ButtonC"));
+    ASSERT_TRUE(ReachScene(GameKeys::SINGLE_PLAYER_SCENE));
+    ASSERT_EQ(visits.size(), 1u);
+    EXPECT_FALSE(visits[0].saveFileExisted);
+    EXPECT_EQ(visits[0].round, 1);
+    EXPECT_FALSE(visits[0].continueGame);
+}
+
+TEST_F(MainMenuTest, ContinueIntoAMissingSceneKeepsTheMenuAndTheSave) {
+    AnswerConsent();
+    WriteSave(2, "NoSuchScene");
+    Open(GameKeys::MAIN_SCENE);
+    PlaySingle();
+    const auto since = engine::Log::NextSerial();
+    ASSERT_TRUE(harness.Tap("ButtonC"));
+    harness.RunFor(1.5);
+    EXPECT_EQ(Current(), GameKeys::MAIN_SCENE);
+    EXPECT_TRUE(engine::Log::Contains("NoSuchScene", since));
+    EXPECT_FALSE(HasObject("LoadingBar"));
+    EXPECT_TRUE(runtime().dataDirectory().Exists(SaveFile));
+    // The menu still answers.
+    ASSERT_TRUE(harness.Tap("OptionsButton"));
+    harness.Step();
+    EXPECT_EQ(Current(), GameKeys::SETTINGS_SCENE);
+}
+
+TEST_F(MainMenuTest, OptionsOpensTheSettingsAndQuitEndsTheGame) {
+    AnswerConsent();
+    Open(GameKeys::MAIN_SCENE);
+    ASSERT_TRUE(harness.Tap("OptionsButton"));
+    harness.Step();
+    EXPECT_EQ(Current(), GameKeys::SETTINGS_SCENE);
+
+    Open(GameKeys::MAIN_SCENE);
+    EXPECT_FALSE(runtime().quitRequested());
+    ASSERT_TRUE(harness.Tap("QuitButton"));
+    EXPECT_TRUE(runtime().quitRequested());
+}
+
+}  // namespace

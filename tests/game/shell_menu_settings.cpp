@@ -1,0 +1,140 @@
+// The settings screen: its switches keep their choice across runs, the links open
+// the right addresses, the consent button asks again, and exit (or the back key)
+// returns to the main menu.
+
+#include <gtest/gtest.h>
+
+#include "ads/DesktopAds.h"
+#include "core/SoundManager.h"
+#include "engine/Preferences.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "puzzles/PuzzleSelector.h"
+#include "shell_menu_fixture.h"
+#include "wheels/WheelTurnManager.h"
+
+namespace {
+
+using shell_menu::MenuFixture;
+using Vortanas::GameKeys;
+
+class SettingsTest : public MenuFixture {
+protected:
+    engine::Toggle* Toggle(const char* name) { return harness.Find<engine::Toggle>(name); }
+    /// The store as the next run of the game reads it.
+    int Stored(const char* key) {
+        engine::Preferences disk(runtime().dataDirectory());
+        return disk.HasKey(key) ? disk.GetInt(key) : -1;
+    }
+    void Store(const char* key, int value) {
+        runtime().preferences().SetInt(key, value);
+        ASSERT_TRUE(runtime().preferences().Save());
+    }
+};
+
+TEST_F(SettingsTest, SoundSwitchShowsAndKeepsTheChoice) {
+    struct Case {
+        int stored;  ///< -1: no key
+        bool shownOn;
+    };
+    for (const Case c : {Case{-1, false}, Case{0, false}, Case{1, true}}) {
+        SCOPED_TRACE(c.stored);
+        runtime().preferences().DeleteKey(Vortanas::SoundManager::KEY_SOUND_STATE);
+        if (c.stored >= 0)
+            Store(Vortanas::SoundManager::KEY_SOUND_STATE, c.stored);
+        Open(GameKeys::SETTINGS_SCENE);
+        ASSERT_NE(Toggle("SoundToggle"), nullptr);
+        EXPECT_EQ(Toggle("SoundToggle")->isOn(), c.shownOn);
+
+        ASSERT_TRUE(harness.Tap("SoundToggle"));
+        EXPECT_EQ(Toggle("SoundToggle")->isOn(), !c.shownOn);
+        EXPECT_EQ(Stored(Vortanas::SoundManager::KEY_SOUND_STATE), c.shownOn ? 0 : 1);
+        EXPECT_EQ(game->SoundManager().IsSoundOn(), !c.shownOn);
+    }
+}
+
+TEST_F(SettingsTest, SpinModeChoiceIsKeptForTheNextVisit) {
+    Open(GameKeys::SETTINGS_SCENE);
+    EXPECT_TRUE(Toggle("SwipeToggle")->isOn());
+    EXPECT_FALSE(Toggle("TapToggle")->isOn());
+
+    ASSERT_TRUE(harness.Tap("TapToggle"));
+    EXPECT_EQ(Stored(Vortanas::WheelTurnManager::IsSwipeOff), 1);
+    Open(GameKeys::SETTINGS_SCENE);
+    EXPECT_TRUE(Toggle("TapToggle")->isOn());
+    EXPECT_FALSE(Toggle("SwipeToggle")->isOn());
+
+    ASSERT_TRUE(harness.Tap("SwipeToggle"));
+    EXPECT_EQ(Stored(Vortanas::WheelTurnManager::IsSwipeOff), 0);
+}
+
+TEST_F(SettingsTest, NumberOfPuzzlesIsLoadedAndSavedWhenChanged) {
+    const char* key = Vortanas::PuzzleSelector::KeyNumberOfPuzzles;
+    Open(GameKeys::SETTINGS_SCENE);
+    auto* slider = harness.Find<engine::Slider>("Slider");
+    ASSERT_NE(slider, nullptr);
+    EXPECT_EQ(slider->value(), 3);
+    EXPECT_EQ(Stored(key), -1);  // opening the screen stores nothing
+
+    Store(key, 6);
+    Open(GameKeys::SETTINGS_SCENE);
+    slider = harness.Find<engine::Slider>("Slider");
+    EXPECT_EQ(slider->value(), 6);
+    harness.Step();
+    EXPECT_EQ(harness.Find<engine::Text>("Canvas/Background/NumberOfPuzzles/Label")->text, "6");
+
+    // A press at the right end of the track chooses the most.
+    const engine::Rect track = slider->transform().WorldRect();
+    ASSERT_TRUE(harness.TapAt({track.x + track.w - 2, track.y + track.h / 2}));
+    EXPECT_EQ(slider->value(), 10);
+    EXPECT_EQ(Stored(key), 10);
+}
+
+TEST_F(SettingsTest, LinksOpenTheStorePageAndThePolicyPage) {
+    Open(GameKeys::SETTINGS_SCENE);
+    ASSERT_TRUE(harness.Tap("RateButton"));
+    ASSERT_TRUE(harness.Tap("PrivacyButton"));
+    ASSERT_EQ(runtime().openedUrls().size(), 2u);
+    EXPECT_EQ(runtime().openedUrls()[0], "market://details?id=com.Orbelline.Vortanas");
+    EXPECT_EQ(runtime().openedUrls()[1], "https://www.orbelline.com/privacy-policy");
+}
+
+TEST_F(SettingsTest, PolicyPageFollowsTheAdsSetting) {
+    MyUtilities::AdsSettings settings;
+    settings.PrivacyPolicyAddress = "https://policy.example";
+    MyUtilities::AddDesktopAdsManager(runtime().persistentScene(), settings);
+    Open(GameKeys::SETTINGS_SCENE);
+    ASSERT_TRUE(harness.Tap("PrivacyButton"));
+    ASSERT_EQ(runtime().openedUrls().size(), 1u);
+    EXPECT_EQ(runtime().openedUrls()[0], "https://policy.example/privacy-policy");
+}
+
+TEST_F(SettingsTest, ConsentButtonAsksAgainAndKeepsTheNewAnswer) {
+    AnswerConsent(MyUtilities::UserConsent::Yes);
+    Open(GameKeys::SETTINGS_SCENE);
+    EXPECT_EQ(harness.Object("Canvas/PrivacyPolicyPanel"), nullptr);
+    ASSERT_TRUE(harness.Tap("ConsentButton"));
+    harness.Step();
+    ASSERT_NE(harness.Object("Canvas/PrivacyPolicyPanel"), nullptr);
+    ASSERT_TRUE(harness.Tap("NoThanksButton"));
+    harness.Step();
+    EXPECT_EQ(harness.Object("Canvas/PrivacyPolicyPanel"), nullptr);
+    EXPECT_EQ(Stored(MyUtilities::AdsManager::KEY_USER_CONSENT),
+              static_cast<int>(MyUtilities::UserConsent::No));
+}
+
+TEST_F(SettingsTest, ExitAndTheBackKeyReturnToTheMainMenu) {
+    AnswerConsent();
+    Open(GameKeys::SETTINGS_SCENE);
+    ASSERT_TRUE(harness.Tap("ExitButton"));
+    harness.Step();
+    EXPECT_EQ(Current(), GameKeys::MAIN_SCENE);
+
+    Open(GameKeys::SETTINGS_SCENE);
+    harness.Press(engine::Key::Escape);
+    harness.Step();
+    EXPECT_EQ(Current(), GameKeys::MAIN_SCENE);
+}
+
+}  // namespace
