@@ -80,7 +80,7 @@ void MainSceneScript::OnDialogPanelClosed(const void*, const std::any& args) {
 }
 
 void MainSceneScript::NewSingleGame() {
-    if (PlayerSM == nullptr)
+    if (PlayerSM == nullptr || !CanOpen(GameKeys::SINGLE_PLAYER_SCENE))
         return;
     PlayerSM->ResetGame();
     PlayerSM->DeleteSaveFile();
@@ -120,12 +120,16 @@ void MainSceneScript::ShowMessage(MessageKeys messageKeys, MessageResult message
                           messageKeys, messageResult, messageButtons);
 }
 
+bool MainSceneScript::CanOpen(std::string_view scene) const {
+    if (runtime().HasScene(scene))
+        return true;
+    engine::Log::Error("Scene '" + std::string(scene) + "' is not registered; the main menu stays");
+    return false;
+}
+
 void MainSceneScript::LoadWithBar(std::string_view scene) {
-    if (!runtime().HasScene(scene)) {
-        engine::Log::Error("Scene '" + std::string(scene) +
-                           "' is not registered; the main menu stays");
+    if (!CanOpen(scene))
         return;
-    }
     if (!LoadingBarTemplate) {
         runtime().LoadScene(scene);
         return;

@@ -56,7 +56,8 @@ public:
     void OnOptions_Clicked();
 
     /// Starts a new single-player game: resets the game, deletes its save file and
-    /// loads "SinglePlayer" through the loading bar.
+    /// loads "SinglePlayer" through the loading bar (nothing while that scene is
+    /// not registered).
     void NewSingleGame();
     /// Continues the saved single-player game in its scene ("SingleFinalWheelScene"
     /// when the saved scene is empty). A save that cannot be read starts a new game.
@@ -71,8 +72,10 @@ private:
     void OnDialogPanelClosed(const void* sender, const std::any& args);
     void ShowMessage(MessageKeys messageKeys, MessageResult messageResult,
                      MessageButtons messageButtons);
-    /// Loads `scene` through a loading bar; an unregistered scene is logged and the
-    /// menu stays (a bar would wait for it for ever).
+    /// False, logged, when `scene` is not registered: the menu then stays and
+    /// changes nothing (a loading bar would wait for it for ever).
+    bool CanOpen(std::string_view scene) const;
+    /// Loads `scene` through a loading bar, when it can be opened.
     void LoadWithBar(std::string_view scene);
     void PlayClick();
     bool ShouldShowPrivacyPanel() const;

@@ -201,7 +201,7 @@ protected:
     /// runs until that dialog is gone.
     bool Answer(const std::string& button) {
         engine::GameObject* dialog = NewestDialog();
-        engine::GameObject* target = dialog ? dialog->Find("Panel/" + button) : nullptr;
+        engine::GameObject* target = dialog ? dialog->Find("Panel/ButtonBar/" + button) : nullptr;
         if (target == nullptr || !target->activeInHierarchy())
             return false;
         const bool clicked = h().TapAt(engine::CenterOf(*target));

@@ -68,29 +68,52 @@ const TeardownCase kTeardownCases[] = {
 INSTANTIATE_TEST_SUITE_P(Review, RoutineStartedDuringTeardown, ::testing::ValuesIn(kTeardownCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ReviewReparent, ASubtreeMovedIntoAnotherSceneBelongsToItWholly) {
+/// A subtree Panel/Row/Cell moved between the loaded scene and the persistent one.
+struct ReparentCase {
+    const char* name;
+    bool intoPersistent;  ///< from the scene under a kept object, or the other way
+};
+
+class ReviewReparent : public ::testing::TestWithParam<ReparentCase> {};
+
+TEST_P(ReviewReparent, ASubtreeMovedIntoAnotherSceneBelongsToItWholly) {
+    const bool intoPersistent = GetParam().intoPersistent;
     Harness h;
     auto& rt = h.runtime();
-    rt.RegisterScene("Level", [](engine::Scene& s) {
-        s.CreateObject("Panel").CreateChild("Row").CreateChild("Cell");
+    rt.RegisterScene("Level", [intoPersistent](engine::Scene& s) {
+        auto& holder = s.CreateObject("Holder");
+        if (intoPersistent)
+            holder.CreateChild("Panel").CreateChild("Row").CreateChild("Cell");
     });
     rt.RegisterScene("Menu", [](engine::Scene&) {});
     ASSERT_TRUE(rt.LoadSceneNow("Level"));
     auto& keeper = rt.persistentScene().CreateObject("Keeper");
-    rt.Find("Panel")->SetParent(&keeper);
-    engine::GameObject* cell = rt.Find("Keeper/Panel/Row/Cell");
+    if (!intoPersistent)
+        keeper.CreateChild("Panel").CreateChild("Row").CreateChild("Cell");
+    engine::GameObject& from = intoPersistent ? *rt.Find("Holder") : keeper;
+    engine::GameObject& to = intoPersistent ? keeper : *rt.Find("Holder");
+    from.Find("Panel")->SetParent(&to);
+    engine::GameObject* cell = to.Find("Panel/Row/Cell");
     ASSERT_NE(cell, nullptr);
-    EXPECT_EQ(cell->scene(), &rt.persistentScene());
+    EXPECT_EQ(cell->scene(), to.scene());
 
-    // A destroy pending on the kept cell survives the load of another scene.
+    // A destroy pending on the cell is kept when it stays, dropped when it goes.
     rt.Destroy(*cell, 0.1f);
     rt.LoadScene("Menu");
     h.Step();
     ASSERT_EQ(rt.currentScene()->name(), "Menu");
     h.RunFor(0.2);
     EXPECT_EQ(rt.Find("Keeper/Panel/Row/Cell"), nullptr);
-    EXPECT_NE(rt.Find("Keeper/Panel/Row"), nullptr);
+    EXPECT_EQ(rt.Find("Keeper/Panel/Row") != nullptr, intoPersistent);
 }
+
+const ReparentCase kReparentCases[] = {
+    {"SceneToPersistent", true},
+    {"PersistentToScene", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Review, ReviewReparent, ::testing::ValuesIn(kReparentCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReviewShutdown, HooksThatCreateObjectsWhileTheRuntimeEndsAreSafe) {
     struct Spawner : engine::Component {

@@ -16,10 +16,10 @@ using MyTools::RGBColor;
 
 TEST(BoostersColorTest, RgbToHsl) {
     const std::pair<RGBColor, HSLColor> cases[] = {
-        {{255, 0, 0}, {0, 255, 127}},      // red: hue 0; lightness 127.5 truncated
-        {{0, 255, 0}, {85, 255, 127}},     // green: a third of a turn
-        {{0, 0, 255}, {170, 255, 127}},    // blue
-        {{128, 128, 128}, {0, 0, 128}},    // grey: no hue, no saturation
+        {{255, 0, 0}, {0, 255, 127}},    // red: hue 0; lightness 127.5 truncated
+        {{0, 255, 0}, {85, 255, 127}},   // green: a third of a turn
+        {{0, 0, 255}, {170, 255, 127}},  // blue
+        {{128, 128, 128}, {0, 0, 128}},  // grey: no hue, no saturation
         {{255, 255, 255}, {0, 0, 255}},
         {{0, 0, 0}, {0, 0, 0}},
         {{30, 144, 200}, {141, 188, 115}},
@@ -46,8 +46,8 @@ TEST(BoostersColorTest, HslToRgb) {
         {{43, 200, 85}, {149, 151, 18}},
     };
     for (const auto& [hsl, rgb] : cases) {
-        SCOPED_TRACE(testing::Message() << hsl.Hue << "," << hsl.Saturation << ","
-                                        << hsl.Lightness);
+        SCOPED_TRACE(testing::Message()
+                     << hsl.Hue << "," << hsl.Saturation << "," << hsl.Lightness);
         EXPECT_EQ(ColorConvertor::HSLtoRGB(hsl), rgb);
     }
 }
@@ -59,11 +59,11 @@ TEST(BoostersColorTest, ColorElementBranches) {
         float t, t1, t2, expected;
     };
     const Case cases[] = {
-        {0.1f, 0.8f, 0.2f, 0.2f + 0.6f * 6 * 0.1f},            // rising edge
-        {0.15f, 1.4f, 0.2f, 0.2f},  // every edge above 1: the floor
-        {0.3f, 0.8f, 0.2f, 0.8f},                              // plateau
+        {0.1f, 0.8f, 0.2f, 0.2f + 0.6f * 6 * 0.1f},             // rising edge
+        {0.15f, 1.4f, 0.2f, 0.2f},                              // every edge above 1: the floor
+        {0.3f, 0.8f, 0.2f, 0.8f},                               // plateau
         {0.6f, 0.8f, 0.2f, 0.2f + 0.6f * (0.666f - 0.6f) * 6},  // falling edge
-        {0.7f, 0.8f, 0.2f, 0.2f},                              // floor
+        {0.7f, 0.8f, 0.2f, 0.2f},                               // floor
     };
     for (const Case& c : cases)
         EXPECT_FLOAT_EQ(ColorConvertor::GetColorElement(c.t, c.t1, c.t2), c.expected) << c.t;

@@ -31,13 +31,15 @@ namespace {
 using boosters_test::PositionOf;
 using boosters_test::Recorder;
 using boosters_test::RotationShowing;
-using Vortanas::BoostersWheel;
 using Vortanas::BoosterSectorType;
+using Vortanas::BoostersWheel;
 using T = Vortanas::BoosterSectorType;
 
 constexpr engine::Vector3 kCentre{540, 900, 0};
 
-std::tuple<float, float, float> Rgb(engine::Color c) { return {c.r, c.g, c.b}; }
+std::tuple<float, float, float> Rgb(engine::Color c) {
+    return {c.r, c.g, c.b};
+}
 
 class BoostersWheelTest : public ::testing::Test {
 protected:
@@ -114,9 +116,8 @@ TEST_F(BoostersWheelTest, ColoursComeFromThePaletteOfTheDrawnBase) {
 
 TEST_F(BoostersWheelTest, SectorUnderThePointer) {
     const std::pair<float, int> cases[] = {
-        {0, 0},     {-22.4f, 0}, {-22.6f, 7}, {-45, 7},   {-67.4f, 7}, {-67.6f, 6},
-        {-180, 4},  {-337.4f, 1}, {-360, 0},  {-405, 7},  {45, 7},     {-3600.5f, 0},
-        {NAN, 0},
+        {0, 0},       {-22.4f, 0}, {-22.6f, 7}, {-45, 7}, {-67.4f, 7},   {-67.6f, 6}, {-180, 4},
+        {-337.4f, 1}, {-360, 0},   {-405, 7},   {45, 7},  {-3600.5f, 0}, {NAN, 0},
     };
     for (const auto& [rotation, index] : cases)
         EXPECT_EQ(BoostersWheel::GetSectorIndex(rotation), index) << rotation;
@@ -135,14 +136,10 @@ TEST_F(BoostersWheelTest, DisplayShowsTheSectorUnderThePointerAndTicks) {
     sound.SetIsSoundOn(true);
     wheel->InitWheel();
     const std::pair<T, const char*> cases[] = {
-        {T::DoubleScore, "x2"},
-        {T::TripleScore, "x3"},
-        {T::SecondChange, "2η ευκαιρία"},
-        {T::Diamonds, "+5 Διαμάντια"},
-        {T::Spin, "+1 Γύρισμα"},
-        {T::TryAgain, "Επανάληψη"},
-        {T::Consonant, "Τυχαίο Σύμφωνο"},
-        {T::Vowel, "Τυχαίο Φωνήεν"},
+        {T::DoubleScore, "x2"},           {T::TripleScore, "x3"},
+        {T::SecondChange, "2η ευκαιρία"}, {T::Diamonds, "+5 Διαμάντια"},
+        {T::Spin, "+1 Γύρισμα"},          {T::TryAgain, "Επανάληψη"},
+        {T::Consonant, "Τυχαίο Σύμφωνο"}, {T::Vowel, "Τυχαίο Φωνήεν"},
     };
     for (const auto& [type, text] : cases) {
         EXPECT_EQ(Vortanas::BoosterSectorText(type), text);
@@ -212,8 +209,8 @@ TEST_F(BoostersWheelTest, SwipeSpinsOnlyWhenAllowedAndNotInTapMode) {
 TEST_F(BoostersWheelTest, AutospinWaitsTwoSecondsAndPushesWithTheMainWheelsRanges) {
     // A push of power p at 3 units from the pin for one fixed step starts the wheel
     // at 3 p h / inertia radians per second.
-    const float perPower = 3 * 0.02f / Vortanas::BoostersWheelBuilder::WHEEL_INERTIA *
-                           180 / 3.14159265f;
+    const float perPower =
+        3 * 0.02f / Vortanas::BoostersWheelBuilder::WHEEL_INERTIA * 180 / 3.14159265f;
     Recorder stopped(BoostersWheel::OnWheelStoppedOnSectorNotificaton);
     for (int spin = 0; spin < 6; ++spin) {
         SCOPED_TRACE(spin);

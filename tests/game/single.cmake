@@ -4,4 +4,8 @@ list(APPEND VORTANA_TEST_SOURCES
   game/single_mystery_render.cpp
   game/single_data_file_test.cpp
   game/single_data_record_test.cpp
+  game/boosters_color_test.cpp
+  game/boosters_render_test.cpp
+  game/boosters_scene_test.cpp
+  game/boosters_wheel_test.cpp
 )

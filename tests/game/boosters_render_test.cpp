@@ -1,0 +1,118 @@
+// Offscreen pictures of the boosters screen: as it opens (the wheel in place,
+// waiting for its spin) and after the diamond offer and a spin. Every sprite of
+// the screen must rasterise. The PNGs go to the build directory, and also to
+// $VORTANA_SCREENSHOT_DIR when it is set (docs/boosters.png is made that way).
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "boosters_fixture.h"
+#include "core/SoundManager.h"
+#include "engine/Random.h"
+#include "engine/Runtime.h"
+#include "engine/Scene.h"
+#include "engine/render/Backends.h"
+#include "engine/render/PixelImage.h"
+#include "single/BoostersScene.h"
+#include "single/BoostersSceneBuilder.h"
+#include "single/SinglePlayerData.h"
+#include "support/Harness.h"
+#include "wheels/BoostersWheel.h"
+#include "wheels/BoostersWheelBuilder.h"
+
+namespace {
+
+class BoostersRenderTest : public ::testing::Test {
+protected:
+    BoostersRenderTest() {
+        dataDir = std::filesystem::temp_directory_path() /
+                  ("vortana-render-" +
+                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(dataDir);
+        engine::Random::Seed(2024);
+        engine::RuntimeConfig config;
+        config.dataDir = dataDir;
+        config.assetsDir = testing_support::AssetsDir();
+        engine::RenderSettings settings;
+        settings.assetsDir = config.assetsDir;
+        runtime =
+            std::make_unique<engine::Runtime>(config, engine::MakeOffscreenRenderer(settings));
+        runtime->drawEveryFrame = false;
+        sound = std::make_unique<Vortanas::SoundManager>(runtime->preferences());
+        data = std::make_unique<Vortanas::SinglePlayerData>(runtime->preferences(),
+                                                            runtime->dataDirectory());
+        data->Round = 4;
+        data->GameScore = 12850;
+        data->Spins = 3;
+        data->SecondChange = Vortanas::BoosterStatus::Enabled;
+        data->Jackpot = Vortanas::BoosterStatus::Ready;
+        runtime->RegisterScene("BoosterScene", [this](engine::Scene& scene) {
+            Vortanas::BuildBoostersScene(scene, *data, *sound);
+        });
+    }
+    ~BoostersRenderTest() override {
+        runtime.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir, ec);
+    }
+    void RunFor(double seconds) {
+        for (double t = 0; t < seconds; t += 1.0 / 60)
+            runtime->Frame(1.0f / 60);
+    }
+    bool Save(const std::string& name) {
+        runtime->DrawNow();
+        const auto path = std::filesystem::path(VORTANA_BINARY_DIR) / name;
+        bool ok = runtime->renderer().SaveScreenshot(path);
+        if (const char* dir = std::getenv("VORTANA_SCREENSHOT_DIR"); dir && *dir)
+            ok = runtime->renderer().SaveScreenshot(std::filesystem::path(dir) / name) && ok;
+        return ok;
+    }
+    Vortanas::BoostersScene* screen() {
+        engine::GameObject* o = runtime->Find("BoostersScene");
+        return o ? o->GetComponent<Vortanas::BoostersScene>() : nullptr;
+    }
+
+    std::filesystem::path dataDir;
+    std::unique_ptr<engine::Runtime> runtime;
+    std::unique_ptr<Vortanas::SoundManager> sound;
+    std::unique_ptr<Vortanas::SinglePlayerData> data;
+};
+
+TEST_F(BoostersRenderTest, EverySpriteOfTheScreenRasterises) {
+    ASSERT_TRUE(runtime->renderer().Draws());
+    for (const char* name : Vortanas::BoostersWheelBuilder::ICON_SPRITES)
+        EXPECT_NEAR(runtime->renderer().SpriteAspect(name), 1.0f, 0.01f) << name;
+    for (const char* name : {"Icon-Diamond", "Icon-Video", "Lamp-Off", "Lamp-Ready", "Lamp-On",
+                             "Wheel-Hub", "Wheel-Pointer"})
+        EXPECT_GT(runtime->renderer().SpriteAspect(name), 0.0f) << name;
+}
+
+TEST_F(BoostersRenderTest, ScreenAsItOpensAndAfterASpin) {
+    ASSERT_TRUE(runtime->LoadSceneNow("BoosterScene"));
+    RunFor(0.4);
+    EXPECT_TRUE(Save("boosters_sliding.png"));
+    RunFor(1.0);
+    ASSERT_NE(screen(), nullptr);
+    // The sector under the pointer shows on the plate.
+    screen()->MyWheel->Body()->SetRotation(boosters_test::RotationShowing(1) - 10);
+    RunFor(0.1);
+    EXPECT_TRUE(Save("boosters.png"));
+
+    const auto picture =
+        engine::PixelImage::Load(std::filesystem::path(VORTANA_BINARY_DIR) / "boosters.png");
+    ASSERT_TRUE(picture.has_value());
+    EXPECT_EQ(picture->width, 1080);
+    EXPECT_EQ(picture->height, 1920);
+
+    screen()->OnActivateAllBoostersButton_Clicked();
+    screen()->MyWheel->Body()->SetRotation(boosters_test::RotationShowing(4));
+    screen()->MyWheel->Spin(0, 1);
+    RunFor(0.3);
+    EXPECT_TRUE(Save("boosters_after.png"));
+}
+
+}  // namespace
