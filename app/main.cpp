@@ -48,7 +48,8 @@ int RunScript(engine::Runtime& runtime, const Options& options) {
     }
     if (!options.screenshot.empty()) {
         runtime.DrawNow();
-        if (!runtime.renderer().SaveScreenshot(options.screenshot)) status = 1;
+        if (!runtime.renderer().SaveScreenshot(options.screenshot))
+            status = 1;
     }
     return status;
 }
@@ -60,7 +61,8 @@ int RunHeadless(engine::Runtime& runtime, const Options& options) {
     }
     if (!options.screenshot.empty()) {
         runtime.DrawNow();
-        if (!runtime.renderer().SaveScreenshot(options.screenshot)) return 1;
+        if (!runtime.renderer().SaveScreenshot(options.screenshot))
+            return 1;
     }
     return 0;
 }
@@ -70,8 +72,10 @@ int RunWindow(engine::Runtime& runtime, engine::Window& window, const Options& o
     auto last = Clock::now();
     const bool timed = !options.screenshot.empty();
     while (!runtime.quitRequested()) {
-        if (!window.PollEvents(runtime.input())) break;
-        if (runtime.input().KeyDown(engine::Key::F11)) window.SetFullscreen(!window.fullscreen());
+        if (!window.PollEvents(runtime.input()))
+            break;
+        if (runtime.input().KeyDown(engine::Key::F11))
+            window.SetFullscreen(!window.fullscreen());
         const auto now = Clock::now();
         // Long pauses (a dragged window, a breakpoint) do not fast-forward the game.
         const float dt = std::min(0.1f, std::chrono::duration<float>(now - last).count());
@@ -94,9 +98,12 @@ int main(int argc, char** argv) {
     cli.add_option("--seed", options.seed, "Seed of the random generator");
     cli.add_option("--scene", options.scene, "Start on this scene instead of the start-up screen");
     cli.add_flag("--headless", options.headless, "No window and no sound");
-    cli.add_option("--script", options.script, "Automation commands, one JSON object per line (- for stdin)");
-    cli.add_option("--screenshot", options.screenshot, "Write a PNG of one frame after the script or --seconds");
-    cli.add_option("--seconds", options.seconds, "Seconds to run before the screenshot")->check(CLI::NonNegativeNumber);
+    cli.add_option("--script", options.script,
+                   "Automation commands, one JSON object per line (- for stdin)");
+    cli.add_option("--screenshot", options.screenshot,
+                   "Write a PNG of one frame after the script or --seconds");
+    cli.add_option("--seconds", options.seconds, "Seconds to run before the screenshot")
+        ->check(CLI::NonNegativeNumber);
     cli.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
     CLI11_PARSE(cli, argc, argv);
 
@@ -133,8 +140,10 @@ int main(int argc, char** argv) {
     }
 
     engine::Runtime runtime(config, std::move(renderer), std::move(audio));
-    if (headless) runtime.drawEveryFrame = false;
-    if (window) window->Connect(runtime);
+    if (headless)
+        runtime.drawEveryFrame = false;
+    if (window)
+        window->Connect(runtime);
 
     Vortanas::Game game(runtime);
     const std::string first = options.scene.empty() ? Vortanas::Game::kFirstScene : options.scene;
@@ -143,7 +152,9 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    if (!options.script.empty()) return RunScript(runtime, options);
-    if (headless) return RunHeadless(runtime, options);
+    if (!options.script.empty())
+        return RunScript(runtime, options);
+    if (headless)
+        return RunHeadless(runtime, options);
     return RunWindow(runtime, *window, options);
 }

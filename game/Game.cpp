@@ -4,6 +4,7 @@
 #include "shell/ShellScenes.h"
 #include "single/BoostersSceneBuilder.h"
 #include "single/SinglePlayerSceneBuilder.h"
+#include "wheels/BoardAndWheelPlayground.h"
 
 namespace Vortanas {
 
@@ -15,6 +16,7 @@ Game::Game(engine::Runtime& runtime)
     RegisterShellScenes(*this);
     RegisterSinglePlayerScenes(runtime_, *this);
     RegisterBoosterScenes(runtime_, *this);
+    RegisterBoardAndWheelPlayground(runtime_, soundManager_);
 }
 
 Game::~Game() = default;

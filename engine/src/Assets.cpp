@@ -11,7 +11,8 @@ Assets::Assets(std::filesystem::path root) : root_(std::move(root)) {}
 std::filesystem::path Assets::PathOf(const std::string& relativePath) const {
     // Packaged names are relative and never climb out of the assets directory.
     std::filesystem::path rel = std::filesystem::path(relativePath).lexically_normal();
-    if (rel.is_absolute() || (!rel.empty() && *rel.begin() == "..")) return {};
+    if (rel.is_absolute() || (!rel.empty() && *rel.begin() == ".."))
+        return {};
     return root_ / rel;
 }
 
@@ -24,20 +25,24 @@ std::shared_ptr<AssetRequest> Assets::Request(const std::string& relativePath) {
 
 bool Assets::ReadNow(const std::string& relativePath, std::string& out) const {
     const auto path = PathOf(relativePath);
-    if (path.empty()) return false;
+    if (path.empty())
+        return false;
     auto text = ReadFile(path);
-    if (!text) return false;
+    if (!text)
+        return false;
     out = std::move(*text);
     return true;
 }
 
 void Assets::CompletePending() {
-    if (pending_.empty()) return;
+    if (pending_.empty())
+        return;
     std::vector<std::shared_ptr<AssetRequest>> batch;
     batch.swap(pending_);
     for (auto& request : batch) {
         request->ok = ReadNow(request->path, request->text);
-        if (!request->ok) request->error = "Can not read the packaged file " + request->path;
+        if (!request->ok)
+            request->error = "Can not read the packaged file " + request->path;
         request->isDone = true;
     }
 }
@@ -45,8 +50,10 @@ void Assets::CompletePending() {
 std::filesystem::path Assets::Resolve(const std::string& override,
                                       const std::filesystem::path& executable) {
     namespace fs = std::filesystem;
-    if (!override.empty()) return override;
-    if (const char* env = std::getenv("VORTANA_ASSETS_DIR"); env && *env) return env;
+    if (!override.empty())
+        return override;
+    if (const char* env = std::getenv("VORTANA_ASSETS_DIR"); env && *env)
+        return env;
     std::error_code ec;
     std::vector<fs::path> candidates;
     if (!executable.empty()) {
@@ -61,7 +68,8 @@ std::filesystem::path Assets::Resolve(const std::string& override,
     candidates.emplace_back(VORTANA_INSTALL_DATA_DIR);
 #endif
     for (const auto& c : candidates) {
-        if (fs::is_directory(c / "puzzles", ec)) return c;
+        if (fs::is_directory(c / "puzzles", ec))
+            return c;
     }
     return candidates.empty() ? fs::path("assets") : candidates.front();
 }

@@ -6,12 +6,17 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return owner_->transform; }
+Transform& Component::transform() const {
+    return owner_->transform;
+}
 
-Runtime& Component::runtime() const { return owner_->runtime(); }
+Runtime& Component::runtime() const {
+    return owner_->runtime();
+}
 
 void Component::SetEnabled(bool enabled) {
-    if (enabled_ == enabled) return;
+    if (enabled_ == enabled)
+        return;
     runtime().SetComponentEnabled(*this, enabled);
 }
 
@@ -29,9 +34,13 @@ RoutineId Component::StartCoroutine(Routine routine) {
     return runtime().scheduler().Start(this, std::move(routine));
 }
 
-void Component::StopCoroutine(RoutineId id) { runtime().scheduler().Stop(id); }
+void Component::StopCoroutine(RoutineId id) {
+    runtime().scheduler().Stop(id);
+}
 
-void Component::StopAllCoroutines() { runtime().scheduler().StopAll(this); }
+void Component::StopAllCoroutines() {
+    runtime().scheduler().StopAll(this);
+}
 
 namespace {
 Routine DelayedCall(std::function<void()> call, float delay) {
@@ -44,9 +53,17 @@ void Component::Invoke(std::function<void()> call, float delay) {
     StartCoroutine(DelayedCall(std::move(call), delay));
 }
 
-double Component::time() const { return runtime().clock().time; }
-float Component::deltaTime() const { return runtime().clock().deltaTime; }
-int Component::ScreenWidth() const { return runtime().ScreenWidth(); }
-int Component::ScreenHeight() const { return runtime().ScreenHeight(); }
+double Component::time() const {
+    return runtime().clock().time;
+}
+float Component::deltaTime() const {
+    return runtime().clock().deltaTime;
+}
+int Component::ScreenWidth() const {
+    return runtime().ScreenWidth();
+}
+int Component::ScreenHeight() const {
+    return runtime().ScreenHeight();
+}
 
 }  // namespace engine

@@ -22,12 +22,14 @@ long g_faultAfter = -1;
 bool WriteAll(int fd, std::string_view bytes) {
     std::size_t limit = bytes.size();
     const bool faulty = g_faultAfter >= 0;
-    if (faulty) limit = std::min<std::size_t>(limit, static_cast<std::size_t>(g_faultAfter));
+    if (faulty)
+        limit = std::min<std::size_t>(limit, static_cast<std::size_t>(g_faultAfter));
     std::size_t done = 0;
     while (done < limit) {
         const ssize_t n = ::write(fd, bytes.data() + done, limit - done);
         if (n < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             return false;
         }
         done += static_cast<std::size_t>(n);
@@ -36,7 +38,9 @@ bool WriteAll(int fd, std::string_view bytes) {
 }
 }  // namespace
 
-void SetWriteFaultForTesting(long bytes) { g_faultAfter = bytes; }
+void SetWriteFaultForTesting(long bytes) {
+    g_faultAfter = bytes;
+}
 
 bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes) {
     static std::atomic<unsigned> sequence{0};
@@ -78,17 +82,20 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes) 
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
+    if (!in)
+        return std::nullopt;
     std::ostringstream buffer;
     buffer << in.rdbuf();
-    if (in.bad()) return std::nullopt;
+    if (in.bad())
+        return std::nullopt;
     return buffer.str();
 }
 
 DataDirectory::DataDirectory(std::filesystem::path root) : root_(std::move(root)) {
     std::error_code ec;
     std::filesystem::create_directories(root_, ec);
-    if (ec) Log::Error("Can not create the data directory " + root_.string() + ": " + ec.message());
+    if (ec)
+        Log::Error("Can not create the data directory " + root_.string() + ": " + ec.message());
 }
 
 std::filesystem::path DataDirectory::PathOf(std::string_view name) const {
@@ -104,7 +111,8 @@ std::optional<std::string> DataDirectory::ReadAllText(std::string_view name) con
     auto text = ReadFile(PathOf(name));
     if (text) {
         const auto stripped = utf8::StripBom(*text);
-        if (stripped.size() != text->size()) return std::string(stripped);
+        if (stripped.size() != text->size())
+            return std::string(stripped);
     }
     return text;
 }
@@ -131,8 +139,10 @@ std::vector<std::string> DataDirectory::List() const {
 }
 
 std::filesystem::path DataDirectory::Resolve(const std::string& override) {
-    if (!override.empty()) return override;
-    if (const char* env = std::getenv("VORTANA_DATA_DIR"); env && *env) return env;
+    if (!override.empty())
+        return override;
+    if (const char* env = std::getenv("VORTANA_DATA_DIR"); env && *env)
+        return env;
     if (char* pref = SDL_GetPrefPath("Orbelline", "Vortanas")) {
         std::filesystem::path path(pref);
         SDL_free(pref);

@@ -20,23 +20,27 @@ GameObject::~GameObject() {
 
 bool GameObject::activeInHierarchy() const {
     for (const GameObject* o = this; o; o = o->parent_) {
-        if (!o->active_) return false;
+        if (!o->active_)
+            return false;
     }
     return true;
 }
 
 void GameObject::SetActive(bool active) {
-    if (active_ == active) return;
+    if (active_ == active)
+        return;
     const bool parentActive = !parent_ || parent_->activeInHierarchy();
     active_ = active;
-    if (parentActive && !destroyed_) PropagateActivation(active);
+    if (parentActive && !destroyed_)
+        PropagateActivation(active);
 }
 
 void GameObject::PropagateActivation(bool nowActive) {
     runtime_.NotifyActivation(*this, nowActive);
     for (std::size_t i = 0; i < children_.size(); ++i) {
         GameObject& child = *children_[i];
-        if (child.active_) child.PropagateActivation(nowActive);
+        if (child.active_)
+            child.PropagateActivation(nowActive);
     }
 }
 
@@ -56,16 +60,19 @@ GameObject& GameObject::CreateChild(std::string childName) {
     return ref;
 }
 
-
 void GameObject::SetParent(GameObject* newParent) {
-    if (newParent == parent_ || newParent == this) return;
+    if (newParent == parent_ || newParent == this)
+        return;
     for (GameObject* p = newParent; p; p = p->parent_) {
-        if (p == this) return;  // would make a cycle
+        if (p == this)
+            return;  // would make a cycle
     }
     const bool wasActive = activeInHierarchy();
     auto& from = parent_ ? parent_->children_ : scene_->roots_;
-    auto it = std::find_if(from.begin(), from.end(), [&](const auto& p) { return p.get() == this; });
-    if (it == from.end()) return;
+    auto it =
+        std::find_if(from.begin(), from.end(), [&](const auto& p) { return p.get() == this; });
+    if (it == from.end())
+        return;
     std::unique_ptr<GameObject> self = std::move(*it);
     from.erase(it);
     if (newParent) {
@@ -84,21 +91,25 @@ void GameObject::SetParent(GameObject* newParent) {
     };
     setScene(*this);
     const bool nowActive = activeInHierarchy();
-    if (wasActive != nowActive && !destroyed_) PropagateActivation(nowActive);
+    if (wasActive != nowActive && !destroyed_)
+        PropagateActivation(nowActive);
 }
 
 std::size_t GameObject::SiblingIndex() const {
     const auto& list = parent_ ? parent_->children_ : scene_->roots_;
     for (std::size_t i = 0; i < list.size(); ++i) {
-        if (list[i].get() == this) return i;
+        if (list[i].get() == this)
+            return i;
     }
     return 0;
 }
 
 void GameObject::SetAsLastSibling() {
     auto& list = parent_ ? parent_->children_ : scene_->roots_;
-    auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == this; });
-    if (it == list.end()) return;
+    auto it =
+        std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == this; });
+    if (it == list.end())
+        return;
     std::rotate(it, it + 1, list.end());
 }
 
@@ -106,7 +117,8 @@ GameObject* GameObject::Find(std::string_view path) const {
     const auto parts = utf8::Split(path, "/");
     const GameObject* at = this;
     for (const auto& part : parts) {
-        if (part.empty()) continue;
+        if (part.empty())
+            continue;
         const GameObject* next = nullptr;
         for (const auto& child : at->children_) {
             if (child->name == part && !child->destroyed_) {
@@ -114,7 +126,8 @@ GameObject* GameObject::Find(std::string_view path) const {
                 break;
             }
         }
-        if (!next) return nullptr;
+        if (!next)
+            return nullptr;
         at = next;
     }
     return const_cast<GameObject*>(at);

@@ -20,7 +20,8 @@ void InputState::EndFrame() {
                                             t.phase == TouchPhase::Canceled;
                                  }),
                   touches.end());
-    for (auto& t : touches) t.phase = TouchPhase::Stationary;
+    for (auto& t : touches)
+        t.phase = TouchPhase::Stationary;
 }
 
 }  // namespace engine

@@ -8,7 +8,8 @@ std::optional<Value> Parse(std::string_view text, std::string* error) {
     text = utf8::StripBom(text);
     Value value = Value::parse(text.begin(), text.end(), nullptr, false);
     if (value.is_discarded()) {
-        if (error) *error = "malformed JSON";
+        if (error)
+            *error = "malformed JSON";
         return std::nullopt;
     }
     return value;

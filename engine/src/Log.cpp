@@ -19,9 +19,12 @@ LogState& State() {
 constexpr std::size_t kKeep = 4000;
 const char* Prefix(LogLevel level) {
     switch (level) {
-        case LogLevel::Error: return "[error] ";
-        case LogLevel::Warning: return "[warning] ";
-        default: return "[info] ";
+        case LogLevel::Error:
+            return "[error] ";
+        case LogLevel::Warning:
+            return "[warning] ";
+        default:
+            return "[info] ";
     }
 }
 }  // namespace
@@ -29,8 +32,10 @@ const char* Prefix(LogLevel level) {
 void Log::Write(LogLevel level, std::string_view message) {
     auto& s = State();
     s.recent.push_back(LogLine{level, std::string(message), s.serial++});
-    if (s.recent.size() > kKeep) s.recent.pop_front();
-    if (level >= s.consoleLevel) std::cerr << Prefix(level) << message << '\n';
+    if (s.recent.size() > kKeep)
+        s.recent.pop_front();
+    if (level >= s.consoleLevel)
+        std::cerr << Prefix(level) << message << '\n';
     if (s.file.is_open()) {
         s.file << Prefix(level) << message << '\n';
         s.file.flush();
@@ -39,23 +44,34 @@ void Log::Write(LogLevel level, std::string_view message) {
 
 void Log::SetFile(const std::filesystem::path& file) {
     auto& s = State();
-    if (s.file.is_open()) s.file.close();
-    if (!file.empty()) s.file.open(file, std::ios::out | std::ios::trunc);
+    if (s.file.is_open())
+        s.file.close();
+    if (!file.empty())
+        s.file.open(file, std::ios::out | std::ios::trunc);
 }
 
-void Log::SetConsoleLevel(LogLevel level) { State().consoleLevel = level; }
+void Log::SetConsoleLevel(LogLevel level) {
+    State().consoleLevel = level;
+}
 
-const std::deque<LogLine>& Log::Recent() { return State().recent; }
+const std::deque<LogLine>& Log::Recent() {
+    return State().recent;
+}
 
 bool Log::Contains(std::string_view text, std::size_t since) {
     for (const auto& line : State().recent) {
-        if (line.serial >= since && line.text.find(text) != std::string::npos) return true;
+        if (line.serial >= since && line.text.find(text) != std::string::npos)
+            return true;
     }
     return false;
 }
 
-std::size_t Log::NextSerial() { return State().serial; }
+std::size_t Log::NextSerial() {
+    return State().serial;
+}
 
-void Log::ClearRecent() { State().recent.clear(); }
+void Log::ClearRecent() {
+    State().recent.clear();
+}
 
 }  // namespace engine

@@ -9,8 +9,10 @@ namespace engine {
 
 std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
     auto& promise = h.promise();
-    if (promise.continuation && !promise.failed) return promise.continuation;
-    if (promise.state) promise.state->finished = true;
+    if (promise.continuation && !promise.failed)
+        return promise.continuation;
+    if (promise.state)
+        promise.state->finished = true;
     return std::noop_coroutine();
 }
 
@@ -24,13 +26,15 @@ void Routine::promise_type::unhandled_exception() noexcept {
         Log::Error("A routine ended with an exception");
     }
     // An inner routine's failure ends the whole routine.
-    if (state) state->stopped = true;
+    if (state)
+        state->stopped = true;
 }
 
 namespace detail {
 void BeginWait(RoutineState* state, std::coroutine_handle<> h, WaitKind kind, double seconds,
                std::function<bool()> until) {
-    if (!state) return;  // not started through a scheduler: stays suspended
+    if (!state)
+        return;  // not started through a scheduler: stays suspended
     const Clock& clock = state->scheduler->clock();
     state->current = h;
     state->wait = kind;

@@ -25,10 +25,12 @@ Runtime::Runtime(RuntimeConfig config, std::unique_ptr<Renderer> renderer,
 Runtime::~Runtime() {
     // By index: hooks may add roots while the scenes end.
     if (current_) {
-        for (std::size_t i = 0; i < current_->roots_.size(); ++i) TearDown(*current_->roots_[i]);
+        for (std::size_t i = 0; i < current_->roots_.size(); ++i)
+            TearDown(*current_->roots_[i]);
         current_.reset();
     }
-    for (std::size_t i = 0; i < persistent_->roots_.size(); ++i) TearDown(*persistent_->roots_[i]);
+    for (std::size_t i = 0; i < persistent_->roots_.size(); ++i)
+        TearDown(*persistent_->roots_[i]);
     persistent_.reset();
 }
 
@@ -45,7 +47,8 @@ void Runtime::RunHook(Component& c, void (Component::*hook)()) {
 }
 
 void Runtime::Wake(Component& c) {
-    if (c.awoken_) return;
+    if (c.awoken_)
+        return;
     c.awoken_ = true;
     RunHook(c, &Component::Awake);
 }
@@ -59,7 +62,8 @@ void Runtime::Enable(Component& c) {
 }
 
 void Runtime::Disable(Component& c) {
-    if (!c.enabledCalled_) return;
+    if (!c.enabledCalled_)
+        return;
     c.enabledCalled_ = false;
     RunHook(c, &Component::OnDisable);
 }
@@ -69,7 +73,8 @@ void Runtime::NotifyAdded(Component& component) {
         heldBack_.push_back(&component);
         return;
     }
-    if (!component.owner_->activeInHierarchy()) return;
+    if (!component.owner_->activeInHierarchy())
+        return;
     Wake(component);
     Enable(component);
 }
@@ -78,7 +83,8 @@ void Runtime::NotifyActivation(GameObject& object, bool nowActive) {
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
         Component& c = *object.components_[i];
         if (nowActive) {
-            if (!c.awoken_ && buildDepth_ > 0) continue;  // woken when the build ends
+            if (!c.awoken_ && buildDepth_ > 0)
+                continue;  // woken when the build ends
             Wake(c);
             Enable(c);
         } else {
@@ -90,9 +96,11 @@ void Runtime::NotifyActivation(GameObject& object, bool nowActive) {
 
 void Runtime::SetComponentEnabled(Component& component, bool enabled) {
     component.enabled_ = enabled;
-    if (!component.owner_->activeInHierarchy()) return;
+    if (!component.owner_->activeInHierarchy())
+        return;
     if (enabled) {
-        if (!component.awoken_ && buildDepth_ > 0) return;
+        if (!component.awoken_ && buildDepth_ > 0)
+            return;
         Wake(component);
         Enable(component);
     } else {
@@ -107,11 +115,13 @@ void Runtime::Build(const std::function<void()>& build) {
     } catch (const std::exception& e) {
         Log::Error(std::string("Exception while building objects: ") + e.what());
     }
-    if (--buildDepth_ > 0) return;
+    if (--buildDepth_ > 0)
+        return;
     std::vector<Component*> batch;
     batch.swap(heldBack_);
     for (Component* c : batch) {
-        if (c->owner_->destroyed_ || !c->owner_->activeInHierarchy()) continue;
+        if (c->owner_->destroyed_ || !c->owner_->activeInHierarchy())
+            continue;
         Wake(*c);
         Enable(*c);
     }
@@ -127,32 +137,40 @@ GameObject& Runtime::Instantiate(const Template& tmpl, std::string name, GameObj
                                  Vector3 position) {
     GameObject* made = nullptr;
     Build([&] {
-        GameObject& root = parent ? parent->CreateChild(std::move(name)) : CreateObject(std::move(name));
+        GameObject& root =
+            parent ? parent->CreateChild(std::move(name)) : CreateObject(std::move(name));
         made = &root;
-        if (tmpl) tmpl(root);
+        if (tmpl)
+            tmpl(root);
         root.transform.SetPosition(position);
     });
     return *made;
 }
 
 void Runtime::Destroy(GameObject& object, float delay) {
-    if (object.destroyed_) return;
+    if (object.destroyed_)
+        return;
     destroys_.push_back(PendingDestroy{&object, clock_.time + std::max(0.0f, delay)});
 }
 
 void Runtime::DontDestroyOnLoad(GameObject& object) {
     GameObject* root = &object;
-    while (root->parent_) root = root->parent_;
+    while (root->parent_)
+        root = root->parent_;
     Scene* from = root->scene_;
-    if (!from || from == persistent_.get()) return;
+    if (!from || from == persistent_.get())
+        return;
     auto& roots = from->roots_;
-    auto it = std::find_if(roots.begin(), roots.end(), [&](const auto& p) { return p.get() == root; });
-    if (it == roots.end()) return;
+    auto it =
+        std::find_if(roots.begin(), roots.end(), [&](const auto& p) { return p.get() == root; });
+    if (it == roots.end())
+        return;
     std::unique_ptr<GameObject> moved = std::move(*it);
     roots.erase(it);
     const std::function<void(GameObject&)> setScene = [&](GameObject& o) {
         o.scene_ = persistent_.get();
-        for (auto& child : o.children_) setScene(*child);
+        for (auto& child : o.children_)
+            setScene(*child);
     };
     setScene(*moved);
     moved->dontDestroyOnLoad_ = true;
@@ -161,32 +179,41 @@ void Runtime::DontDestroyOnLoad(GameObject& object) {
 
 GameObject* Runtime::Find(std::string_view path) const {
     if (current_) {
-        if (GameObject* found = current_->Find(path)) return found;
+        if (GameObject* found = current_->Find(path))
+            return found;
     }
     return persistent_->Find(path);
 }
 
 void Runtime::ForEachObject(const std::function<void(GameObject&)>& visit) const {
     const std::function<void(GameObject&)> walk = [&](GameObject& o) {
-        if (o.destroyed_) return;
+        if (o.destroyed_)
+            return;
         visit(o);
-        for (std::size_t i = 0; i < o.children_.size(); ++i) walk(*o.children_[i]);
+        for (std::size_t i = 0; i < o.children_.size(); ++i)
+            walk(*o.children_[i]);
     };
-    for (std::size_t i = 0; i < persistent_->roots_.size(); ++i) walk(*persistent_->roots_[i]);
+    for (std::size_t i = 0; i < persistent_->roots_.size(); ++i)
+        walk(*persistent_->roots_[i]);
     if (current_) {
-        for (std::size_t i = 0; i < current_->roots_.size(); ++i) walk(*current_->roots_[i]);
+        for (std::size_t i = 0; i < current_->roots_.size(); ++i)
+            walk(*current_->roots_[i]);
     }
 }
 
 void Runtime::TearDown(GameObject& object) {
-    if (object.destroyed_) return;
+    if (object.destroyed_)
+        return;
     object.destroyed_ = true;
-    for (std::size_t i = 0; i < object.components_.size(); ++i) Disable(*object.components_[i]);
-    for (std::size_t i = 0; i < object.children_.size(); ++i) TearDown(*object.children_[i]);
+    for (std::size_t i = 0; i < object.components_.size(); ++i)
+        Disable(*object.components_[i]);
+    for (std::size_t i = 0; i < object.children_.size(); ++i)
+        TearDown(*object.children_[i]);
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
         Component& c = *object.components_[i];
         scheduler_.StopAll(&c);
-        if (c.awoken_) RunHook(c, &Component::OnDestroy);
+        if (c.awoken_)
+            RunHook(c, &Component::OnDestroy);
     }
     events_->Forget(object);
 }
@@ -197,14 +224,17 @@ void Runtime::DestroyNow(GameObject& object) {
     destroys_.erase(std::remove_if(destroys_.begin(), destroys_.end(),
                                    [&](const PendingDestroy& d) {
                                        for (GameObject* o = d.object; o; o = o->parent_) {
-                                           if (o == &object) return true;
+                                           if (o == &object)
+                                               return true;
                                        }
                                        return false;
                                    }),
                     destroys_.end());
     auto& list = object.parent_ ? object.parent_->children_ : object.scene_->roots_;
-    auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &object; });
-    if (it != list.end()) list.erase(it);  // frees the subtree
+    auto it =
+        std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &object; });
+    if (it != list.end())
+        list.erase(it);  // frees the subtree
 }
 
 void Runtime::ApplyDestroys() {
@@ -225,7 +255,9 @@ void Runtime::RegisterScene(std::string name, SceneBuilder builder) {
     builders_[std::move(name)] = std::move(builder);
 }
 
-bool Runtime::HasScene(std::string_view name) const { return builders_.find(name) != builders_.end(); }
+bool Runtime::HasScene(std::string_view name) const {
+    return builders_.find(name) != builders_.end();
+}
 
 namespace {
 void LogUnknownScene(std::string_view name) {
@@ -264,7 +296,8 @@ bool Runtime::LoadSceneNow(std::string_view name) {
 
 void Runtime::BuildScene(const std::string& name) {
     if (current_) {
-        for (std::size_t i = 0; i < current_->roots_.size(); ++i) TearDown(*current_->roots_[i]);
+        for (std::size_t i = 0; i < current_->roots_.size(); ++i)
+            TearDown(*current_->roots_[i]);
         destroys_.erase(std::remove_if(destroys_.begin(), destroys_.end(),
                                        [&](const PendingDestroy& d) {
                                            return d.object->scene_ == current_.get();
@@ -305,16 +338,21 @@ void Runtime::CollectComponents(std::vector<Component*>& out) const {
     out.clear();
     const std::function<void(GameObject&)>* walkPtr = nullptr;
     const std::function<void(GameObject&)> walk = [&](GameObject& o) {
-        if (!o.active_ || o.destroyed_) return;
+        if (!o.active_ || o.destroyed_)
+            return;
         for (const auto& c : o.components_) {
-            if (c->enabled_ && c->awoken_) out.push_back(c.get());
+            if (c->enabled_ && c->awoken_)
+                out.push_back(c.get());
         }
-        for (const auto& child : o.children_) (*walkPtr)(*child);
+        for (const auto& child : o.children_)
+            (*walkPtr)(*child);
     };
     walkPtr = &walk;
-    for (const auto& root : persistent_->roots_) walk(*root);
+    for (const auto& root : persistent_->roots_)
+        walk(*root);
     if (current_) {
-        for (const auto& root : current_->roots_) walk(*root);
+        for (const auto& root : current_->roots_)
+            walk(*root);
     }
 }
 
@@ -325,7 +363,8 @@ void Runtime::Frame(float dt) {
 
     assets_.CompletePending();
     events_->Process(input_);
-    if (input_.KeyDown(Key::Escape)) BackButton::PressTopmost(*this);
+    if (input_.KeyDown(Key::Escape))
+        BackButton::PressTopmost(*this);
 
     accumulator_ += dt;
     while (accumulator_ + Clock::kEpsilon >= clock_.fixedDeltaTime) {
@@ -334,10 +373,13 @@ void Runtime::Frame(float dt) {
         clock_.fixedTime += clock_.fixedDeltaTime;
         CollectComponents(scratch_);
         for (Component* c : scratch_) {
-            if (c->started_ && c->isActiveAndEnabled()) RunHook(*c, &Component::FixedUpdate);
+            if (c->started_ && c->isActiveAndEnabled())
+                RunHook(*c, &Component::FixedUpdate);
         }
-        if (persistent_->HasPhysics()) persistent_->physics().Step(clock_.fixedDeltaTime);
-        if (current_ && current_->HasPhysics()) current_->physics().Step(clock_.fixedDeltaTime);
+        if (persistent_->HasPhysics())
+            persistent_->physics().Step(clock_.fixedDeltaTime);
+        if (current_ && current_->HasPhysics())
+            current_->physics().Step(clock_.fixedDeltaTime);
         scheduler_.RunFixedStep();
     }
 
@@ -349,7 +391,8 @@ void Runtime::Frame(float dt) {
         }
     }
     for (Component* c : scratch_) {
-        if (c->started_ && c->isActiveAndEnabled()) RunHook(*c, &Component::Update);
+        if (c->started_ && c->isActiveAndEnabled())
+            RunHook(*c, &Component::Update);
     }
 
     scheduler_.RunFrame();
@@ -360,12 +403,14 @@ void Runtime::Frame(float dt) {
 }
 
 void Runtime::Draw() {
-    if (!drawEveryFrame || !renderer_->Draws()) return;
+    if (!drawEveryFrame || !renderer_->Draws())
+        return;
     DrawNow();
 }
 
 void Runtime::DrawNow() {
-    if (!renderer_->Draws()) return;
+    if (!renderer_->Draws())
+        return;
     renderer_->BeginFrame(background);
     events_->Draw(*renderer_);
     renderer_->EndFrame();
@@ -374,10 +419,12 @@ void Runtime::DrawNow() {
 // ---------------------------------------------------------------- services
 
 void Runtime::OpenURL(const std::string& url) {
-    if (url.empty()) return;
+    if (url.empty())
+        return;
     openedUrls_.push_back(url);
     Log::Info("Open " + url);
-    if (urlOpener_) urlOpener_(url);
+    if (urlOpener_)
+        urlOpener_(url);
 }
 
 void Runtime::SetUrlOpener(std::function<void(const std::string&)> opener) {
@@ -390,7 +437,8 @@ void Runtime::RegisterDataAsset(std::string typeName, std::function<std::string(
 
 std::optional<std::string> Runtime::DataAssetJson(std::string_view typeName) const {
     const auto it = dataAssets_.find(typeName);
-    if (it == dataAssets_.end()) return std::nullopt;
+    if (it == dataAssets_.end())
+        return std::nullopt;
     return it->second();
 }
 

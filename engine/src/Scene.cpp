@@ -21,19 +21,24 @@ GameObject& Scene::CreateObject(std::string objectName) {
 }
 
 GameObject* Scene::Find(std::string_view path) const {
-    while (!path.empty() && path.front() == '/') path.remove_prefix(1);
+    while (!path.empty() && path.front() == '/')
+        path.remove_prefix(1);
     const std::size_t slash = path.find('/');
     const std::string_view first = path.substr(0, slash);
     for (const auto& root : roots_) {
-        if (root->name != first || root->IsDestroyed()) continue;
-        if (slash == std::string_view::npos) return root.get();
-        if (GameObject* found = root->Find(path.substr(slash + 1))) return found;
+        if (root->name != first || root->IsDestroyed())
+            continue;
+        if (slash == std::string_view::npos)
+            return root.get();
+        if (GameObject* found = root->Find(path.substr(slash + 1)))
+            return found;
     }
     return nullptr;
 }
 
 PhysicsWorld& Scene::physics() {
-    if (!physics_) physics_ = std::make_unique<PhysicsWorld>();
+    if (!physics_)
+        physics_ = std::make_unique<PhysicsWorld>();
     return *physics_;
 }
 

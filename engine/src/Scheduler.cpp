@@ -6,11 +6,13 @@ namespace engine {
 
 Scheduler::~Scheduler() {
     // Frames are destroyed with their Routine; the states outlive them by order of members.
-    for (auto& e : entries_) e.routine = Routine();
+    for (auto& e : entries_)
+        e.routine = Routine();
 }
 
 RoutineId Scheduler::Start(const void* owner, Routine routine) {
-    if (!routine.valid() || routine.done()) return {};
+    if (!routine.valid() || routine.done())
+        return {};
     auto state = std::make_unique<detail::RoutineState>();
     state->scheduler = this;
     state->owner = owner;
@@ -22,13 +24,15 @@ RoutineId Scheduler::Start(const void* owner, Routine routine) {
     ++depth_;
     Resume(entries_.back());
     --depth_;
-    if (depth_ == 0) Sweep();
+    if (depth_ == 0)
+        Sweep();
     return id;
 }
 
 void Scheduler::Resume(Entry& entry) {
     detail::RoutineState* state = entry.state.get();
-    if (state->finished || state->stopped) return;
+    if (state->finished || state->stopped)
+        return;
     state->wait = detail::WaitKind::None;
     state->until = nullptr;
     state->running = true;
@@ -40,16 +44,20 @@ void Scheduler::Resume(Entry& entry) {
 
 void Scheduler::Stop(RoutineId id) {
     for (auto& e : entries_) {
-        if (e.state->id == id.value) e.state->stopped = true;
+        if (e.state->id == id.value)
+            e.state->stopped = true;
     }
-    if (depth_ == 0) Sweep();
+    if (depth_ == 0)
+        Sweep();
 }
 
 void Scheduler::StopAll(const void* owner) {
     for (auto& e : entries_) {
-        if (e.state->owner == owner) e.state->stopped = true;
+        if (e.state->owner == owner)
+            e.state->stopped = true;
     }
-    if (depth_ == 0) Sweep();
+    if (depth_ == 0)
+        Sweep();
 }
 
 bool Scheduler::IsRunning(RoutineId id) const {
@@ -63,12 +71,13 @@ void Scheduler::RunFrame() {
     const std::size_t count = entries_.size();
     for (std::size_t i = 0; i < count; ++i) {
         detail::RoutineState* s = entries_[i].state.get();
-        if (s->finished || s->stopped || s->running) continue;
+        if (s->finished || s->stopped || s->running)
+            continue;
         bool due = false;
         switch (s->wait) {
             case detail::WaitKind::Seconds:
-                due = s->setFrame < clock_.frameCount &&
-                      clock_.time + Clock::kEpsilon >= s->resumeAt;
+                due =
+                    s->setFrame < clock_.frameCount && clock_.time + Clock::kEpsilon >= s->resumeAt;
                 break;
             case detail::WaitKind::Frame:
                 due = s->setFrame < clock_.frameCount;
@@ -79,10 +88,12 @@ void Scheduler::RunFrame() {
             default:
                 break;
         }
-        if (due) Resume(entries_[i]);
+        if (due)
+            Resume(entries_[i]);
     }
     --depth_;
-    if (depth_ == 0) Sweep();
+    if (depth_ == 0)
+        Sweep();
 }
 
 void Scheduler::RunFixedStep() {
@@ -90,13 +101,15 @@ void Scheduler::RunFixedStep() {
     const std::size_t count = entries_.size();
     for (std::size_t i = 0; i < count; ++i) {
         detail::RoutineState* s = entries_[i].state.get();
-        if (s->finished || s->stopped || s->running) continue;
+        if (s->finished || s->stopped || s->running)
+            continue;
         if (s->wait == detail::WaitKind::FixedStep && s->setFixedStep < clock_.fixedStepCount) {
             Resume(entries_[i]);
         }
     }
     --depth_;
-    if (depth_ == 0) Sweep();
+    if (depth_ == 0)
+        Sweep();
 }
 
 void Scheduler::Sweep() {
@@ -110,13 +123,14 @@ void Scheduler::Sweep() {
             ++it;
         }
     }
-    for (auto& e : dead) e.routine = Routine();
+    for (auto& e : dead)
+        e.routine = Routine();
 }
 
 std::size_t Scheduler::Count() const {
-    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) {
-        return !e.state->finished && !e.state->stopped;
-    }));
+    return static_cast<std::size_t>(
+        std::count_if(entries_.begin(), entries_.end(),
+                      [](const Entry& e) { return !e.state->finished && !e.state->stopped; }));
 }
 
 }  // namespace engine

@@ -11,14 +11,17 @@ Transform* Transform::parent() const {
 
 Affine Transform::LocalToWorld() const {
     const Affine local = Affine::Trs(localPosition.xy(), localRotation, localScale);
-    if (const Transform* p = parent()) return p->LocalToWorld() * local;
+    if (const Transform* p = parent())
+        return p->LocalToWorld() * local;
     return local;
 }
 
 Vector3 Transform::position() const {
-    const Vector2 p = parent() ? parent()->LocalToWorld().Apply(localPosition.xy()) : localPosition.xy();
+    const Vector2 p =
+        parent() ? parent()->LocalToWorld().Apply(localPosition.xy()) : localPosition.xy();
     float z = localPosition.z;
-    for (const Transform* t = parent(); t; t = t->parent()) z += t->localPosition.z;
+    for (const Transform* t = parent(); t; t = t->parent())
+        z += t->localPosition.z;
     return {p.x, p.y, z};
 }
 
@@ -26,7 +29,8 @@ void Transform::SetPosition(Vector3 world) {
     if (const Transform* p = parent()) {
         const Vector2 local = p->LocalToWorld().Inverse().Apply(world.xy());
         float z = world.z;
-        for (const Transform* t = p; t; t = t->parent()) z -= t->localPosition.z;
+        for (const Transform* t = p; t; t = t->parent())
+            z -= t->localPosition.z;
         localPosition = {local.x, local.y, z};
     } else {
         localPosition = world;
@@ -35,7 +39,8 @@ void Transform::SetPosition(Vector3 world) {
 
 float Transform::rotation() const {
     float r = localRotation;
-    for (const Transform* t = parent(); t; t = t->parent()) r += t->localRotation;
+    for (const Transform* t = parent(); t; t = t->parent())
+        r += t->localRotation;
     return r;
 }
 

@@ -60,7 +60,8 @@ std::string Encode(char32_t cp) {
 
 std::size_t Length(std::string_view text) {
     std::size_t n = 0;
-    for (std::size_t pos = 0; pos < text.size(); ++n) Decode(text, pos);
+    for (std::size_t pos = 0; pos < text.size(); ++n)
+        Decode(text, pos);
     return n;
 }
 
@@ -90,7 +91,9 @@ std::string Substr(std::string_view text, std::size_t start, std::size_t count) 
     return std::string(text.substr(from, pos - from));
 }
 
-std::string At(std::string_view text, std::size_t i) { return Substr(text, i, 1); }
+std::string At(std::string_view text, std::size_t i) {
+    return Substr(text, i, 1);
+}
 
 std::string DropLast(std::string_view text) {
     const std::size_t n = Length(text);
@@ -118,7 +121,8 @@ std::vector<std::string> Split(std::string_view text, std::string_view separator
 std::string Join(const std::vector<std::string>& parts, std::string_view separator) {
     std::string out;
     for (std::size_t i = 0; i < parts.size(); ++i) {
-        if (i > 0) out += separator;
+        if (i > 0)
+            out += separator;
         out += parts[i];
     }
     return out;
@@ -136,27 +140,50 @@ bool IsValid(std::string_view text) {
 }
 
 std::string_view StripBom(std::string_view text) {
-    if (text.size() >= 3 && text.substr(0, 3) == "\xEF\xBB\xBF") return text.substr(3);
+    if (text.size() >= 3 && text.substr(0, 3) == "\xEF\xBB\xBF")
+        return text.substr(3);
     return text;
 }
 
 namespace {
 char32_t GreekUpper(char32_t c) {
     switch (c) {
-        case U'ά': case U'Ά': return U'Α';
-        case U'έ': case U'Έ': return U'Ε';
-        case U'ή': case U'Ή': return U'Η';
-        case U'ί': case U'Ί': return U'Ι';
-        case U'ϊ': case U'ΐ': return U'Ϊ';
-        case U'ό': case U'Ό': return U'Ο';
-        case U'ύ': case U'Ύ': return U'Υ';
-        case U'ϋ': case U'ΰ': return U'Ϋ';
-        case U'ώ': case U'Ώ': return U'Ω';
-        case U'ς': return U'Σ';
-        default: break;
+        case U'ά':
+        case U'Ά':
+            return U'Α';
+        case U'έ':
+        case U'Έ':
+            return U'Ε';
+        case U'ή':
+        case U'Ή':
+            return U'Η';
+        case U'ί':
+        case U'Ί':
+            return U'Ι';
+        case U'ϊ':
+        case U'ΐ':
+            return U'Ϊ';
+        case U'ό':
+        case U'Ό':
+            return U'Ο';
+        case U'ύ':
+        case U'Ύ':
+            return U'Υ';
+        case U'ϋ':
+        case U'ΰ':
+            return U'Ϋ';
+        case U'ώ':
+        case U'Ώ':
+            return U'Ω';
+        case U'ς':
+            return U'Σ';
+        default:
+            break;
     }
-    if (c >= U'α' && c <= U'ω') return c - 0x20;
-    if (c >= U'a' && c <= U'z') return c - 0x20;
+    if (c >= U'α' && c <= U'ω')
+        return c - 0x20;
+    if (c >= U'a' && c <= U'z')
+        return c - 0x20;
     return c;
 }
 }  // namespace
@@ -164,7 +191,8 @@ char32_t GreekUpper(char32_t c) {
 std::string ToGreekUpper(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (std::size_t pos = 0; pos < text.size();) out += Encode(GreekUpper(Decode(text, pos)));
+    for (std::size_t pos = 0; pos < text.size();)
+        out += Encode(GreekUpper(Decode(text, pos)));
     return out;
 }
 

@@ -30,8 +30,10 @@ using namespace shell_style;
 constexpr float kWidth = 1080;
 constexpr float kHeight = 1920;
 /// Where the wheel comes to rest, and where it waits off screen to the right.
-constexpr engine::Vector3 kWheelFinal{kWidth / 2, 860, 0};
-constexpr engine::Vector3 kWheelStart{kWidth / 2 + kWidth, 860, 0};
+constexpr engine::Vector3 kWheelFinal{kWidth / 2, 838, 0};
+/// Height of the panel of the displays and lamps at the top.
+constexpr float kHeaderHeight = 508;
+constexpr engine::Vector3 kWheelStart{kWidth / 2 + kWidth, 838, 0};
 
 constexpr engine::Color kCaption = engine::Color::Rgb(200, 214, 255);
 constexpr engine::Color kHaloBlue = engine::Color::Rgb(20, 36, 150);
@@ -60,16 +62,19 @@ DisplayUI& AddDisplay(engine::GameObject& parent, const char* name, const char* 
     return DisplayUI::Build(object, {310, 104}, 60);
 }
 
-QV_Vortana::MyLedUI& AddLamp(engine::GameObject& row, const char* name, const char* caption,
-                             float x) {
-    engine::GameObject& object = row.CreateChild(name);
-    object.transform.localPosition = {x, 28, 0};
-    QV_Vortana::MyLedUI& lamp = QV_Vortana::MyLedUI::Build(object, {104, 104}, kLampIcons);
-    engine::Text& label = AddText(row, std::string(name) + "Caption", caption, {170, 52}, 40,
+/// A lamp with its caption to its right, in the cell of the lamps' grid whose left
+/// edge is at x.
+QV_Vortana::MyLedUI& AddLamp(engine::GameObject& grid, const char* name, const char* caption,
+                             float x, float y) {
+    engine::GameObject& object = grid.CreateChild(name);
+    object.transform.localPosition = {x + 38, y, 0};
+    QV_Vortana::MyLedUI& lamp = QV_Vortana::MyLedUI::Build(object, {76, 76}, kLampIcons);
+    engine::Text& label = AddText(grid, std::string(name) + "Caption", caption, {256, 60}, 42,
                                   engine::Color::White(), true);
     label.bestFit = true;
     label.style.wrap = false;
-    label.transform().localPosition = {x, -62, 0};
+    label.style.align = engine::TextAlign::Left;
+    label.transform().localPosition = {x + 88 + 128, y, 0};
     return lamp;
 }
 
@@ -77,7 +82,7 @@ QV_Vortana::MyLedUI& AddLamp(engine::GameObject& row, const char* name, const ch
 engine::Button& AddOfferButton(engine::GameObject& parent, const char* name, const char* icon,
                                const char* title, const char* line, engine::Color face,
                                engine::Vector3 position) {
-    const engine::Vector2 size{490, 170};
+    const engine::Vector2 size{490, 156};
     engine::Button& button = AddButton(parent, name, "", size);
     button.transform().localPosition = position;
     if (auto* image = button.gameObject().GetComponent<engine::Image>())
@@ -99,13 +104,13 @@ void BuildBackground(engine::GameObject& canvas) {
     engine::Image& background = AddImage(canvas, "Background", {kWidth, kHeight}, kDeepBlue);
     background.raycastTarget = false;
     background.transform().localPosition = {kWidth / 2, kHeight / 2, 0};
-    engine::Image& header = AddImage(canvas, "Header", {kWidth, 470}, kPanelBlue);
+    engine::Image& header = AddImage(canvas, "Header", {kWidth, kHeaderHeight}, kPanelBlue);
     header.raycastTarget = false;
-    header.transform().localPosition = {kWidth / 2, kHeight - 235, 0};
+    header.transform().localPosition = {kWidth / 2, kHeight - kHeaderHeight / 2, 0};
     engine::Image& edge = AddImage(canvas, "HeaderEdge", {kWidth, 8}, kGold);
     edge.raycastTarget = false;
-    edge.transform().localPosition = {kWidth / 2, kHeight - 470, 0};
-    engine::Image& halo = AddImage(canvas, "Halo", {900, 900}, kHaloBlue, 450);
+    edge.transform().localPosition = {kWidth / 2, kHeight - kHeaderHeight, 0};
+    engine::Image& halo = AddImage(canvas, "Halo", {860, 860}, kHaloBlue, 430);
     halo.raycastTarget = false;
     halo.borderWidth = 10;
     halo.borderColor = kGold.WithAlpha(0.5f);
@@ -140,14 +145,12 @@ void BuildBoostersScene(engine::Scene& scene, SinglePlayerData& playerSM,
 
     // Lamps.
     engine::GameObject& lamps = canvas.CreateChild("Boosters");
-    lamps.transform.localPosition = {kWidth / 2, 1520, 0};
-    const float step = 172;
-    controller.DoubleScoreUI = &AddLamp(lamps, "DoubleScoreUI", "x2", -2.5f * step);
-    controller.TripleScoreUI = &AddLamp(lamps, "TripleScoreUI", "x3", -1.5f * step);
-    controller.SecondChangeUI = &AddLamp(lamps, "SecondChangeUI", "2η ευκαιρία", -0.5f * step);
-    controller.JackpotUI = &AddLamp(lamps, "JackpotUI", "Jackpot", 0.5f * step);
-    controller.RandomConsonantUI = &AddLamp(lamps, "RandomConsonantUI", "Σύμφωνο", 1.5f * step);
-    controller.RandomVowelUI = &AddLamp(lamps, "RandomVowelUI", "Φωνήεν", 2.5f * step);
+    controller.DoubleScoreUI = &AddLamp(lamps, "DoubleScoreUI", "x2", 30, 1566);
+    controller.TripleScoreUI = &AddLamp(lamps, "TripleScoreUI", "x3", 370, 1566);
+    controller.SecondChangeUI = &AddLamp(lamps, "SecondChangeUI", "2η ευκαιρία", 710, 1566);
+    controller.JackpotUI = &AddLamp(lamps, "JackpotUI", "Jackpot", 30, 1474);
+    controller.RandomConsonantUI = &AddLamp(lamps, "RandomConsonantUI", "Σύμφωνο", 370, 1474);
+    controller.RandomVowelUI = &AddLamp(lamps, "RandomVowelUI", "Φωνήεν", 710, 1474);
 
     // The wheel and its positions.
     engine::GameObject& start = canvas.CreateChild("WheelStartTransform");
@@ -168,13 +171,13 @@ void BuildBoostersScene(engine::Scene& scene, SinglePlayerData& playerSM,
     // Offers.
     engine::Button& offer =
         AddOfferButton(canvas, "ActivateAllBoostersButton", "Icon-Diamond", "Όλες οι ενισχύσεις",
-                       "για 20 διαμάντια", kGold, {285, 360, 0});
+                       "για 20 διαμάντια", kGold, {285, 352, 0});
     offer.AddListener([&controller] { controller.OnActivateAllBoostersButton_Clicked(); });
     controller.ActivateAllBoostersButton = &offer;
 
     engine::Button& video =
         AddOfferButton(canvas, "ShowRewardedVideoButton", "Icon-Video", "Δες ένα βίντεο",
-                       "+2 γυρίσματα", kVideoPink, {795, 360, 0});
+                       "+2 γυρίσματα", kVideoPink, {795, 352, 0});
     video.AddListener([&controller] { controller.OnShowVideoButton_Clicked(); });
     controller._showRewardedVideoButton = &video;
     auto& rewarded =

@@ -33,9 +33,12 @@ namespace {
 
 using namespace shell_style;
 
-constexpr float kWheelScale = 0.82f;
-constexpr engine::Vector2 kWheelCentre{540, 420};
+constexpr float kWheelScale = 0.8f;
+constexpr engine::Vector2 kWheelCentre{540, 400};
 constexpr float kHudTop = 1410;
+constexpr float kHudBottom = 950;
+/// Height of the buy-vowel and solve buttons, beside the wheel's display.
+constexpr float kSideButtonsY = 845;
 
 constexpr engine::Color kCaptionColor = engine::Color::Rgb(255, 214, 102);
 constexpr engine::Color kHaloBlue = engine::Color::Rgb(20, 38, 150);
@@ -113,11 +116,11 @@ void BuildBackground(engine::GameObject& canvas, float w, float h) {
     background.raycastTarget = false;
     Place(background.gameObject(), w / 2, h / 2);
 
-    // A spotlight behind the wheel and a lighter stage under it.
-    engine::Image& stage = AddImage(canvas, "Stage", {w, 470}, kHaloBlue.WithAlpha(0.55f), 0);
-    stage.raycastTarget = false;
-    Place(stage.gameObject(), w / 2, 235);
-    engine::Image& halo = AddImage(canvas, "Halo", {930, 930}, kPanelBlue, 465);
+    // A spotlight behind the wheel.
+    engine::Image& glow = AddImage(canvas, "Glow", {1010, 1010}, kHaloBlue.WithAlpha(0.6f), 505);
+    glow.raycastTarget = false;
+    Place(glow.gameObject(), kWheelCentre.x, kWheelCentre.y);
+    engine::Image& halo = AddImage(canvas, "Halo", {880, 880}, kPanelBlue, 440);
     halo.borderWidth = 10;
     halo.borderColor = kGold.WithAlpha(0.8f);
     halo.raycastTarget = false;
@@ -125,14 +128,15 @@ void BuildBackground(engine::GameObject& canvas, float w, float h) {
 }
 
 void BuildHud(engine::GameObject& canvas, SinglePlayerScene& controller, float w) {
-    engine::Image& panel = AddImage(canvas, "Hud", {w - 24, 430}, kDeepBlue.WithAlpha(0.92f), 34);
+    const float cx = w / 2;
+    const float cy = (kHudTop + kHudBottom) / 2;
+    engine::Image& panel =
+        AddImage(canvas, "Hud", {w - 24, kHudTop - kHudBottom}, kDeepBlue.WithAlpha(0.92f), 34);
     panel.borderWidth = 5;
     panel.borderColor = kGold;
     panel.raycastTarget = false;
-    engine::GameObject& hud = Place(panel.gameObject(), w / 2, kHudTop - 215);
-    // Children are placed in screen coordinates relative to the panel's centre.
-    const float cx = w / 2;
-    const float cy = kHudTop - 215;
+    engine::GameObject& hud = Place(panel.gameObject(), cx, cy);
+    // Children are placed in screen coordinates, relative to the panel's centre.
     const auto at = [&](float x, float y) { return engine::Vector2{x - cx, y - cy}; };
 
     engine::Button& exit = AddButton(hud, "ExitButton", "✕", {120, 120});
@@ -143,17 +147,17 @@ void BuildHud(engine::GameObject& canvas, SinglePlayerScene& controller, float w
         label->GetComponent<engine::Text>()->style.color = engine::Color::White();
     exit.gameObject().AddComponent<engine::BackButton>();
     exit.AddListener([&controller] { controller.OnExitClicked(); });
-    Place(exit.gameObject(), at(88, 0).x, at(0, 1318).y);
+    Place(exit.gameObject(), at(88, 0).x, at(0, 1316).y);
 
     const auto display = [&](const std::string& name, const std::string& caption, float x,
                              float y, engine::Vector2 size, float font) -> DisplayUI& {
         return AddDisplay(hud, name, caption, at(x, y).x, at(x, y).y, size, font);
     };
-    controller.roundUI = &display("roundUI", "ΓΥΡΟΣ", 292, 1310, {210, 88}, 56);
-    controller.roundScoreUI = &display("roundScoreUI", "ΠΟΝΤΟΙ ΓΥΡΟΥ", 600, 1310, {360, 88}, 60);
-    controller.spinsUI = &display("spinsUI", "ΓΥΡΙΣΜΑΤΑ", 940, 1310, {190, 88}, 56);
-    controller.gameScoreUI = &display("gameScoreUI", "ΣΥΝΟΛΟ", 300, 1178, {420, 80}, 52);
-    controller.bestScoreUI = &display("bestScoreUI", "ΡΕΚΟΡ", 780, 1178, {420, 80}, 52);
+    controller.roundUI = &display("roundUI", "ΓΥΡΟΣ", 292, 1308, {210, 88}, 56);
+    controller.roundScoreUI = &display("roundScoreUI", "ΠΟΝΤΟΙ ΓΥΡΟΥ", 600, 1308, {360, 88}, 60);
+    controller.spinsUI = &display("spinsUI", "ΓΥΡΙΣΜΑΤΑ", 940, 1308, {190, 88}, 56);
+    controller.gameScoreUI = &display("gameScoreUI", "ΣΥΝΟΛΟ", 300, 1180, {420, 80}, 52);
+    controller.bestScoreUI = &display("bestScoreUI", "ΡΕΚΟΡ", 780, 1180, {420, 80}, 52);
 
     struct LampSpec {
         const char* name;
@@ -174,7 +178,7 @@ void BuildHud(engine::GameObject& canvas, SinglePlayerScene& controller, float w
     float x = 105;
     for (const LampSpec& lamp : lamps) {
         controller.*(lamp.field) = &AddLamp(hud, lamp.name, lamp.sprite, lamp.glyph, lamp.caption,
-                                            at(x, 0).x, at(0, 1068).y);
+                                            at(x, 0).x, at(0, 1062).y);
         x += 174;
     }
 }
@@ -231,12 +235,11 @@ void BuildSinglePlayerScene(engine::Scene& scene, SinglePlayerData& playerSM,
     wheel.transform().localScale = {kWheelScale, kWheelScale};
     controller.Wheel = &wheel;
 
-    const float sideY = kWheelCentre.y + WheelBuilder::DISPLAY_HEIGHT * kWheelScale - 20;
     controller.BuyVowelButton = &AddSideButton(canvas, "BuyVowelButton", "Αγορά φωνήεντος",
-                                               140, sideY);
+                                               140, kSideButtonsY);
     controller.BuyVowelButton->AddListener([&controller] { controller.OnBuyVowelClicked(); });
     controller.SolvePuzzleButton =
-        &AddSideButton(canvas, "SolvePuzzleButton", "Λύση γρίφου", w - 140, sideY);
+        &AddSideButton(canvas, "SolvePuzzleButton", "Λύση γρίφου", w - 140, kSideButtonsY);
     controller.SolvePuzzleButton->AddListener(
         [&controller] { controller.OnSolvePuzzleClicked(); });
 

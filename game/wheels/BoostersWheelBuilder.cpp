@@ -129,7 +129,7 @@ BoostersWheel& BoostersWheelBuilder::BuildWheel(engine::GameObject& parent,
         icons.SetActive(false);
         wheel.Icons = &icons;
 
-        SwipeAnimation& hint = BuildSwipeHint(root, {-220, 90, 0}, {220, 90, 0}, 1.2f);
+        SwipeAnimation& hint = BuildSwipeHint(root, {-220, -90, 0}, {220, -90, 0}, 1.2f);
         hint.gameObject().name = "SwipeIcon";
         wheel.SwipeIcon = &hint;
 

@@ -40,7 +40,7 @@ public:
     static constexpr float RIM_WIDTH = 34;
     static constexpr float HUB_RADIUS = 78;
     /// Centre of the display plate above the wheel's centre.
-    static constexpr float DISPLAY_HEIGHT = 480;
+    static constexpr float DISPLAY_HEIGHT = 500;
     /// Outer radius of the whole wheel, rim included.
     static constexpr float OUTER_RADIUS = SECTOR_RADIUS + BODY_BAND + RIM_WIDTH;
 

@@ -1,5 +1,6 @@
 # Sources of game/wheels.
 list(APPEND VORTANA_GAME_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/BoardAndWheelPlayground.cpp
   ${CMAKE_CURRENT_LIST_DIR}/InputManager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SwipeAnimation.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WheelTurnManager.cpp

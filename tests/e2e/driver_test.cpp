@@ -27,7 +27,8 @@ TEST_F(DriverTest, AnswersEveryCommandWithOneJsonObject) {
     ASSERT_TRUE(tree["ok"]);
     bool sawVersion = false;
     for (const auto& o : tree["objects"]) {
-        if (o.contains("text") && o["text"] == "v1.0.0") sawVersion = true;
+        if (o.contains("text") && o["text"] == "v1.0.0")
+            sawVersion = true;
     }
     EXPECT_TRUE(sawVersion);
 

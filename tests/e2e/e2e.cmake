@@ -1,5 +1,6 @@
 # Test sources of tests/e2e (whole screens through the harness and the driver).
 list(APPEND VORTANA_TEST_SOURCES
   e2e/driver_test.cpp
+  e2e/playground_test.cpp
   e2e/single_round_play.cpp
 )

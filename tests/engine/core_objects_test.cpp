@@ -17,7 +17,8 @@ struct Hooks : engine::Component {
     std::string tag;
     explicit Hooks(std::string t = "c") : tag(std::move(t)) {}
     void Record(const char* hook) {
-        if (g_calls) g_calls->push_back(tag + "." + hook);
+        if (g_calls)
+            g_calls->push_back(tag + "." + hook);
     }
     void Awake() override { Record("Awake"); }
     void OnEnable() override { Record("OnEnable"); }

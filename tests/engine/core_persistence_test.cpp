@@ -75,8 +75,14 @@ TEST(JsonRecord, ReadOverwritesOnlyTheKeysPresent) {
 
 TEST(JsonRecord, RejectsBadTextAndLeavesTheRecordAlone) {
     const std::vector<std::string> bad = {
-        "", "{", "not json", "[1,2]", R"({"Round":"two"})", R"({"Letters":[1]})",
-        R"({"Player":{"Id":"x"}})", R"({"Round":1,"Puzzle":5})",
+        "",
+        "{",
+        "not json",
+        "[1,2]",
+        R"({"Round":"two"})",
+        R"({"Letters":[1]})",
+        R"({"Player":{"Id":"x"}})",
+        R"({"Round":1,"Puzzle":5})",
     };
     for (const auto& text : bad) {
         Save s;

@@ -50,7 +50,8 @@ struct RoutineTest : ::testing::Test {
 TEST_F(RoutineTest, WaitResumesInFirstFrameAtOrAfterItsTime) {
     // Frames of 1/60 s: 0.5 s is reached at frame 30 (time 0.5), never before.
     rec.StartCoroutine(rec.WaitThenMark(0.5f));
-    for (int frame = 1; frame < 30; ++frame) h.Step();  // up to 29/60 s
+    for (int frame = 1; frame < 30; ++frame)
+        h.Step();  // up to 29/60 s
     EXPECT_TRUE(rec.log.empty());
     h.RunUntil([&] { return !rec.log.empty(); }, 1.0);
     EXPECT_GE(rec.resumedAt + engine::Clock::kEpsilon, 0.5);

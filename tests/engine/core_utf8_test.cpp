@@ -13,7 +13,8 @@ TEST(Utf8, CountsCodePointsNotBytes) {
         std::size_t length;
     };
     const Case cases[] = {{"", 0}, {"A", 1}, {"ΑΪ", 2}, {"ΚΑΛΗ ΜΕΡΑ", 9}, {"Ϊ,'*", 4}};
-    for (const auto& c : cases) EXPECT_EQ(utf8::Length(c.text), c.length) << c.text;
+    for (const auto& c : cases)
+        EXPECT_EQ(utf8::Length(c.text), c.length) << c.text;
 }
 
 TEST(Utf8, SplitsAndIndexesByCodePoint) {

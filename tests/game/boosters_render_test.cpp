@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "ads/VideoRewardedAds.h"
 #include "boosters_fixture.h"
 #include "core/SoundManager.h"
 #include "engine/Random.h"
@@ -97,7 +98,9 @@ TEST_F(BoostersRenderTest, ScreenAsItOpensAndAfterASpin) {
     EXPECT_TRUE(Save("boosters_sliding.png"));
     RunFor(1.0);
     ASSERT_NE(screen(), nullptr);
-    // The sector under the pointer shows on the plate.
+    // A video is ready; the sector under the pointer shows on the plate.
+    MyUtilities::VideoRewardedAds::DidIsReadyRewardedVideo.Raise(
+        MyUtilities::AdsNetworks::PlacementNetwork, true);
     screen()->MyWheel->Body()->SetRotation(boosters_test::RotationShowing(1) - 10);
     RunFor(0.1);
     EXPECT_TRUE(Save("boosters.png"));

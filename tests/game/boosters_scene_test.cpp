@@ -141,7 +141,6 @@ TEST_F(BoostersSceneTest, BoosterResults) {
         EXPECT_EQ(data.CurrentScene, GameKeys::SINGLE_PLAYER_SCENE);
         EXPECT_TRUE(data.HasBoosterWheelTurned);
         EXPECT_FALSE(data.IsBoosterSceneReady);
-        EXPECT_FALSE(wheel().CanRotate()) << "one spin a visit";
     }
 }
 

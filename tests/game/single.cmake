@@ -2,6 +2,8 @@
 list(APPEND VORTANA_TEST_SOURCES
   game/single_mystery_cards.cpp
   game/single_mystery_render.cpp
+  game/single_round_render.cpp
+  game/single_round_rules.cpp
   game/single_data_file_test.cpp
   game/single_data_record_test.cpp
   game/boosters_color_test.cpp

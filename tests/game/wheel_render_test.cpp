@@ -83,13 +83,3 @@ TEST_F(WheelRenderTest, WheelAtRest) {
 }
 
 }  // namespace
-namespace {
-TEST_F(WheelRenderTest, TmpHint) {
-    ASSERT_TRUE(runtime->LoadSceneNow("WheelPicture"));
-    wheel->InitWheelWith(2, 0, Vortanas::BoosterStatus::Ready);
-    wheel->CanRotate(true);
-    for (int i = 0; i < 40; ++i)
-        runtime->Frame(1.0f / 60);
-    Save("wheel_hint.png");
-}
-}  // namespace

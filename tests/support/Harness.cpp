@@ -1,14 +1,16 @@
 #include "support/Harness.h"
 
-#include <atomic>
 #include <unistd.h>
+#include <atomic>
 
 #include "engine/Random.h"
 #include "engine/automation/InputScript.h"
 
 namespace testing_support {
 
-std::filesystem::path AssetsDir() { return VORTANA_TEST_ASSETS_DIR; }
+std::filesystem::path AssetsDir() {
+    return VORTANA_TEST_ASSETS_DIR;
+}
 
 Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
     if (options_.dataDir.empty()) {
@@ -44,17 +46,21 @@ void Harness::Restart() {
     Make();
 }
 
-void Harness::Step() { runtime_->Frame(options_.frameTime); }
+void Harness::Step() {
+    runtime_->Frame(options_.frameTime);
+}
 
 void Harness::RunFor(double seconds) {
     const double end = runtime_->clock().time + seconds - engine::Clock::kEpsilon;
-    while (runtime_->clock().time < end) Step();
+    while (runtime_->clock().time < end)
+        Step();
 }
 
 bool Harness::RunUntil(const std::function<bool()>& condition, double timeout) {
     const double end = runtime_->clock().time + timeout;
     while (!condition()) {
-        if (runtime_->clock().time >= end) return false;
+        if (runtime_->clock().time >= end)
+            return false;
         Step();
     }
     return true;
@@ -66,7 +72,8 @@ engine::GameObject* Harness::Object(std::string_view target) {
 
 bool Harness::Tap(std::string_view target) {
     engine::GameObject* o = Object(target);
-    if (!o) return false;
+    if (!o)
+        return false;
     return TapAt(engine::CenterOf(*o));
 }
 
@@ -78,8 +85,12 @@ void Harness::Swipe(engine::Vector2 from, engine::Vector2 to, float seconds) {
     engine::Swipe(*runtime_, from, to, seconds, options_.frameTime);
 }
 
-void Harness::Type(const std::string& text) { engine::TypeText(*runtime_, text, options_.frameTime); }
+void Harness::Type(const std::string& text) {
+    engine::TypeText(*runtime_, text, options_.frameTime);
+}
 
-void Harness::Press(engine::Key key) { engine::PressKey(*runtime_, key, options_.frameTime); }
+void Harness::Press(engine::Key key) {
+    engine::PressKey(*runtime_, key, options_.frameTime);
+}
 
 }  // namespace testing_support

@@ -1,4 +1,2 @@
-# Test support: the harness.
-list(APPEND VORTANA_TEST_SOURCES
-  support/Harness.cpp
-)
+#Test support : the harness.
+list(APPEND VORTANA_TEST_SOURCES support / Harness.cpp)

@@ -10,7 +10,7 @@
 namespace engine {
 
 struct AssetRequest {
-    std::string path;   ///< relative to the assets directory ("puzzles/A_GR_Cooking.json")
+    std::string path;  ///< relative to the assets directory ("puzzles/A_GR_Cooking.json")
     bool isDone = false;
     bool ok = false;
     std::string text;   ///< whole content when ok

@@ -51,26 +51,32 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = dynamic_cast<T*>(c.get()))
+                return t;
         }
         return nullptr;
     }
     /// First component of type T on this object or a descendant (depth first).
     template <class T>
     T* GetComponentInChildren(bool includeInactive = true) const {
-        if (auto* t = GetComponent<T>()) return t;
+        if (auto* t = GetComponent<T>())
+            return t;
         for (const auto& child : children_) {
-            if (!includeInactive && !child->activeSelf()) continue;
-            if (auto* t = child->template GetComponentInChildren<T>(includeInactive)) return t;
+            if (!includeInactive && !child->activeSelf())
+                continue;
+            if (auto* t = child->template GetComponentInChildren<T>(includeInactive))
+                return t;
         }
         return nullptr;
     }
     template <class T>
     void GetComponentsInChildren(std::vector<T*>& out) const {
         for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = dynamic_cast<T*>(c.get()))
+                out.push_back(t);
         }
-        for (const auto& child : children_) child->GetComponentsInChildren(out);
+        for (const auto& child : children_)
+            child->GetComponentsInChildren(out);
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
@@ -105,7 +111,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
     bool active_ = true;
-    bool destroyed_ = false;       ///< Destroy was requested and is due
+    bool destroyed_ = false;  ///< Destroy was requested and is due
     bool dontDestroyOnLoad_ = false;
 };
 

@@ -21,15 +21,15 @@ struct Touch {
 enum class Key { Escape, Backspace, Enter, Space, Tab, Left, Right, Up, Down, Delete, F11 };
 
 struct InputState {
-    std::vector<Touch> touches;      ///< touches this frame
-    bool touchSupported = false;     ///< the device has a touch screen
-    Vector2 pointerPosition;         ///< mouse position, logical canvas units
-    bool pointerHeld = false;        ///< primary button is down
-    bool pointerPressed = false;     ///< went down this frame
-    bool pointerReleased = false;    ///< went up this frame
-    std::vector<Key> keysDown;       ///< named keys pressed this frame
-    std::string text;                ///< text typed this frame (UTF-8)
-    bool quitRequested = false;      ///< the window was closed
+    std::vector<Touch> touches;    ///< touches this frame
+    bool touchSupported = false;   ///< the device has a touch screen
+    Vector2 pointerPosition;       ///< mouse position, logical canvas units
+    bool pointerHeld = false;      ///< primary button is down
+    bool pointerPressed = false;   ///< went down this frame
+    bool pointerReleased = false;  ///< went up this frame
+    std::vector<Key> keysDown;     ///< named keys pressed this frame
+    std::string text;              ///< text typed this frame (UTF-8)
+    bool quitRequested = false;    ///< the window was closed
 
     bool KeyDown(Key key) const;
     /// Clears per-frame events, keeping held state and positions.

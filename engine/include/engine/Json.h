@@ -41,7 +41,9 @@ struct FieldProbe {
 }  // namespace detail
 
 template <class T>
-concept Record = std::is_class_v<T> && requires(T& t, detail::FieldProbe& p) { t.Fields(p); };
+concept Record = std::is_class_v<T> && requires(T& t, detail::FieldProbe& p) {
+    t.Fields(p);
+};
 
 template <class T>
 struct IsVector : std::false_type {};
@@ -68,9 +70,11 @@ struct Reader {
     std::string where;
     template <class T>
     void operator()(const char* name, T& field) {
-        if (!error->empty()) return;
+        if (!error->empty())
+            return;
         const auto it = object->find(name);
-        if (it == object->end()) return;
+        if (it == object->end())
+            return;
         FromValue(*it, field, *error, where.empty() ? std::string(name) : where + "." + name);
     }
 };
@@ -88,7 +92,8 @@ Value ToValue(const T& v) {
         return Value(std::string(std::string_view(v)));
     } else if constexpr (IsVector<T>::value) {
         Value array = Value::array();
-        for (const auto& item : v) array.push_back(ToValue(item));
+        for (const auto& item : v)
+            array.push_back(ToValue(item));
         return array;
     } else if constexpr (Record<T>) {
         Value object = Value::object();
@@ -115,29 +120,36 @@ bool FromValue(const Value& j, T& out, std::string& error, const std::string& wh
             return fail("a boolean");
         }
     } else if constexpr (std::is_enum_v<T>) {
-        if (!j.is_number_integer()) return fail("an integer");
+        if (!j.is_number_integer())
+            return fail("an integer");
         out = static_cast<T>(j.get<std::underlying_type_t<T>>());
     } else if constexpr (std::is_integral_v<T>) {
-        if (!j.is_number_integer()) return fail("an integer");
+        if (!j.is_number_integer())
+            return fail("an integer");
         out = j.get<T>();
     } else if constexpr (std::is_floating_point_v<T>) {
-        if (!j.is_number()) return fail("a number");
+        if (!j.is_number())
+            return fail("a number");
         out = j.get<T>();
     } else if constexpr (std::is_same_v<T, std::string>) {
-        if (!j.is_string()) return fail("a string");
+        if (!j.is_string())
+            return fail("a string");
         out = j.get<std::string>();
     } else if constexpr (IsVector<T>::value) {
-        if (!j.is_array()) return fail("an array");
+        if (!j.is_array())
+            return fail("an array");
         T items;
         items.reserve(j.size());
         for (std::size_t i = 0; i < j.size(); ++i) {
             typename T::value_type item{};
-            if (!FromValue(j[i], item, error, where + "[" + std::to_string(i) + "]")) return false;
+            if (!FromValue(j[i], item, error, where + "[" + std::to_string(i) + "]"))
+                return false;
             items.push_back(std::move(item));
         }
         out = std::move(items);
     } else if constexpr (Record<T>) {
-        if (!j.is_object()) return fail("an object");
+        if (!j.is_object())
+            return fail("an object");
         detail::Reader reader{&j, &error, where};
         out.Fields(reader);
         return error.empty();
@@ -161,10 +173,13 @@ template <Record T>
 ReadResult Read(std::string_view text, T& record) {
     std::string error;
     const auto value = Parse(text, &error);
-    if (!value) return {error};
-    if (!value->is_object()) return {"the text is not a JSON object"};
+    if (!value)
+        return {error};
+    if (!value->is_object())
+        return {"the text is not a JSON object"};
     T copy = record;
-    if (!FromValue(*value, copy, error, "")) return {error};
+    if (!FromValue(*value, copy, error, ""))
+        return {error};
     record = std::move(copy);
     return {};
 }

@@ -39,13 +39,13 @@ enum class WaitKind { None, Seconds, Frame, FixedStep, Until };
 /// Bookkeeping of one started routine (the outermost one and every inner one share it).
 struct RoutineState {
     Scheduler* scheduler = nullptr;
-    const void* owner = nullptr;       ///< the component that started it
+    const void* owner = nullptr;  ///< the component that started it
     std::uint64_t id = 0;
-    std::coroutine_handle<> current;   ///< innermost suspended frame
+    std::coroutine_handle<> current;  ///< innermost suspended frame
     WaitKind wait = WaitKind::None;
-    double resumeAt = 0;               ///< game time, for Seconds
-    std::uint64_t setFrame = 0;        ///< frame in which the wait began
-    std::uint64_t setFixedStep = 0;    ///< fixed step in which the wait began
+    double resumeAt = 0;             ///< game time, for Seconds
+    std::uint64_t setFrame = 0;      ///< frame in which the wait began
+    std::uint64_t setFixedStep = 0;  ///< fixed step in which the wait began
     std::function<bool()> until;
     bool finished = false;
     bool stopped = false;
@@ -79,7 +79,8 @@ public:
     Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
     Routine& operator=(Routine&& other) noexcept {
         if (this != &other) {
-            if (handle_) handle_.destroy();
+            if (handle_)
+                handle_.destroy();
             handle_ = std::exchange(other.handle_, {});
         }
         return *this;
@@ -87,7 +88,8 @@ public:
     Routine(const Routine&) = delete;
     Routine& operator=(const Routine&) = delete;
     ~Routine() {
-        if (handle_) handle_.destroy();
+        if (handle_)
+            handle_.destroy();
     }
 
     bool valid() const { return static_cast<bool>(handle_); }

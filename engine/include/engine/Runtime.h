@@ -43,8 +43,8 @@ using Template = std::function<void(GameObject&)>;
 /// Progress of an asynchronous scene load.
 struct AsyncOperation {
     std::string sceneName;
-    float progress = 0;               ///< rises to 0.9, then 1 when the scene is loaded
-    bool allowSceneActivation = true; ///< while false, progress stops at 0.9
+    float progress = 0;                ///< rises to 0.9, then 1 when the scene is loaded
+    bool allowSceneActivation = true;  ///< while false, progress stops at 0.9
     bool isDone = false;
 };
 

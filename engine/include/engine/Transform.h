@@ -16,9 +16,9 @@ public:
 
     Vector3 localPosition{};
     Vector2 localScale{1, 1};
-    float localRotation = 0;   ///< degrees, counter-clockwise about the axis facing the viewer
-    Vector2 size{0, 0};        ///< width and height of the rectangle, in local units
-    Vector2 pivot{0.5f, 0.5f}; ///< where localPosition sits inside the rectangle (0..1)
+    float localRotation = 0;    ///< degrees, counter-clockwise about the axis facing the viewer
+    Vector2 size{0, 0};         ///< width and height of the rectangle, in local units
+    Vector2 pivot{0.5f, 0.5f};  ///< where localPosition sits inside the rectangle (0..1)
 
     GameObject& gameObject() const { return owner_; }
     Transform* parent() const;
@@ -36,9 +36,7 @@ public:
     /// Axis-aligned world bounds of the rectangle.
     Rect WorldRect() const;
     /// The rectangle in local units, relative to localPosition.
-    Rect LocalRect() const {
-        return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
-    }
+    Rect LocalRect() const { return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y}; }
 
 private:
     GameObject& owner_;

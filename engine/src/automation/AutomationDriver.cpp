@@ -24,11 +24,14 @@ struct Failure {
     std::string message;
 };
 
-Json Ok() { return Json{{"ok", true}}; }
+Json Ok() {
+    return Json{{"ok", true}};
+}
 
 const Json& Require(const Json& cmd, const char* key) {
     const auto it = cmd.find(key);
-    if (it == cmd.end()) throw Failure{std::string("missing \"") + key + "\""};
+    if (it == cmd.end())
+        throw Failure{std::string("missing \"") + key + "\""};
     return *it;
 }
 
@@ -44,15 +47,18 @@ Json ObjectJson(GameObject& o) {
     const Vector3 p = o.transform.position();
     bool visible = false;
     for (const auto& c : o.components()) {
-        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled() && g->color.a > 0) visible = true;
+        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled() && g->color.a > 0)
+            visible = true;
     }
     Json j{{"name", o.name},
            {"path", o.Path()},
            {"position", {std::round(p.x * 10) / 10, std::round(p.y * 10) / 10}},
            {"size", {r.w, r.h}},
            {"visible", visible}};
-    if (auto* text = o.GetComponent<Text>()) j["text"] = text->text;
-    if (auto* sel = o.GetComponent<Selectable>()) j["interactable"] = sel->AcceptsPointer();
+    if (auto* text = o.GetComponent<Text>())
+        j["text"] = text->text;
+    if (auto* sel = o.GetComponent<Selectable>())
+        j["interactable"] = sel->AcceptsPointer();
     return j;
 }
 
@@ -65,9 +71,11 @@ std::string AutomationDriver::Handle(std::string_view line) {
     Json answer;
     try {
         const Json cmd = Json::parse(line.begin(), line.end(), nullptr, false);
-        if (cmd.is_discarded() || !cmd.is_object()) throw Failure{"a command is one JSON object"};
+        if (cmd.is_discarded() || !cmd.is_object())
+            throw Failure{"a command is one JSON object"};
         const Json& nameValue = Require(cmd, "cmd");
-        if (!nameValue.is_string()) throw Failure{"\"cmd\" must be a string"};
+        if (!nameValue.is_string())
+            throw Failure{"\"cmd\" must be a string"};
         const std::string name = nameValue.get<std::string>();
         const double timeout = cmd.value("timeout", 10.0);
 
@@ -87,7 +95,8 @@ std::string AutomationDriver::Handle(std::string_view line) {
 
         if (name == "load") {
             const std::string scene = Require(cmd, "scene").get<std::string>();
-            if (!runtime_.HasScene(scene)) throw Failure{"no scene named " + scene};
+            if (!runtime_.HasScene(scene))
+                throw Failure{"no scene named " + scene};
             runtime_.LoadScene(scene);
             step();  // the load is applied at the end of this frame
             step();  // the new scene's first frame: its Start hooks have run
@@ -95,8 +104,10 @@ std::string AutomationDriver::Handle(std::string_view line) {
             answer["scene"] = runtime_.currentScene() ? runtime_.currentScene()->name() : "";
         } else if (name == "tap") {
             std::string error;
-            GameObject* target = FindTarget(runtime_, Require(cmd, "target").get<std::string>(), &error);
-            if (!target) throw Failure{error};
+            GameObject* target =
+                FindTarget(runtime_, Require(cmd, "target").get<std::string>(), &error);
+            if (!target)
+                throw Failure{error};
             const bool clicked = TapAt(runtime_, CenterOf(*target), frameTime_);
             answer = Ok();
             answer["clicked"] = clicked;
@@ -111,13 +122,15 @@ std::string AutomationDriver::Handle(std::string_view line) {
         } else if (name == "key") {
             Key key{};
             const std::string keyName = Require(cmd, "key").get<std::string>();
-            if (!KeyFromName(keyName, key)) throw Failure{"unknown key " + keyName};
+            if (!KeyFromName(keyName, key))
+                throw Failure{"unknown key " + keyName};
             PressKey(runtime_, key, frameTime_);
             answer = Ok();
         } else if (name == "advance") {
             const double seconds = Require(cmd, "seconds").get<double>();
             const double end = runtime_.clock().time + seconds - Clock::kEpsilon;
-            while (runtime_.clock().time < end && !runtime_.quitRequested()) step();
+            while (runtime_.clock().time < end && !runtime_.quitRequested())
+                step();
             answer = Ok();
             answer["time"] = runtime_.clock().time;
         } else if (name == "until") {
@@ -133,7 +146,8 @@ std::string AutomationDriver::Handle(std::string_view line) {
                 const std::string type = cmd["asset"].get<std::string>();
                 const std::string field = Require(cmd, "field").get<std::string>();
                 const Json expected = Require(cmd, "equals");
-                if (!runtime_.DataAssetJson(type)) throw Failure{"no data asset " + type};
+                if (!runtime_.DataAssetJson(type))
+                    throw Failure{"no data asset " + type};
                 answer = until([&] {
                     const auto text = runtime_.DataAssetJson(type);
                     const Json value = Json::parse(*text, nullptr, false);
@@ -149,7 +163,8 @@ std::string AutomationDriver::Handle(std::string_view line) {
         } else if (name == "state") {
             const std::string type = Require(cmd, "asset").get<std::string>();
             const auto text = runtime_.DataAssetJson(type);
-            if (!text) throw Failure{"no data asset " + type};
+            if (!text)
+                throw Failure{"no data asset " + type};
             answer = Ok();
             answer["state"] = Json::parse(*text, nullptr, false);
         } else if (name == "prefs") {
@@ -158,7 +173,8 @@ std::string AutomationDriver::Handle(std::string_view line) {
         } else if (name == "tree") {
             Json objects = Json::array();
             runtime_.ForEachObject([&](GameObject& o) {
-                if (o.activeInHierarchy()) objects.push_back(ObjectJson(o));
+                if (o.activeInHierarchy())
+                    objects.push_back(ObjectJson(o));
             });
             answer = Ok();
             answer["scene"] = runtime_.currentScene() ? runtime_.currentScene()->name() : "";
@@ -169,7 +185,8 @@ std::string AutomationDriver::Handle(std::string_view line) {
         } else if (name == "screenshot") {
             const std::string path = Require(cmd, "path").get<std::string>();
             runtime_.DrawNow();
-            if (!runtime_.renderer().SaveScreenshot(path)) throw Failure{"can not write " + path};
+            if (!runtime_.renderer().SaveScreenshot(path))
+                throw Failure{"can not write " + path};
             answer = Ok();
             answer["path"] = path;
         } else if (name == "quit") {
@@ -184,7 +201,8 @@ std::string AutomationDriver::Handle(std::string_view line) {
     } catch (const std::exception& e) {
         answer = Json{{"ok", false}, {"error", std::string("bad command: ") + e.what()}};
     }
-    if (runtime_.quitRequested()) done_ = true;
+    if (runtime_.quitRequested())
+        done_ = true;
     return answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
@@ -192,9 +210,11 @@ int AutomationDriver::Run(std::istream& in, std::ostream& out) {
     int status = 0;
     std::string line;
     while (!done_ && std::getline(in, line)) {
-        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+        if (line.find_first_not_of(" \t\r") == std::string::npos)
+            continue;
         const std::string answer = Handle(line);
-        if (answer.rfind("{\"ok\":false", 0) == 0) status = 1;
+        if (answer.rfind("{\"ok\":false", 0) == 0)
+            status = 1;
         out << answer << '\n' << std::flush;
     }
     return status;

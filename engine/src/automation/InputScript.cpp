@@ -10,13 +10,16 @@ namespace engine {
 
 GameObject* FindTarget(Runtime& runtime, std::string_view target, std::string* error) {
     const auto fail = [&](std::string why) -> GameObject* {
-        if (error) *error = std::move(why);
+        if (error)
+            *error = std::move(why);
         return nullptr;
     };
-    if (target.empty()) return fail("no target given");
+    if (target.empty())
+        return fail("no target given");
     if (target.find('/') != std::string_view::npos) {
         GameObject* found = runtime.Find(target);
-        if (!found) return fail("no object at path " + std::string(target));
+        if (!found)
+            return fail("no object at path " + std::string(target));
         return found;
     }
     GameObject* match = nullptr;
@@ -27,12 +30,16 @@ GameObject* FindTarget(Runtime& runtime, std::string_view target, std::string* e
             ++count;
         }
     });
-    if (count == 0) return fail("no active object named " + std::string(target));
-    if (count > 1) return fail(std::to_string(count) + " active objects are named " + std::string(target));
+    if (count == 0)
+        return fail("no active object named " + std::string(target));
+    if (count > 1)
+        return fail(std::to_string(count) + " active objects are named " + std::string(target));
     return match;
 }
 
-Vector2 CenterOf(const GameObject& object) { return object.transform.WorldRect().Center(); }
+Vector2 CenterOf(const GameObject& object) {
+    return object.transform.WorldRect().Center();
+}
 
 bool TapAt(Runtime& runtime, Vector2 point, float dt) {
     InputState& in = runtime.input();

@@ -133,7 +133,7 @@ Vector2 Window::WindowToCanvas(float x, float y) const {
     return NormalizedToCanvas(x / static_cast<float>(w), y / static_cast<float>(h));
 }
 
-int Window::TouchId(std::int64_t finger, bool add) {
+int Window::TouchId(std::int64_t finger, bool add, InputState& input) {
     for (const auto& [sdlId, id] : fingers_) {
         if (sdlId == finger)
             return id;
@@ -141,8 +141,10 @@ int Window::TouchId(std::int64_t finger, bool add) {
     if (!add)
         return -1;
     int id = 0;
+    // A touch that ended this frame keeps its id until the frame has seen it end.
     const auto used = [&](int candidate) {
-        return std::any_of(fingers_.begin(), fingers_.end(),
+        return FindTouch(input, candidate) != nullptr ||
+               std::any_of(fingers_.begin(), fingers_.end(),
                            [&](const auto& f) { return f.second == candidate; });
     };
     while (used(id))
@@ -187,7 +189,7 @@ bool Window::PollEvents(InputState& input) {
             case SDL_FINGERUP: {
                 input.touchSupported = true;
                 const bool down = e.type == SDL_FINGERDOWN;
-                const int id = TouchId(e.tfinger.fingerId, down);
+                const int id = TouchId(e.tfinger.fingerId, down, input);
                 if (id < 0)
                     break;
                 const Vector2 at = NormalizedToCanvas(e.tfinger.x, e.tfinger.y);

@@ -21,7 +21,8 @@ bool BackButton::PressTopmost(Runtime& runtime) {
             chosen = button;
         }
     }
-    if (!chosen) return false;
+    if (!chosen)
+        return false;
     chosen->OnPointerClick(PointerEvent{});
     return true;
 }

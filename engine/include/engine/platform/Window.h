@@ -58,7 +58,8 @@ public:
 
 private:
     explicit Window(std::shared_ptr<WindowContext> context, const WindowSettings& settings);
-    int TouchId(std::int64_t finger, bool add);
+    /// Touch::fingerId of an SDL finger; a new one (`add`) skips ids still in `input`.
+    int TouchId(std::int64_t finger, bool add, InputState& input);
 
     std::shared_ptr<WindowContext> context_;
     RenderSettings render_;

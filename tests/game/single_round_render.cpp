@@ -1,0 +1,123 @@
+// Offscreen pictures of the single-player round: mid-puzzle with the wheel in and
+// letters open, and with the consonant keyboard up. The PNGs go to the build
+// directory, and also to $VORTANA_SCREENSHOT_DIR when it is set.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "Game.h"
+#include "board/Keyboard.h"
+#include "core/GameKeys.h"
+#include "engine/Random.h"
+#include "engine/Runtime.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Backends.h"
+#include "single/SinglePlayerData.h"
+#include "single/SinglePlayerScene.h"
+#include "support/Harness.h"
+#include "wheels/SectorsScript.h"
+#include "wheels/VortanaScript.h"
+
+namespace {
+
+class SingleRoundRender : public ::testing::Test {
+protected:
+    SingleRoundRender() {
+        engine::Random::Seed(20);
+        dataDir = std::filesystem::temp_directory_path() /
+                  ("vortana-render-" +
+                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(dataDir);
+        engine::RuntimeConfig config;
+        config.dataDir = dataDir;
+        config.assetsDir = testing_support::AssetsDir();
+        engine::RenderSettings settings;
+        settings.assetsDir = config.assetsDir;
+        runtime =
+            std::make_unique<engine::Runtime>(config, engine::MakeOffscreenRenderer(settings));
+        runtime->drawEveryFrame = false;
+        game = std::make_unique<Vortanas::Game>(*runtime);
+    }
+    ~SingleRoundRender() override {
+        game.reset();
+        runtime.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir, ec);
+    }
+    bool RunUntil(const std::function<bool()>& condition, double seconds) {
+        for (double t = 0; t < seconds; t += 1.0 / 60) {
+            if (condition())
+                return true;
+            runtime->Frame(1.0f / 60);
+        }
+        return condition();
+    }
+    void RunFor(double seconds) {
+        RunUntil([] { return false; }, seconds);
+    }
+    bool Save(const std::string& name) {
+        runtime->DrawNow();
+        bool ok =
+            runtime->renderer().SaveScreenshot(std::filesystem::path(VORTANA_BINARY_DIR) / name);
+        if (const char* dir = std::getenv("VORTANA_SCREENSHOT_DIR"); dir && *dir)
+            ok = runtime->renderer().SaveScreenshot(std::filesystem::path(dir) / name) && ok;
+        return ok;
+    }
+    Vortanas::SinglePlayerScene* Controller() {
+        engine::GameObject* object = runtime->Find("SinglePlayerScene");
+        return object ? object->GetComponent<Vortanas::SinglePlayerScene>() : nullptr;
+    }
+
+    std::filesystem::path dataDir;
+    std::unique_ptr<engine::Runtime> runtime;
+    std::unique_ptr<Vortanas::Game> game;
+};
+
+TEST_F(SingleRoundRender, MidPuzzleAndWithTheKeyboardUp) {
+    ASSERT_TRUE(runtime->renderer().Draws());
+    Vortanas::SinglePlayerData& sm = game->SinglePlayerData();
+    sm.ResetGame();
+    sm.Round = 3;
+    sm.GameScore = 18450;
+    sm.RoundScore = 1600;
+    sm.Spins = 4;
+    sm.SecondChange = Vortanas::BoosterStatus::Enabled;
+    sm.Jackpot = Vortanas::BoosterStatus::Ready;
+    runtime->preferences().SetInt("keyBestScore", 42300);
+    ASSERT_TRUE(runtime->LoadSceneNow(Vortanas::GameKeys::SINGLE_PLAYER_SCENE));
+    Vortanas::SinglePlayerScene* round = Controller();
+    ASSERT_NE(round, nullptr);
+    const auto ready = [&] {
+        return sm.GameState == Vortanas::GameState::TurnWheel && round->Wheel->CanRotate() &&
+               !round->Wheel->isAnimating;
+    };
+    ASSERT_TRUE(RunUntil(ready, 10));
+
+    // Two calls on amount sectors open some tiles.
+    for (int call = 0; call < 2 && !sm.ConsonantsOfPuzzle.empty(); ++call) {
+        Vortanas::VortanaScript& wheel = *round->Wheel;
+        int index = 0;
+        while (wheel.SpecialLayer()->TypeOfSector(index) != Vortanas::SectorType::None)
+            ++index;
+        wheel.Body()->SetRotation(15.0f * static_cast<float>(index) - 360.0f);
+        wheel.CanRotate(false);
+        wheel.Spin(0, 3);
+        ASSERT_TRUE(RunUntil([&] { return round->Keyboard->IsShown(); }, 2));
+        RunFor(0.6);
+        if (call == 1) {
+            EXPECT_TRUE(Save("single_keyboard.png"));
+        }
+        round->Keyboard->OnKeyPressed(sm.ConsonantsOfPuzzle.front());
+        ASSERT_TRUE(RunUntil(ready, 20));
+    }
+    // Mid-spin look: the wheel turning, the last letters settled.
+    round->Wheel->Body()->SetAngularVelocity(-260);
+    RunFor(0.4);
+    EXPECT_TRUE(Save("single.png"));
+}
+
+}  // namespace
