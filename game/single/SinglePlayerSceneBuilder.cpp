@@ -100,11 +100,11 @@ QV_Vortana::MyLedUI& AddLamp(engine::GameObject& parent, const std::string& name
 
 engine::Button& AddSideButton(engine::GameObject& parent, const std::string& name,
                               const std::string& caption, float x, float y) {
-    engine::Button& button = AddButton(parent, name, caption, {250, 150});
+    engine::Button& button = AddButton(parent, name, caption, {260, 150});
     Place(button.gameObject(), x, y);
     if (auto* label = button.gameObject().Find("Text")) {
         if (auto* text = label->GetComponent<engine::Text>()) {
-            text->style.fontSize = 40;
+            text->style.fontSize = 34;
             text->bestFit = true;
         }
     }
@@ -235,11 +235,11 @@ void BuildSinglePlayerScene(engine::Scene& scene, SinglePlayerData& playerSM,
     wheel.transform().localScale = {kWheelScale, kWheelScale};
     controller.Wheel = &wheel;
 
-    controller.BuyVowelButton = &AddSideButton(canvas, "BuyVowelButton", "Αγορά φωνήεντος",
+    controller.BuyVowelButton = &AddSideButton(canvas, "BuyVowelButton", "Αγόρασε φωνήεν",
                                                140, kSideButtonsY);
     controller.BuyVowelButton->AddListener([&controller] { controller.OnBuyVowelClicked(); });
     controller.SolvePuzzleButton =
-        &AddSideButton(canvas, "SolvePuzzleButton", "Λύση γρίφου", w - 140, kSideButtonsY);
+        &AddSideButton(canvas, "SolvePuzzleButton", "Λύσε τον γρίφο", w - 140, kSideButtonsY);
     controller.SolvePuzzleButton->AddListener(
         [&controller] { controller.OnSolvePuzzleClicked(); });
 
