@@ -1,2 +1,4 @@
-#Test support : the harness.
-list(APPEND VORTANA_TEST_SOURCES support / Harness.cpp)
+# Test support: the harness.
+list(APPEND VORTANA_TEST_SOURCES
+  support/Harness.cpp
+)
