@@ -148,7 +148,7 @@ void BuildBoostersScene(engine::Scene& scene, SinglePlayerData& playerSM,
     controller.DoubleScoreUI = &AddLamp(lamps, "DoubleScoreUI", "x2", 30, 1566);
     controller.TripleScoreUI = &AddLamp(lamps, "TripleScoreUI", "x3", 370, 1566);
     controller.SecondChangeUI = &AddLamp(lamps, "SecondChangeUI", "2η ευκαιρία", 710, 1566);
-    controller.JackpotUI = &AddLamp(lamps, "JackpotUI", "Jackpot", 30, 1474);
+    controller.JackpotUI = &AddLamp(lamps, "JackpotUI", "Τζάκποτ", 30, 1474);
     controller.RandomConsonantUI = &AddLamp(lamps, "RandomConsonantUI", "Σύμφωνο", 370, 1474);
     controller.RandomVowelUI = &AddLamp(lamps, "RandomVowelUI", "Φωνήεν", 710, 1474);
 

@@ -171,7 +171,7 @@ void BuildHud(engine::GameObject& canvas, SinglePlayerScene& controller, float w
         {"TripleScoreUI", "", "x3", "Τριπλοί", &SinglePlayerScene::TripleScoreUI},
         {"SecondChangeUI", "Sector-SecondChance", "", "2η ευκαιρία",
          &SinglePlayerScene::SecondChangeUI},
-        {"JackpotUI", "Sector-Jackpot", "", "Jackpot", &SinglePlayerScene::JackpotUI},
+        {"JackpotUI", "Sector-Jackpot", "", "Τζάκποτ", &SinglePlayerScene::JackpotUI},
         {"RandomVowelUI", "", "Α", "Φωνήεν", &SinglePlayerScene::RandomVowelUI},
         {"RandomConsonantUI", "", "Β", "Σύμφωνο", &SinglePlayerScene::RandomConsonantUI},
     };
