@@ -32,7 +32,9 @@ namespace {
 
 using Handler = MyTools::NotificationCenter::Handler;
 
-bool IsOneLetter(const std::string& text) { return engine::utf8::Length(text) == 1; }
+bool IsOneLetter(const std::string& text) {
+    return engine::utf8::Length(text) == 1;
+}
 
 bool IsSpecialCharacter(const std::string& character) {
     const auto specials = Character::GetSpecialCharacters();
@@ -61,11 +63,17 @@ void SinglePlayerScene::Awake() {
         Wheel->_isSwipeOff = _isSwipeOff;
 }
 
-void SinglePlayerScene::OnEnable() { Subscribe(true); }
+void SinglePlayerScene::OnEnable() {
+    Subscribe(true);
+}
 
-void SinglePlayerScene::OnDisable() { Subscribe(false); }
+void SinglePlayerScene::OnDisable() {
+    Subscribe(false);
+}
 
-void SinglePlayerScene::OnDestroy() { alive_.reset(); }
+void SinglePlayerScene::OnDestroy() {
+    alive_.reset();
+}
 
 void SinglePlayerScene::Start() {
     languageManager = LanguageManager(MyTools::Language::Greek);
@@ -91,8 +99,7 @@ void SinglePlayerScene::Subscribe(bool add) {
          &SinglePlayerScene::OnWheelStoppedOnSpecialSector},
         {Keyboard::OnKeyPressedNotificaton, &SinglePlayerScene::OnKeyPressed},
         {Keyboard::OnBuyVowelKeyPressedNotificaton, &SinglePlayerScene::OnBuyVowelKeyPressed},
-        {Keyboard::OnSolvePuzzleKeyPressedNotificaton,
-         &SinglePlayerScene::OnSolvePuzzleKeyPressed},
+        {Keyboard::OnSolvePuzzleKeyPressedNotificaton, &SinglePlayerScene::OnSolvePuzzleKeyPressed},
         {Matrix::OnMatrixFinishedNotificaton, &SinglePlayerScene::OnMatrixFinished},
         {Matrix::OnMatrixPanelOpenedNotificaton, &SinglePlayerScene::OnMatrixPanelOpened},
         {MyMysteryCards::OnMysteryCardSelectedNotificaton,
@@ -137,8 +144,7 @@ void SinglePlayerScene::RequestPuzzle() {
 void SinglePlayerScene::OnPuzzleArrived(std::optional<PuzzleElement> element) {
     if (hasPuzzleLoaded || puzzleFailed_)
         return;
-    const bool usable =
-        element && element->Puzzle.find_first_not_of(" -") != std::string::npos;
+    const bool usable = element && element->Puzzle.find_first_not_of(" -") != std::string::npos;
     if (usable) {
         LayOutPuzzle(*element);
         return;
@@ -195,9 +201,8 @@ void SinglePlayerScene::CheckForRandomCharacters() {
     }
     if (consonant) {
         std::vector<std::string> candidates = Character::GetConsonants(PlayerSM->Puzzle);
-        candidates.erase(
-            std::remove_if(candidates.begin(), candidates.end(), IsSpecialCharacter),
-            candidates.end());
+        candidates.erase(std::remove_if(candidates.begin(), candidates.end(), IsSpecialCharacter),
+                         candidates.end());
         reveal(Character::GetRandomConsonant(candidates));
     }
     if (!vowel && !consonant) {
@@ -329,15 +334,33 @@ void SinglePlayerScene::SpecialSector(SectorType type) {
             UpdateBoostersUI();
             amountSector(50);
             break;
-        case SectorType::Amount1000: amountSector(1000); break;
-        case SectorType::Amount3000: amountSector(3000); break;
-        case SectorType::Amount4000: amountSector(4000); break;
-        case SectorType::Amount4500: amountSector(4500); break;
-        case SectorType::Amount6000: amountSector(6000); break;
-        case SectorType::Amount8000: amountSector(8000); break;
-        case SectorType::Amount2500: amountSector(2500); break;
-        case SectorType::Amount1500: amountSector(1500); break;
-        case SectorType::Amount2000: amountSector(2000); break;
+        case SectorType::Amount1000:
+            amountSector(1000);
+            break;
+        case SectorType::Amount3000:
+            amountSector(3000);
+            break;
+        case SectorType::Amount4000:
+            amountSector(4000);
+            break;
+        case SectorType::Amount4500:
+            amountSector(4500);
+            break;
+        case SectorType::Amount6000:
+            amountSector(6000);
+            break;
+        case SectorType::Amount8000:
+            amountSector(8000);
+            break;
+        case SectorType::Amount2500:
+            amountSector(2500);
+            break;
+        case SectorType::Amount1500:
+            amountSector(1500);
+            break;
+        case SectorType::Amount2000:
+            amountSector(2000);
+            break;
         default:
             break;
     }
@@ -607,10 +630,18 @@ void SinglePlayerScene::MysteryCard(MysteryCardType card) {
         case MysteryCardType::FreeVowel:
             FreeVowel();
             break;
-        case MysteryCardType::SmallPackOfMoney: AddRoundScore(500); break;
-        case MysteryCardType::MediumPackOfMoney: AddRoundScore(2500); break;
-        case MysteryCardType::BigPackOfMoney: AddRoundScore(5000); break;
-        case MysteryCardType::LargePackOfMoney: AddRoundScore(10000); break;
+        case MysteryCardType::SmallPackOfMoney:
+            AddRoundScore(500);
+            break;
+        case MysteryCardType::MediumPackOfMoney:
+            AddRoundScore(2500);
+            break;
+        case MysteryCardType::BigPackOfMoney:
+            AddRoundScore(5000);
+            break;
+        case MysteryCardType::LargePackOfMoney:
+            AddRoundScore(10000);
+            break;
         default:
             break;
     }
@@ -731,7 +762,9 @@ void SinglePlayerScene::OnDialogPanelClosed(const void*, const std::any& args) {
     }
 }
 
-void SinglePlayerScene::LoadScene(std::string_view scene) { runtime().LoadScene(scene); }
+void SinglePlayerScene::LoadScene(std::string_view scene) {
+    runtime().LoadScene(scene);
+}
 
 // ------------------------------------------------------------------ services
 

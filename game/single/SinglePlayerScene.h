@@ -71,7 +71,7 @@ public:
     Vortanas::Matrix* Matrix = nullptr;
     Vortanas::Keyboard* Keyboard = nullptr;
     VortanaScript* Wheel = nullptr;
-    engine::Button* TurnWheelButton = nullptr;  ///< the spin button of tap mode
+    engine::Button* TurnWheelButton = nullptr;          ///< the spin button of tap mode
     engine::GameObject* WheelStartTransform = nullptr;  ///< world positions of the slide in
     engine::GameObject* WheelFinalTransform = nullptr;
     DisplayUI* roundUI = nullptr;
@@ -97,7 +97,7 @@ public:
 
     // State of the visit (not saved).
     LanguageManager languageManager{MyTools::Language::Greek};
-    int wheelReward = 0;  ///< money per found consonant for the current call
+    int wheelReward = 0;                        ///< money per found consonant for the current call
     SectorType _sectorType = SectorType::None;  ///< sector of the last spin; None: none pending
     bool hasPuzzleLoaded = false;
     bool hasPuzzleSolved = false;

@@ -149,8 +149,8 @@ void BuildHud(engine::GameObject& canvas, SinglePlayerScene& controller, float w
     exit.AddListener([&controller] { controller.OnExitClicked(); });
     Place(exit.gameObject(), at(88, 0).x, at(0, 1316).y);
 
-    const auto display = [&](const std::string& name, const std::string& caption, float x,
-                             float y, engine::Vector2 size, float font) -> DisplayUI& {
+    const auto display = [&](const std::string& name, const std::string& caption, float x, float y,
+                             engine::Vector2 size, float font) -> DisplayUI& {
         return AddDisplay(hud, name, caption, at(x, y).x, at(x, y).y, size, font);
     };
     controller.roundUI = &display("roundUI", "ΓΥΡΟΣ", 292, 1308, {210, 88}, 56);
@@ -164,7 +164,7 @@ void BuildHud(engine::GameObject& canvas, SinglePlayerScene& controller, float w
         const char* sprite;
         const char* glyph;
         const char* caption;
-        QV_Vortana::MyLedUI* SinglePlayerScene::* field;
+        QV_Vortana::MyLedUI* SinglePlayerScene::*field;
     };
     const LampSpec lamps[] = {
         {"DoubleScoreUI", "Sector-DoubleScore", "", "Διπλοί", &SinglePlayerScene::DoubleScoreUI},
@@ -226,8 +226,8 @@ void BuildSinglePlayerScene(engine::Scene& scene, SinglePlayerData& playerSM,
     const float wheelRadius = (WheelBuilder::SECTOR_RADIUS + WheelBuilder::RIM_WIDTH) * kWheelScale;
     engine::GameObject& start =
         Place(canvas.CreateChild("WheelStartTransform"), kWheelCentre.x, -wheelRadius - 160);
-    engine::GameObject& final = Place(canvas.CreateChild("WheelFinalTransform"), kWheelCentre.x,
-                                      kWheelCentre.y);
+    engine::GameObject& final =
+        Place(canvas.CreateChild("WheelFinalTransform"), kWheelCentre.x, kWheelCentre.y);
     controller.WheelStartTransform = &start;
     controller.WheelFinalTransform = &final;
     VortanaScript& wheel =
@@ -235,13 +235,12 @@ void BuildSinglePlayerScene(engine::Scene& scene, SinglePlayerData& playerSM,
     wheel.transform().localScale = {kWheelScale, kWheelScale};
     controller.Wheel = &wheel;
 
-    controller.BuyVowelButton = &AddSideButton(canvas, "BuyVowelButton", "Αγόρασε φωνήεν",
-                                               140, kSideButtonsY);
+    controller.BuyVowelButton =
+        &AddSideButton(canvas, "BuyVowelButton", "Αγόρασε φωνήεν", 140, kSideButtonsY);
     controller.BuyVowelButton->AddListener([&controller] { controller.OnBuyVowelClicked(); });
     controller.SolvePuzzleButton =
         &AddSideButton(canvas, "SolvePuzzleButton", "Λύσε τον γρίφο", w - 140, kSideButtonsY);
-    controller.SolvePuzzleButton->AddListener(
-        [&controller] { controller.OnSolvePuzzleClicked(); });
+    controller.SolvePuzzleButton->AddListener([&controller] { controller.OnSolvePuzzleClicked(); });
 
     engine::Button& spin = AddButton(canvas, "TurnWheelButton", "ΓΥΡΝΑ", {200, 200});
     spin.gameObject().GetComponent<engine::Image>()->cornerRadius = 100;

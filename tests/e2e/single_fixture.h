@@ -55,9 +55,8 @@ protected:
     /// `dynamicAmount` makes each a dynamic category asking for that many entries).
     void Use(const std::string& puzzle, std::uint64_t seed = 12345, int dynamicAmount = 0) {
         Close();
-        assets_ = fs::temp_directory_path() /
-                  ("vortana-single-" + std::to_string(::getpid()) + "-" +
-                   std::to_string(counter_++));
+        assets_ = fs::temp_directory_path() / ("vortana-single-" + std::to_string(::getpid()) +
+                                               "-" + std::to_string(counter_++));
         fs::remove_all(assets_);
         fs::create_directories(assets_ / "puzzles");
         if (!puzzle.empty()) {
@@ -83,7 +82,8 @@ protected:
         harness_ = std::make_unique<testing_support::Harness>(options);
         game_ = std::make_unique<Vortanas::Game>(runtime());
         // Stand-ins for screens that other parts of the game register.
-        for (const char* name : {Vortanas::GameKeys::MAIN_SCENE, Vortanas::GameKeys::BOOSTERS_SCENE}) {
+        for (const char* name :
+             {Vortanas::GameKeys::MAIN_SCENE, Vortanas::GameKeys::BOOSTERS_SCENE}) {
             if (!runtime().HasScene(name))
                 runtime().RegisterScene(name, [](engine::Scene&) {});
         }

@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "e2e/single_fixture.h"
+#include "engine/Files.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "shell/LanguageManager.h"
@@ -20,7 +22,9 @@ using Vortanas::GameKeys;
 using Vortanas::LanguageManager;
 using Vortanas::MessageKeys;
 
-std::string Text(MessageKeys key) { return LanguageManager::GreekDictionary(key); }
+std::string Text(MessageKeys key) {
+    return LanguageManager::GreekDictionary(key);
+}
 
 int CountLog(const std::string& text, std::size_t since) {
     int count = 0;
@@ -63,7 +67,8 @@ TEST_P(SolvedPuzzle, IsBankedSavedAndLeadsToTheBoosters) {
     ASSERT_TRUE(Answer("ButtonB"));
 
     EXPECT_EQ(SceneName(), GameKeys::BOOSTERS_SCENE);
-    const int banked = GetParam().callFirst ? 3 * amount : Vortanas::SinglePlayerScene::MIN_BANKED_SCORE;
+    const int banked =
+        GetParam().callFirst ? 3 * amount : Vortanas::SinglePlayerScene::MIN_BANKED_SCORE;
     EXPECT_EQ(sm().GameScore, banked);
     Vortanas::SingleModeStats stats(runtime().preferences());
     stats.Load();
@@ -82,8 +87,7 @@ TEST_P(SolvedPuzzle, IsBankedSavedAndLeadsToTheBoosters) {
 INSTANTIATE_TEST_SUITE_P(
     SinglePlay, SolvedPuzzle,
     ::testing::Values(SolvedCase{true, {"Α", "Ο", "Σ", "Α", "Ι", "Ρ", "Ο", "Σ"}},
-                      SolvedCase{false,
-                                 {"Κ", "Α", "Κ", "Ο", "Σ", "Κ", "Α", "Ι", "Ρ", "Ο", "Σ"}}));
+                      SolvedCase{false, {"Κ", "Α", "Κ", "Ο", "Σ", "Κ", "Α", "Ι", "Ρ", "Ο", "Σ"}}));
 
 TEST_F(SinglePlay, LeavingASolvedPuzzleBeforeTheCongratulationsBanksIt) {
     Start();
@@ -141,10 +145,10 @@ TEST_F(SinglePlay, AVowelWithoutTheMoneyOnlyShowsItsMessage) {
 struct LeaveCase {
     int spins;
     bool byEscape;
-    std::string answer;   ///< ButtonA: yes, ButtonC: no
-    std::string scene;    ///< where the player is afterwards
-    int spinsAfter;       ///< in the asset
-    int savedSpins;       ///< in the file; 0: no file
+    std::string answer;  ///< ButtonA: yes, ButtonC: no
+    std::string scene;   ///< where the player is afterwards
+    int spinsAfter;      ///< in the asset
+    int savedSpins;      ///< in the file; 0: no file
 };
 
 class Leaving : public SinglePlay, public ::testing::WithParamInterface<LeaveCase> {};
@@ -184,11 +188,32 @@ INSTANTIATE_TEST_SUITE_P(
                       LeaveCase{2, true, "ButtonA", GameKeys::MAIN_SCENE, 5, 0},
                       LeaveCase{3, false, "ButtonC", GameKeys::SINGLE_PLAYER_SCENE, 3, 3}));
 
+TEST_F(SinglePlay, ASaveThatFailsHalfWayKeepsTheLastGoodSave) {
+    sm().Spins = 4;
+    sm().CurrentScene = GameKeys::SINGLE_PLAYER_SCENE;
+    ASSERT_TRUE(sm().SaveToFile());
+    const std::string before = *SaveFile();
+    Start();
+    ASSERT_TRUE(h().Tap("ExitButton"));
+    WaitDialog();
+    engine::SetWriteFaultForTesting(20);  // the disk fills up after 20 bytes
+    const bool answered = Answer("ButtonA");
+    engine::SetWriteFaultForTesting(-1);
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(SceneName(), GameKeys::MAIN_SCENE);
+    EXPECT_EQ(SaveFile().value_or(""), before);
+    const auto files = runtime().dataDirectory().List();
+    EXPECT_EQ(std::count_if(files.begin(), files.end(),
+                            [](const std::string& f) { return f.rfind("PlayerSM", 0) == 0; }),
+              1)
+        << "no temporary file is left beside the save";
+}
+
 TEST_F(SinglePlay, AWholeGameOfMissesEndsInGameOver) {
     SetTapMode(true);
     ASSERT_TRUE(runtime().LoadSceneNow(GameKeys::SINGLE_PLAYER_SCENE));
-    const std::vector<std::string> absentConsonants{"Β", "Γ", "Δ", "Ζ", "Θ", "Λ", "Μ", "Ν",
-                                                    "Ξ", "Π", "Τ", "Φ", "Χ", "Ψ"};
+    const std::vector<std::string> absentConsonants{"Β", "Γ", "Δ", "Ζ", "Θ", "Λ", "Μ",
+                                                    "Ν", "Ξ", "Π", "Τ", "Φ", "Χ", "Ψ"};
     const std::vector<std::string> absentVowels{"Ε", "Η", "Υ", "Ω"};
     std::vector<std::string> messages;
     int spinsTapped = 0;

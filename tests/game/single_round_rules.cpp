@@ -11,12 +11,12 @@
 
 #include "core/NotificationCenter.h"
 #include "e2e/single_fixture.h"
+#include "engine/ui/Image.h"
 #include "shell/DisplayUI.h"
 #include "shell/LanguageManager.h"
 #include "shell/MyLedUI.h"
-#include "engine/ui/Image.h"
-#include "wheels/SwipeAnimation.h"
 #include "single/MyMysteryCards.h"
+#include "wheels/SwipeAnimation.h"
 
 namespace {
 
@@ -25,7 +25,9 @@ using Vortanas::GameKeys;
 using Vortanas::LanguageManager;
 using Vortanas::MessageKeys;
 
-std::string Text(MessageKeys key) { return LanguageManager::GreekDictionary(key); }
+std::string Text(MessageKeys key) {
+    return LanguageManager::GreekDictionary(key);
+}
 
 struct ScoreCase {
     const char* name;
@@ -64,17 +66,16 @@ TEST_P(RoundScoring, PaysEveryConsonantTileTimesTheMultipliers) {
 
 INSTANTIATE_TEST_SUITE_P(
     SingleRound, RoundScoring,
-    ::testing::Values(
-        ScoreCase{"Plain1500", SectorType::Amount1500, BoosterStatus::Disabled,
-                  BoosterStatus::Disabled, 4500},
-        ScoreCase{"Double", SectorType::Amount1500, BoosterStatus::Enabled,
-                  BoosterStatus::Disabled, 9000},
-        ScoreCase{"Triple", SectorType::Amount1500, BoosterStatus::Disabled,
-                  BoosterStatus::Enabled, 13500},
-        ScoreCase{"DoubleAndTriple", SectorType::Amount1500, BoosterStatus::Enabled,
-                  BoosterStatus::Enabled, 18000},
-        ScoreCase{"DoubleScoreSector", SectorType::DoubleScore, BoosterStatus::Disabled,
-                  BoosterStatus::Disabled, 300}),
+    ::testing::Values(ScoreCase{"Plain1500", SectorType::Amount1500, BoosterStatus::Disabled,
+                                BoosterStatus::Disabled, 4500},
+                      ScoreCase{"Double", SectorType::Amount1500, BoosterStatus::Enabled,
+                                BoosterStatus::Disabled, 9000},
+                      ScoreCase{"Triple", SectorType::Amount1500, BoosterStatus::Disabled,
+                                BoosterStatus::Enabled, 13500},
+                      ScoreCase{"DoubleAndTriple", SectorType::Amount1500, BoosterStatus::Enabled,
+                                BoosterStatus::Enabled, 18000},
+                      ScoreCase{"DoubleScoreSector", SectorType::DoubleScore,
+                                BoosterStatus::Disabled, BoosterStatus::Disabled, 300}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SingleRound, VowelTilesEarnNothing) {
@@ -110,10 +111,10 @@ TEST_P(Bankrupt, TakesTheRoundAndTheBoostersButNoSpin) {
     EXPECT_EQ(Controller()->JackpotUI->Status(), GetParam().jackpotAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(SingleRound, Bankrupt,
-                         ::testing::Values(BankruptCase{BoosterStatus::Ready, BoosterStatus::Disabled},
-                                           BankruptCase{BoosterStatus::Enabled,
-                                                        BoosterStatus::Enabled}));
+INSTANTIATE_TEST_SUITE_P(
+    SingleRound, Bankrupt,
+    ::testing::Values(BankruptCase{BoosterStatus::Ready, BoosterStatus::Disabled},
+                      BankruptCase{BoosterStatus::Enabled, BoosterStatus::Enabled}));
 
 TEST_F(SingleRound, ALetterFoundOnTheWildcardWinsIt) {
     Start();
@@ -149,11 +150,13 @@ TEST_F(SingleRound, TheMysterySectorOpensTheCardsAndPlayGoesOn) {
     ASSERT_NE(runtime().Find("Canvas/MysteryCards"), nullptr);
     h().RunFor(3);
     ASSERT_TRUE(h().Tap("Card2"));
-    ASSERT_TRUE(h().RunUntil([this] { return runtime().Find("Canvas/MysteryCards") == nullptr; },
-                             10));
+    ASSERT_TRUE(
+        h().RunUntil([this] { return runtime().Find("Canvas/MysteryCards") == nullptr; }, 10));
     // Every card ends with the wheel enabled, or the vowel keyboard of a free vowel.
     EXPECT_TRUE(h().RunUntil(
-        [this] { return Wheel()->CanRotate() || Keys()->keyboardType == Vortanas::KeyboardType::Vowels; },
+        [this] {
+            return Wheel()->CanRotate() || Keys()->keyboardType == Vortanas::KeyboardType::Vowels;
+        },
         3));
 }
 
@@ -188,26 +191,26 @@ TEST_P(MysteryCard, AppliesTheChosenCard) {
 
 INSTANTIATE_TEST_SUITE_P(
     SingleRound, MysteryCard,
-    ::testing::Values(
-        CardCase{MysteryCardType::Bankrupt, 0, BoosterStatus::Disabled, BoosterStatus::Disabled},
-        CardCase{MysteryCardType::LooseHalfMoney, 1000, BoosterStatus::Disabled,
-                 BoosterStatus::Disabled},
-        CardCase{MysteryCardType::LooseQuarterMoney, 1501, BoosterStatus::Disabled,
-                 BoosterStatus::Disabled},
-        CardCase{MysteryCardType::SecondChange, 2001, BoosterStatus::Enabled,
-                 BoosterStatus::Disabled},
-        CardCase{MysteryCardType::DoubleScore, 2001, BoosterStatus::Disabled,
-                 BoosterStatus::Enabled},
-        CardCase{MysteryCardType::FreeVowel, 2001, BoosterStatus::Disabled,
-                 BoosterStatus::Disabled},
-        CardCase{MysteryCardType::SmallPackOfMoney, 2501, BoosterStatus::Disabled,
-                 BoosterStatus::Disabled},
-        CardCase{MysteryCardType::MediumPackOfMoney, 4501, BoosterStatus::Disabled,
-                 BoosterStatus::Disabled},
-        CardCase{MysteryCardType::BigPackOfMoney, 7001, BoosterStatus::Disabled,
-                 BoosterStatus::Disabled},
-        CardCase{MysteryCardType::LargePackOfMoney, 12001, BoosterStatus::Disabled,
-                 BoosterStatus::Disabled}));
+    ::testing::Values(CardCase{MysteryCardType::Bankrupt, 0, BoosterStatus::Disabled,
+                               BoosterStatus::Disabled},
+                      CardCase{MysteryCardType::LooseHalfMoney, 1000, BoosterStatus::Disabled,
+                               BoosterStatus::Disabled},
+                      CardCase{MysteryCardType::LooseQuarterMoney, 1501, BoosterStatus::Disabled,
+                               BoosterStatus::Disabled},
+                      CardCase{MysteryCardType::SecondChange, 2001, BoosterStatus::Enabled,
+                               BoosterStatus::Disabled},
+                      CardCase{MysteryCardType::DoubleScore, 2001, BoosterStatus::Disabled,
+                               BoosterStatus::Enabled},
+                      CardCase{MysteryCardType::FreeVowel, 2001, BoosterStatus::Disabled,
+                               BoosterStatus::Disabled},
+                      CardCase{MysteryCardType::SmallPackOfMoney, 2501, BoosterStatus::Disabled,
+                               BoosterStatus::Disabled},
+                      CardCase{MysteryCardType::MediumPackOfMoney, 4501, BoosterStatus::Disabled,
+                               BoosterStatus::Disabled},
+                      CardCase{MysteryCardType::BigPackOfMoney, 7001, BoosterStatus::Disabled,
+                               BoosterStatus::Disabled},
+                      CardCase{MysteryCardType::LargePackOfMoney, 12001, BoosterStatus::Disabled,
+                               BoosterStatus::Disabled}));
 
 TEST_F(SingleRound, RandomLetterBoostersOpenTheirLettersForNothing) {
     sm().RandomVowel = BoosterStatus::Enabled;
@@ -273,10 +276,12 @@ TEST_F(SingleRound, TapModeSpinsByTheButtonAndLocksTheSideButtons) {
     ASSERT_TRUE(h().Tap("TurnWheelButton"));
     EXPECT_EQ(h().Object("TurnWheelButton"), nullptr);
     EXPECT_FALSE(Controller()->SolvePuzzleButton->interactable);
-    EXPECT_TRUE(h().RunUntil([this] { return Keys()->IsShown() || !Dialogs().empty() ||
-                                             runtime().Find("Canvas/MysteryCards") != nullptr ||
-                                             Wheel()->CanRotate(); },
-                             30))
+    EXPECT_TRUE(h().RunUntil(
+        [this] {
+            return Keys()->IsShown() || !Dialogs().empty() ||
+                   runtime().Find("Canvas/MysteryCards") != nullptr || Wheel()->CanRotate();
+        },
+        30))
         << "the wheel stops by itself";
 }
 
@@ -287,8 +292,8 @@ TEST_F(SingleRound, SwipeModeHasNoSpinButton) {
 }
 
 TEST(SingleRoundLabel, CountsFiveRoundsPerLevel) {
-    const std::pair<int, const char*> cases[] = {
-        {1, "1 - 1"}, {5, "1 - 5"}, {6, "2 - 1"}, {7, "2 - 2"}, {10, "2 - 5"}, {11, "3 - 1"}};
+    const std::pair<int, const char*> cases[] = {{1, "1 - 1"}, {5, "1 - 5"},  {6, "2 - 1"},
+                                                 {7, "2 - 2"}, {10, "2 - 5"}, {11, "3 - 1"}};
     for (const auto& [round, label] : cases)
         EXPECT_EQ(Vortanas::SinglePlayerScene::RoundLabel(round), label) << round;
 }
