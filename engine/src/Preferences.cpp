@@ -69,7 +69,7 @@ std::string Preferences::ToJson() const {
     for (const auto& [key, value] : values_) {
         std::visit([&](const auto& v) { json[key] = v; }, value);
     }
-    return json.dump();
+    return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 bool Preferences::Save() const {

@@ -140,6 +140,15 @@ TEST_F(FilesTest, PreferencesSurviveARestart) {
     EXPECT_EQ(again.GetInt("Missing", -4), -4);
 }
 
+TEST_F(FilesTest, AnInvalidUtf8ValueDoesNotStopTheStoreFromSaving) {
+    auto& prefs = h.runtime().preferences();
+    prefs.SetString("Name", std::string("Ν\xCE"));
+    prefs.SetInt("Kept", 7);
+    EXPECT_TRUE(prefs.Save());
+    h.Restart();
+    EXPECT_EQ(h.runtime().preferences().GetInt("Kept"), 7);
+}
+
 TEST_F(FilesTest, ACorruptPreferencesFileIsTreatedAsEmpty) {
     ASSERT_TRUE(dir().WriteAllText("prefs.json", "{\"a\":1"));
     h.Restart();

@@ -77,7 +77,8 @@ SpriteAtlas::Source* SpriteAtlas::Lookup(std::string_view name) {
         Index();
     const auto it = sources_.find(name);
     if (it == sources_.end()) {
-        Report(name, "Unknown sprite " + std::string(name));
+        if (reported_.find(name) == reported_.end())  // no message built per frame
+            Report(name, "Unknown sprite " + std::string(name));
         return nullptr;
     }
     Source& source = it->second;

@@ -16,12 +16,18 @@ public:
     virtual int Play(const AudioClip& clip, float volume) = 0;
     virtual void Stop(int channel) = 0;
     virtual bool IsPlaying(int channel) const = 0;
-    /// Names of the clips played so far, in order (every device keeps them).
+    /// Names of the clips played, in order (every device keeps the most recent
+    /// kPlayedKept of them).
     const std::vector<std::string>& Played() const { return played_; }
     void ClearPlayed() { played_.clear(); }
+    static constexpr std::size_t kPlayedKept = 4096;
 
 protected:
-    void Record(const std::string& name) { played_.push_back(name); }
+    void Record(const std::string& name) {
+        if (played_.size() >= kPlayedKept)
+            played_.erase(played_.begin(), played_.begin() + kPlayedKept / 2);
+        played_.push_back(name);
+    }
 
 private:
     std::vector<std::string> played_;
