@@ -153,7 +153,7 @@ void MyMysteryCards::CardSelected(MysteryCardType cardType) {
     StartCoroutine(IHide(originalPosition, cardType));
 }
 
-engine::Routine MyMysteryCards::IShow(engine::Vector3 target) {
+engine::Routine MyMysteryCards::ISlide(engine::Vector3 target) {
     float factor = 0;
     while (true) {
         factor += MOVE_RATE * deltaTime();
@@ -162,6 +162,10 @@ engine::Routine MyMysteryCards::IShow(engine::Vector3 target) {
             break;
         co_await engine::NextFrame{};
     }
+}
+
+engine::Routine MyMysteryCards::IShow(engine::Vector3 target) {
+    co_await ISlide(target);
     co_await engine::WaitSeconds{SHOW_PAUSE};
 }
 
@@ -204,14 +208,7 @@ engine::Routine MyMysteryCards::IFlip(engine::Button* card, std::string endImage
 }
 
 engine::Routine MyMysteryCards::IHide(engine::Vector3 target, MysteryCardType cardType) {
-    float factor = 0;
-    while (true) {
-        factor += MOVE_RATE * deltaTime();
-        transform().SetPosition(engine::Vector3::Lerp(transform().position(), target, factor));
-        if (factor >= 1)
-            break;
-        co_await engine::NextFrame{};
-    }
+    co_await ISlide(target);
     co_await engine::WaitSeconds{REPORT_DELAY};
     MyTools::NotificationExtensions::PostNotification(this, OnMysteryCardSelectedNotificaton,
                                                       MyTools::Box(cardType));

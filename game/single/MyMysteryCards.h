@@ -110,6 +110,8 @@ public:
     engine::Routine IHide(engine::Vector3 target, MysteryCardType cardType);
 
 private:
+    /// Eases the panel towards `target` frame by frame; ends in the frame it gets there.
+    engine::Routine ISlide(engine::Vector3 target);
     void Choose(int index);
     engine::Vector3 SlideInTarget() const;
 };

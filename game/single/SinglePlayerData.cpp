@@ -99,16 +99,7 @@ bool SinglePlayerData::SaveToFile() const {
 
 bool SinglePlayerData::HasSavedGame() const {
     SinglePlayerData probe = *this;
-    switch (SaveFiles(*directory_).Load(GameKeys::PLAYER_SM_SAVE_FILE, probe)) {
-        case SaveFiles::LoadStatus::Loaded:
-            return true;
-        case SaveFiles::LoadStatus::Damaged:
-            PutDamagedFileAside();
-            return false;
-        case SaveFiles::LoadStatus::Missing:
-            break;
-    }
-    return false;
+    return probe.LoadFromFile();
 }
 
 bool SinglePlayerData::LoadFromFile() {

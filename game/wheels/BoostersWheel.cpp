@@ -12,8 +12,8 @@
 #include "engine/ui/Text.h"
 #include "wheels/BoosterSectors.h"
 #include "wheels/InputManager.h"
-#include "wheels/SwipeAnimation.h"
 #include "wheels/VortanaScript.h"
+#include "wheels/WheelBuilder.h"
 #include "wheels/WheelSpin.h"
 
 namespace Vortanas {
@@ -52,14 +52,7 @@ void BoostersWheel::InitWheel() {
 }
 
 std::vector<std::string> BoostersWheel::IconSprites() const {
-    std::vector<std::string> sprites;
-    if (Icons == nullptr)
-        return sprites;
-    for (const auto& child : Icons->children()) {
-        if (const auto* image = child->GetComponent<engine::Image>())
-            sprites.push_back(image->sprite);
-    }
-    return sprites;
+    return WheelBuilder::IconSprites(Icons);
 }
 
 // ------------------------------------------------------------ enabling, moving
@@ -70,13 +63,7 @@ void BoostersWheel::CanRotate(bool value) {
 }
 
 void BoostersWheel::SwipeAnimation(bool value) {
-    if (SwipeIcon == nullptr)
-        return;
-    if (value && !_isSwipeOff) {
-        SwipeIcon->StartAnimation();
-    } else {
-        SwipeIcon->StopAnimation();
-    }
+    WheelSpin::ShowHint(SwipeIcon, value && !_isSwipeOff);
 }
 
 void BoostersWheel::MoveTo(engine::Vector3 start, engine::Vector3 final) {
@@ -149,12 +136,8 @@ int BoostersWheel::GetSectorIndex(float rotation) {
 }
 
 void BoostersWheel::Update() {
-    if (!_isSwipeOff) {
-        const MyTools::InputManager* input = MyTools::InputManager::Instance();
-        if (input != nullptr && input->right &&
-            input->SwipeMagnitude() >= VortanaScript::SWIPE_THRESHOLD)
-            SwipeRightDetected();
-    }
+    if (!_isSwipeOff && WheelSpin::SwipedRight())
+        SwipeRightDetected();
     UpdateDisplay();
 }
 

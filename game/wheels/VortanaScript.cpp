@@ -1,21 +1,18 @@
 #include "wheels/VortanaScript.h"
 
 #include <charconv>
-#include <cmath>
 
 #include "core/NotificationExtensions.h"
 #include "core/SoundManager.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
-#include "engine/Runtime.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "wheels/InputManager.h"
 #include "wheels/SectorsScript.h"
-#include "wheels/SwipeAnimation.h"
+#include "wheels/WheelBuilder.h"
 #include "wheels/WheelLayouts.h"
+#include "wheels/WheelSpin.h"
 
 namespace Vortanas {
 namespace {
@@ -118,33 +115,15 @@ void VortanaScript::CanRotate(bool value) {
 }
 
 void VortanaScript::SwipeAnimation(bool value) {
-    if (SwipeIcon == nullptr)
-        return;
-    if (value && !_isSwipeOff) {
-        SwipeIcon->StartAnimation();
-    } else {
-        SwipeIcon->StopAnimation();
-    }
+    WheelSpin::ShowHint(SwipeIcon, value && !_isSwipeOff);
 }
 
 void VortanaScript::MoveTo(engine::Vector3 start, engine::Vector3 final) {
     if (isAnimating)
         return;
     isAnimating = true;
-    if (!StartCoroutine(IMove(start, final)))
+    if (!StartCoroutine(WheelSpin::Move(&transform(), start, final, MOVE_TIME, &isAnimating)))
         isAnimating = false;
-}
-
-engine::Routine VortanaScript::IMove(engine::Vector3 start, engine::Vector3 final) {
-    constexpr float rate = 1 / MOVE_TIME;
-    float t = 0;
-    while (t < 1) {
-        t += deltaTime() * rate;
-        transform().SetPosition(engine::Vector3::Lerp(start, final, t));
-        co_await engine::NextFrame{};
-    }
-    transform().SetPosition(final);
-    isAnimating = false;
 }
 
 // ------------------------------------------------------------------ layouts
@@ -249,14 +228,7 @@ void VortanaScript::PostReady() {
 }
 
 std::vector<std::string> VortanaScript::IconSprites() const {
-    std::vector<std::string> sprites;
-    if (Icons == nullptr)
-        return sprites;
-    for (const auto& child : Icons->children()) {
-        if (const auto* image = child->GetComponent<engine::Image>())
-            sprites.push_back(image->sprite);
-    }
-    return sprites;
+    return WheelBuilder::IconSprites(Icons);
 }
 
 // ----------------------------------------------------------------- spinning
@@ -280,11 +252,7 @@ void VortanaScript::Spin(float power, float angularDrag) {
     engine::Rigidbody2D* body = Body();
     if (body == nullptr)
         return;
-    // The wheel turns only about the axis facing the viewer, so its own rotation
-    // adds nothing to the force.
-    const engine::Vector2 force{power, 0};
-    body->SetAngularDrag(angularDrag);
-    body->AddForceAtPosition(force, Wheel->transform.position().xy() + PUSH_OFFSET);
+    WheelSpin::Push(*body, power, angularDrag);
     Invoke([this] { StartCoroutine(WaitToStopWheel()); }, STOP_WATCH_DELAY);
 }
 
@@ -303,9 +271,7 @@ engine::Routine VortanaScript::WaitToStopWheel() {
     engine::Rigidbody2D* body = Body();
     if (body == nullptr)
         co_return;
-    while (std::abs(body->angularVelocity()) > STOP_SPEED)
-        co_await engine::NextFrame{};
-    body->SetAngularVelocity(0);
+    co_await WheelSpin::WaitUntilSlow(body);
     const int index = GetSectorIndex(body->rotation());
     _specialIndex = index;
 
@@ -363,12 +329,7 @@ void VortanaScript::WheelStoppedSound(Vortanas::SectorType type) {
 // ------------------------------------------------------- display and tick
 
 int VortanaScript::GetSectorIndex(float rotation) {
-    if (!std::isfinite(rotation))
-        return 0;
-    float a = 360.0f - std::abs(std::fmod(rotation, 360.0f)) + 7.5f;
-    if (a >= 360.0f)
-        a -= 360.0f;
-    return static_cast<int>((a - std::fmod(a, 15.0f)) / 15.0f);
+    return WheelSpin::SectorIndex(rotation, kCount);
 }
 
 std::string_view VortanaScript::SectorText(int index) {
@@ -390,11 +351,8 @@ std::string_view VortanaScript::SectorText(int index) {
 }
 
 void VortanaScript::Update() {
-    if (!_isSwipeOff) {
-        const MyTools::InputManager* input = MyTools::InputManager::Instance();
-        if (input != nullptr && input->right && input->SwipeMagnitude() >= SWIPE_THRESHOLD)
-            SwipeRightDetected();
-    }
+    if (!_isSwipeOff && WheelSpin::SwipedRight())
+        SwipeRightDetected();
     UpdateDisplay();
 }
 
@@ -410,16 +368,8 @@ void VortanaScript::UpdateDisplay() {
     }
     if (index != oldIndex) {
         oldIndex = index;
-        PlayTick();
+        WheelSpin::PlayTick(gameObject(), SoundManager);
     }
-}
-
-void VortanaScript::PlayTick() {
-    const auto* tick = gameObject().GetComponent<engine::AudioSource>();
-    if (tick == nullptr || tick->clip.empty() || SoundManager == nullptr ||
-        !SoundManager->IsSoundOn())
-        return;
-    runtime().audio().Play(tick->clip, tick->volume);
 }
 
 // --------------------------------------------------------------- references

@@ -150,9 +150,7 @@ protected:
     void Update() override;
 
 private:
-    engine::Routine IMove(engine::Vector3 start, engine::Vector3 final);
     void UpdateDisplay();
-    void PlayTick();
     /// The atlas names of the icon images under Icons, in order.
     std::vector<std::string> IconSprites() const;
     void PostReady();

@@ -20,7 +20,6 @@ namespace Vortanas {
 namespace {
 
 constexpr int kSectors = SectorsScript::SECTOR_COUNT;
-constexpr float kStep = 360.0f / kSectors;
 
 /// Colours of the amount sectors in the scene, around the wheel.
 constexpr engine::Color kSceneColors[] = {
@@ -44,15 +43,10 @@ constexpr const char* kIconNames[] = {"Bankrupt", "DoubleScore", "SecondChance",
                                       "LoseTurn", "Jackpot",     "Wildcard"};
 
 SectorScript& BuildSector(engine::GameObject& layer, int index, engine::Color sceneColor) {
-    engine::GameObject& object = layer.CreateChild("Sector" + std::to_string(index));
-    object.transform.localRotation = -kStep * static_cast<float>(index);
-    object.transform.size = {2 * WheelBuilder::SECTOR_RADIUS, 2 * WheelBuilder::SECTOR_RADIUS};
-
-    auto& shape = object.AddComponent<SectorShape>();
-    shape.innerRadius = 0;
-    shape.outerRadius = WheelBuilder::SECTOR_RADIUS;
-    shape.sweep = kStep;
+    SectorShape& shape =
+        WheelBuilder::AddSector(layer, index, kSectors, WheelBuilder::SECTOR_RADIUS);
     shape.color = sceneColor;
+    engine::GameObject& object = shape.gameObject();
 
     auto& sector = object.AddComponent<SectorScript>();
     sector.Shape = &shape;
@@ -99,8 +93,11 @@ SectorsScript& BuildLayer(engine::GameObject& wheel, const char* name, bool hidd
     return layer;
 }
 
-engine::Image& AddSprite(engine::GameObject& parent, const char* name, const char* sprite,
-                         engine::Vector2 size, engine::Vector3 position) {
+}  // namespace
+
+engine::Image& WheelBuilder::AddSprite(engine::GameObject& parent, const std::string& name,
+                                       const char* sprite, engine::Vector2 size,
+                                       engine::Vector3 position) {
     engine::GameObject& object = parent.CreateChild(name);
     object.transform.size = size;
     object.transform.localPosition = position;
@@ -111,15 +108,82 @@ engine::Image& AddSprite(engine::GameObject& parent, const char* name, const cha
     return image;
 }
 
-engine::AudioSource* AddSound(engine::GameObject& parent, const char* name,
-                              engine::AudioClip clip) {
+engine::AudioSource* WheelBuilder::AddSound(engine::GameObject& parent, const char* name,
+                                            engine::AudioClip clip) {
     engine::GameObject& object = parent.CreateChild(name);
     auto& source = object.AddComponent<engine::AudioSource>();
     source.clip = std::move(clip);
     return &source;
 }
 
-}  // namespace
+void WheelBuilder::AddTick(engine::GameObject& root) {
+    auto& tick = root.AddComponent<engine::AudioSource>();
+    tick.clip = WheelSounds::Tick();
+    tick.volume = 0.6f;
+}
+
+engine::GameObject& WheelBuilder::AddBody(engine::GameObject& root, float radius, float mass,
+                                          float inertia) {
+    engine::GameObject& body = root.CreateChild("Wheel");
+    body.transform.size = {2 * radius, 2 * radius};
+    auto& rigidbody = body.AddComponent<engine::Rigidbody2D>();
+    rigidbody.mass = mass;
+    rigidbody.inertia = inertia;
+    return body;
+}
+
+SectorShape& WheelBuilder::AddSector(engine::GameObject& layer, int index, int sectors,
+                                     float radius) {
+    const float step = 360.0f / static_cast<float>(sectors);
+    engine::GameObject& object = layer.CreateChild("Sector" + std::to_string(index));
+    object.transform.localRotation = -step * static_cast<float>(index);
+    object.transform.size = {2 * radius, 2 * radius};
+    auto& shape = object.AddComponent<SectorShape>();
+    shape.innerRadius = 0;
+    shape.outerRadius = radius;
+    shape.sweep = step;
+    return shape;
+}
+
+engine::GameObject& WheelBuilder::AddDisplay(engine::GameObject& root, float height,
+                                             float plateWidth, float textWidth) {
+    engine::GameObject& plate = root.CreateChild("DisplayPlate");
+    plate.transform.localPosition = {0, height, 0};
+    plate.transform.size = {plateWidth, 104};
+    auto& plateImage = plate.AddComponent<engine::Image>();
+    plateImage.color = engine::Color::Rgb(10, 16, 92);
+    plateImage.cornerRadius = 52;
+    plateImage.borderWidth = 6;
+    plateImage.borderColor = engine::Color::Rgb(255, 196, 36);
+    plateImage.raycastTarget = false;
+    engine::GameObject& display = plate.CreateChild("Display");
+    display.transform.size = {textWidth, 90};
+    auto& label = display.AddComponent<engine::Text>();
+    label.style.fontSize = 60;
+    label.style.bold = true;
+    label.style.wrap = false;
+    label.style.color = engine::Color::White();
+    label.bestFit = true;
+    return display;
+}
+
+std::vector<std::string> WheelBuilder::IconSprites(const engine::GameObject* icons) {
+    std::vector<std::string> sprites;
+    if (icons == nullptr)
+        return sprites;
+    for (const auto& child : icons->children()) {
+        if (const auto* image = child->GetComponent<engine::Image>())
+            sprites.push_back(image->sprite);
+    }
+    return sprites;
+}
+
+SwipeAnimation& WheelBuilder::AddSwipeIcon(engine::GameObject& root, engine::Vector3 start,
+                                           engine::Vector3 end) {
+    SwipeAnimation& hint = BuildSwipeHint(root, start, end, 1.2f);
+    hint.gameObject().name = "SwipeIcon";
+    return hint;
+}
 
 VortanaScript& WheelBuilder::BuildWheel(engine::GameObject& parent,
                                         Vortanas::SoundManager* soundManager,
@@ -130,17 +194,11 @@ VortanaScript& WheelBuilder::BuildWheel(engine::GameObject& parent,
         root.transform.localPosition = localPosition;
         const float outer = SECTOR_RADIUS + RIM_WIDTH;
         root.transform.size = {2 * outer, 2 * outer};
-        auto& tick = root.AddComponent<engine::AudioSource>();
-        tick.clip = WheelSounds::Tick();
-        tick.volume = 0.6f;
+        AddTick(root);
         auto& wheel = root.AddComponent<VortanaScript>();
         wheel.SoundManager = soundManager;
 
-        engine::GameObject& body = root.CreateChild("Wheel");
-        body.transform.size = {2 * outer, 2 * outer};
-        auto& rigidbody = body.AddComponent<engine::Rigidbody2D>();
-        rigidbody.mass = WHEEL_MASS;
-        rigidbody.inertia = WHEEL_INERTIA;
+        engine::GameObject& body = AddBody(root, outer, WHEEL_MASS, WHEEL_INERTIA);
         auto& back = body.AddComponent<WheelRim>();
         back.part = WheelRim::Part::Back;
         back.radius = SECTOR_RADIUS;
@@ -163,24 +221,7 @@ VortanaScript& WheelBuilder::BuildWheel(engine::GameObject& parent,
         wheel.Top = &AddSprite(root, "Top", "Wheel-Pointer", {92, 117}, {0, SECTOR_RADIUS + 46, 0})
                          .gameObject();
 
-        engine::GameObject& plate = root.CreateChild("DisplayPlate");
-        plate.transform.localPosition = {0, DISPLAY_HEIGHT, 0};
-        plate.transform.size = {640, 104};
-        auto& plateImage = plate.AddComponent<engine::Image>();
-        plateImage.color = engine::Color::Rgb(10, 16, 92);
-        plateImage.cornerRadius = 52;
-        plateImage.borderWidth = 6;
-        plateImage.borderColor = engine::Color::Rgb(255, 196, 36);
-        plateImage.raycastTarget = false;
-        engine::GameObject& display = plate.CreateChild("Display");
-        display.transform.size = {580, 90};
-        auto& label = display.AddComponent<engine::Text>();
-        label.style.fontSize = 60;
-        label.style.bold = true;
-        label.style.wrap = false;
-        label.style.color = engine::Color::White();
-        label.bestFit = true;
-        wheel.Display = &display;
+        wheel.Display = &AddDisplay(root, DISPLAY_HEIGHT, 640, 580);
 
         engine::GameObject& icons = root.CreateChild("Icons");
         for (std::size_t i = 0; i < std::size(kIconSprites); ++i)
@@ -188,9 +229,7 @@ VortanaScript& WheelBuilder::BuildWheel(engine::GameObject& parent,
         icons.SetActive(false);
         wheel.Icons = &icons;
 
-        SwipeAnimation& hint = BuildSwipeHint(root, {-260, 180, 0}, {260, 180, 0}, 1.2f);
-        hint.gameObject().name = "SwipeIcon";
-        wheel.SwipeIcon = &hint;
+        wheel.SwipeIcon = &AddSwipeIcon(root, {-260, 180, 0}, {260, 180, 0});
 
         wheel.audioJackpot = AddSound(root, "audioJackpot", WheelSounds::Jackpot());
         wheel.audioBankrupt = AddSound(root, "audioBankrupt", WheelSounds::Bankrupt());

@@ -15,15 +15,23 @@
 // Each SectorN has an Icon and the labels Digit0 … Digit3 (Digit0 nearest the
 // rim). Sector i is centred 15 × i degrees clockwise from the top.
 
+#include <string>
+#include <vector>
+
 #include "engine/Math.h"
+#include "engine/audio/AudioClip.h"
 
 namespace engine {
+class AudioSource;
 class GameObject;
-}
+class Image;
+}  // namespace engine
 
 namespace Vortanas {
 
+class SectorShape;
 class SoundManager;
+class SwipeAnimation;
 class VortanaScript;
 
 class WheelBuilder {
@@ -48,6 +56,37 @@ public:
     static Vortanas::VortanaScript& BuildWheel(engine::GameObject& parent,
                                                Vortanas::SoundManager* soundManager,
                                                engine::Vector3 localPosition);
+
+    // Parts shared by the wheels' builders; each is created as the last child of
+    // the object it is given, to be called inside engine::Runtime::Build.
+
+    /// A child `name` showing `sprite` at its own aspect, taking no pointer events.
+    static engine::Image& AddSprite(engine::GameObject& parent, const std::string& name,
+                                    const char* sprite, engine::Vector2 size,
+                                    engine::Vector3 position);
+    /// A child `name` holding an engine::AudioSource of `clip`.
+    static engine::AudioSource* AddSound(engine::GameObject& parent, const char* name,
+                                         engine::AudioClip clip);
+    /// The tick: an engine::AudioSource on `root` (add it before any other source).
+    static void AddTick(engine::GameObject& root);
+    /// The child "Wheel", `2 × radius` square, with an engine::Rigidbody2D of `mass`
+    /// and `inertia`.
+    static engine::GameObject& AddBody(engine::GameObject& root, float radius, float mass,
+                                       float inertia);
+    /// The child "Sector<index>" of `layer`: a pie slice of `radius` and 360 / `sectors`
+    /// degrees, centred `index` slices clockwise from the top.
+    static Vortanas::SectorShape& AddSector(engine::GameObject& layer, int index, int sectors,
+                                            float radius);
+    /// The child "DisplayPlate", `plateWidth` wide at `height` above the centre, and its
+    /// label "Display", `textWidth` wide; returns the label's object.
+    static engine::GameObject& AddDisplay(engine::GameObject& root, float height, float plateWidth,
+                                          float textWidth);
+    /// The atlas names of the icon images under `icons` (a wheel's Icons), in order;
+    /// empty for null.
+    static std::vector<std::string> IconSprites(const engine::GameObject* icons);
+    /// The swipe hint "SwipeIcon", sliding from `start` to `end`.
+    static Vortanas::SwipeAnimation& AddSwipeIcon(engine::GameObject& root, engine::Vector3 start,
+                                                  engine::Vector3 end);
 };
 
 }  // namespace Vortanas

@@ -7,6 +7,8 @@
 #include "engine/Runtime.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "wheels/InputManager.h"
+#include "wheels/SwipeAnimation.h"
 #include "wheels/VortanaScript.h"
 
 namespace Vortanas {
@@ -55,6 +57,22 @@ void WheelSpin::PlayTick(engine::GameObject& object, Vortanas::SoundManager* sou
         !soundManager->IsSoundOn())
         return;
     object.runtime().audio().Play(tick->clip, tick->volume);
+}
+
+bool WheelSpin::SwipedRight() {
+    const MyTools::InputManager* input = MyTools::InputManager::Instance();
+    return input != nullptr && input->right &&
+           input->SwipeMagnitude() >= VortanaScript::SWIPE_THRESHOLD;
+}
+
+void WheelSpin::ShowHint(Vortanas::SwipeAnimation* hint, bool shown) {
+    if (hint == nullptr)
+        return;
+    if (shown) {
+        hint->StartAnimation();
+    } else {
+        hint->StopAnimation();
+    }
 }
 
 }  // namespace Vortanas

@@ -2,9 +2,10 @@
 // The spin-and-stop mechanism shared by the wheels that turn on a pinned
 // engine::Rigidbody2D: reading the sector under the pointer from the rotation,
 // the push, the watch that stops the body dead once it is slow enough, the move
-// of a wheel onto the screen and the tick of the pointer. The timings and limits
-// are the main wheel's (VortanaScript). The routines must be started by the
-// component that owns the objects they are given, so that they end with it.
+// of a wheel onto the screen, the tick of the pointer, the right-swipe check and
+// the swipe hint. The timings and limits are the main wheel's (VortanaScript).
+// The routines must be started by the component that owns the objects they are
+// given, so that they end with it.
 
 #include "engine/Math.h"
 #include "engine/Routine.h"
@@ -18,6 +19,7 @@ class Transform;
 namespace Vortanas {
 
 class SoundManager;
+class SwipeAnimation;
 
 class WheelSpin {
 public:
@@ -46,6 +48,13 @@ public:
     /// Plays once the clip of the first engine::AudioSource on `object` (the tick),
     /// when sound is on. Nothing without a source, clip or switch.
     static void PlayTick(engine::GameObject& object, Vortanas::SoundManager* soundManager);
+
+    /// True when this frame's input holds a right swipe of at least
+    /// VortanaScript::SWIPE_THRESHOLD; false without an input manager.
+    static bool SwipedRight();
+
+    /// Starts the swipe hint when `shown`, stops it otherwise; nothing for null.
+    static void ShowHint(Vortanas::SwipeAnimation* hint, bool shown);
 };
 
 }  // namespace Vortanas

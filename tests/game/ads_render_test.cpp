@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -18,26 +17,14 @@
 #include "ads/VideoRewardedAds.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
-#include "engine/render/Backends.h"
 #include "shell/ShellScenes.h"
-#include "support/Harness.h"
+#include "support/Offscreen.h"
 
 namespace {
 
-class AdsRenderTest : public ::testing::Test {
+class AdsRenderTest : public testing_support::OffscreenTest {
 protected:
-    AdsRenderTest() {
-        dataDir = std::filesystem::temp_directory_path() /
-                  ("vortana-render-" +
-                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dataDir);
-        engine::RuntimeConfig config;
-        config.dataDir = dataDir;
-        config.assetsDir = testing_support::AssetsDir();
-        engine::RenderSettings settings;
-        settings.assetsDir = config.assetsDir;
-        runtime =
-            std::make_unique<engine::Runtime>(config, engine::MakeOffscreenRenderer(settings));
+    AdsRenderTest() : OffscreenTest("vortana-render-") {
         runtime->drawEveryFrame = false;
         Vortanas::RegisterShellScenes(*runtime);
         runtime->RegisterScene("AdsRenderScene", [this](engine::Scene& scene) {
@@ -47,31 +34,10 @@ protected:
         });
         runtime->LoadSceneNow("AdsRenderScene");
     }
-    ~AdsRenderTest() override {
-        runtime.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dataDir, ec);
-    }
-    void RunFor(double seconds) {
-        for (double t = 0; t < seconds; t += 1.0 / 60)
-            runtime->Frame(1.0f / 60);
-    }
     engine::GameObject& managerObject() {
         return MyUtilities::AdsManager::Instance()->gameObject();
     }
-    /// Draws the current state and saves it under `name`; true when every copy was written.
-    bool Save(const std::string& name) {
-        runtime->DrawNow();
-        bool ok =
-            runtime->renderer().SaveScreenshot(std::filesystem::path(VORTANA_BINARY_DIR) / name);
-        if (const char* dir = std::getenv("VORTANA_SCREENSHOT_DIR"); dir && *dir)
-            ok = runtime->renderer().SaveScreenshot(std::filesystem::path(dir) / name) && ok;
-        return ok &&
-               std::filesystem::file_size(std::filesystem::path(VORTANA_BINARY_DIR) / name) > 0;
-    }
 
-    std::filesystem::path dataDir;
-    std::unique_ptr<engine::Runtime> runtime;
     MyUtilities::VideoRewardedAds* rewarded = nullptr;
 };
 

@@ -13,23 +13,17 @@
 #include "board/Matrix.h"
 #include "core/SoundManager.h"
 #include "engine/Runtime.h"
-#include "engine/render/Backends.h"
 #include "engine/ui/Image.h"
-#include "support/Harness.h"
+#include "support/Offscreen.h"
 
 namespace {
 
-TEST(BoardRenderTest, BoardMidPuzzle) {
-    const std::filesystem::path dataDir =
-        std::filesystem::temp_directory_path() / "vortana-render-board";
-    std::filesystem::remove_all(dataDir);
-    engine::RuntimeConfig config;
-    config.dataDir = dataDir;
-    config.assetsDir = testing_support::AssetsDir();
-    engine::RenderSettings settings;
-    settings.assetsDir = config.assetsDir;
-    auto runtime =
-        std::make_unique<engine::Runtime>(config, engine::MakeOffscreenRenderer(settings));
+class BoardRenderTest : public testing_support::OffscreenTest {
+protected:
+    BoardRenderTest() : OffscreenTest("vortana-render-board-") {}
+};
+
+TEST_F(BoardRenderTest, BoardMidPuzzle) {
     ASSERT_TRUE(runtime->renderer().Draws());
     runtime->drawEveryFrame = false;
     Vortanas::SoundManager sound(runtime->preferences());
@@ -46,19 +40,15 @@ TEST(BoardRenderTest, BoardMidPuzzle) {
         matrix = &Vortanas::BuildBoard(canvas, &sound);
     });
     ASSERT_TRUE(runtime->LoadSceneNow("BoardRenderScene"));
-    const auto run = [&](double seconds) {
-        for (double t = 0; t < seconds; t += 1.0 / 60)
-            runtime->Frame(1.0f / 60);
-    };
-    run(0.1);
+    RunFor(0.1);
     matrix->Init("ΠΑΡΟΙΜΙΕΣ", "ΚΑΛΥΤΕΡΑ ΑΡΓΑ,-ΠΑΡΑ ΠΟΤΕ");
-    run(5);
+    RunFor(5);
     matrix->OpenPanelsWith(std::vector<std::string>{"Ρ", "Τ"});
-    run(6);
+    RunFor(6);
     matrix->OpenPanelsWith("Α");
-    run(8);
+    RunFor(8);
     matrix->OpenPanelsWith("Λ");
-    run(1.3);  // the Λ is half turned
+    RunFor(1.3);  // the Λ is half turned
     runtime->DrawNow();
 
     const std::filesystem::path out = std::filesystem::path(VORTANA_BINARY_DIR) / "board.png";
@@ -68,8 +58,6 @@ TEST(BoardRenderTest, BoardMidPuzzle) {
         EXPECT_TRUE(runtime->renderer().SaveScreenshot(std::filesystem::path(dir) / "board.png"));
     }
     runtime.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(dataDir, ec);
 }
 
 }  // namespace

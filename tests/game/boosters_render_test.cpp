@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -16,32 +15,20 @@
 #include "engine/Random.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
-#include "engine/render/Backends.h"
 #include "engine/render/PixelImage.h"
 #include "single/BoostersScene.h"
 #include "single/BoostersSceneBuilder.h"
 #include "single/SinglePlayerData.h"
-#include "support/Harness.h"
+#include "support/Offscreen.h"
 #include "wheels/BoostersWheel.h"
 #include "wheels/BoostersWheelBuilder.h"
 
 namespace {
 
-class BoostersRenderTest : public ::testing::Test {
+class BoostersRenderTest : public testing_support::OffscreenTest {
 protected:
-    BoostersRenderTest() {
-        dataDir = std::filesystem::temp_directory_path() /
-                  ("vortana-render-" +
-                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dataDir);
+    BoostersRenderTest() : OffscreenTest("vortana-render-") {
         engine::Random::Seed(2024);
-        engine::RuntimeConfig config;
-        config.dataDir = dataDir;
-        config.assetsDir = testing_support::AssetsDir();
-        engine::RenderSettings settings;
-        settings.assetsDir = config.assetsDir;
-        runtime =
-            std::make_unique<engine::Runtime>(config, engine::MakeOffscreenRenderer(settings));
         runtime->drawEveryFrame = false;
         sound = std::make_unique<Vortanas::SoundManager>(runtime->preferences());
         data = std::make_unique<Vortanas::SinglePlayerData>(runtime->preferences(),
@@ -55,30 +42,11 @@ protected:
             Vortanas::BuildBoostersScene(scene, *data, *sound);
         });
     }
-    ~BoostersRenderTest() override {
-        runtime.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dataDir, ec);
-    }
-    void RunFor(double seconds) {
-        for (double t = 0; t < seconds; t += 1.0 / 60)
-            runtime->Frame(1.0f / 60);
-    }
-    bool Save(const std::string& name) {
-        runtime->DrawNow();
-        const auto path = std::filesystem::path(VORTANA_BINARY_DIR) / name;
-        bool ok = runtime->renderer().SaveScreenshot(path);
-        if (const char* dir = std::getenv("VORTANA_SCREENSHOT_DIR"); dir && *dir)
-            ok = runtime->renderer().SaveScreenshot(std::filesystem::path(dir) / name) && ok;
-        return ok;
-    }
     Vortanas::BoostersScene* screen() {
         engine::GameObject* o = runtime->Find("BoostersScene");
         return o ? o->GetComponent<Vortanas::BoostersScene>() : nullptr;
     }
 
-    std::filesystem::path dataDir;
-    std::unique_ptr<engine::Runtime> runtime;
     std::unique_ptr<Vortanas::SoundManager> sound;
     std::unique_ptr<Vortanas::SinglePlayerData> data;
 };

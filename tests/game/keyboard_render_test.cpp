@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -13,29 +12,17 @@
 #include "core/SoundManager.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
-#include "engine/render/Backends.h"
 #include "engine/ui/Image.h"
-#include "support/Harness.h"
+#include "support/Offscreen.h"
 
 namespace {
 
 using Vortanas::Keyboard;
 using Vortanas::KeyboardType;
 
-class KeyboardRenderTest : public ::testing::Test {
+class KeyboardRenderTest : public testing_support::OffscreenTest {
 protected:
-    KeyboardRenderTest() {
-        dataDir = std::filesystem::temp_directory_path() /
-                  ("vortana-keyboard-render-" +
-                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dataDir);
-        engine::RuntimeConfig config;
-        config.dataDir = dataDir;
-        config.assetsDir = testing_support::AssetsDir();
-        engine::RenderSettings settings;
-        settings.assetsDir = config.assetsDir;
-        runtime =
-            std::make_unique<engine::Runtime>(config, engine::MakeOffscreenRenderer(settings));
+    KeyboardRenderTest() : OffscreenTest("vortana-keyboard-render-") {
         sound = std::make_unique<Vortanas::SoundManager>(runtime->preferences());
         runtime->RegisterScene("KeyboardRender", [this](engine::Scene& scene) {
             engine::GameObject& canvas = scene.CreateObject("Canvas");
@@ -49,25 +36,7 @@ protected:
         });
         runtime->LoadSceneNow("KeyboardRender");
     }
-    ~KeyboardRenderTest() override {
-        runtime.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dataDir, ec);
-    }
-    void RunFor(double seconds) {
-        for (double t = 0; t < seconds; t += 1.0 / 60)
-            runtime->Frame(1.0f / 60);
-    }
-    bool Save(const std::string& name) {
-        bool ok =
-            runtime->renderer().SaveScreenshot(std::filesystem::path(VORTANA_BINARY_DIR) / name);
-        if (const char* dir = std::getenv("VORTANA_SCREENSHOT_DIR"); dir && *dir)
-            ok = runtime->renderer().SaveScreenshot(std::filesystem::path(dir) / name) && ok;
-        return ok;
-    }
 
-    std::filesystem::path dataDir;
-    std::unique_ptr<engine::Runtime> runtime;
     std::unique_ptr<Vortanas::SoundManager> sound;
     Keyboard* keyboard = nullptr;
 };

@@ -4,57 +4,22 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "engine/Runtime.h"
-#include "engine/render/Backends.h"
 #include "shell/LanguageManager.h"
 #include "shell/MessagePanel.h"
 #include "shell/ShellScenes.h"
-#include "support/Harness.h"
+#include "support/Offscreen.h"
 
 namespace {
 
-class ShellRenderTest : public ::testing::Test {
+class ShellRenderTest : public testing_support::OffscreenTest {
 protected:
-    ShellRenderTest() {
-        dataDir = std::filesystem::temp_directory_path() /
-                  ("vortana-render-" +
-                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dataDir);
-        engine::RuntimeConfig config;
-        config.dataDir = dataDir;
-        config.assetsDir = testing_support::AssetsDir();
-        engine::RenderSettings settings;
-        settings.assetsDir = config.assetsDir;
-        runtime =
-            std::make_unique<engine::Runtime>(config, engine::MakeOffscreenRenderer(settings));
+    ShellRenderTest() : OffscreenTest("vortana-render-") {
         Vortanas::RegisterShellScenes(*runtime);
     }
-    ~ShellRenderTest() override {
-        runtime.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dataDir, ec);
-    }
-    void RunFor(double seconds) {
-        for (double t = 0; t < seconds; t += 1.0 / 60)
-            runtime->Frame(1.0f / 60);
-    }
-    /// Saves the last frame under `name`; true when every copy was written.
-    bool Save(const std::string& name) {
-        bool ok =
-            runtime->renderer().SaveScreenshot(std::filesystem::path(VORTANA_BINARY_DIR) / name);
-        if (const char* dir = std::getenv("VORTANA_SCREENSHOT_DIR"); dir && *dir) {
-            ok = runtime->renderer().SaveScreenshot(std::filesystem::path(dir) / name) && ok;
-        }
-        return ok &&
-               std::filesystem::file_size(std::filesystem::path(VORTANA_BINARY_DIR) / name) > 0;
-    }
-
-    std::filesystem::path dataDir;
-    std::unique_ptr<engine::Runtime> runtime;
 };
 
 TEST_F(ShellRenderTest, StartUpScreen) {

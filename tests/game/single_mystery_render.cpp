@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -12,13 +11,12 @@
 
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
-#include "engine/render/Backends.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "shell/ShellStyle.h"
 #include "single/MyMysteryCards.h"
 #include "single/MysteryCardsPanel.h"
-#include "support/Harness.h"
+#include "support/Offscreen.h"
 
 namespace {
 
@@ -29,20 +27,9 @@ std::vector<std::string> CardSprites() {
     return names;
 }
 
-class MysteryRenderTest : public ::testing::Test {
+class MysteryRenderTest : public testing_support::OffscreenTest {
 protected:
-    MysteryRenderTest() {
-        dataDir = std::filesystem::temp_directory_path() /
-                  ("vortana-render-" +
-                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dataDir);
-        engine::RuntimeConfig config;
-        config.dataDir = dataDir;
-        config.assetsDir = testing_support::AssetsDir();
-        engine::RenderSettings settings;
-        settings.assetsDir = config.assetsDir;
-        runtime =
-            std::make_unique<engine::Runtime>(config, engine::MakeOffscreenRenderer(settings));
+    MysteryRenderTest() : OffscreenTest("vortana-render-") {
         runtime->drawEveryFrame = false;
         runtime->RegisterScene("MysteryRenderScene", [](engine::Scene& scene) {
             engine::GameObject& canvas = scene.CreateObject("Canvas");
@@ -51,26 +38,6 @@ protected:
         });
         runtime->LoadSceneNow("MysteryRenderScene");
     }
-    ~MysteryRenderTest() override {
-        runtime.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dataDir, ec);
-    }
-    void RunFor(double seconds) {
-        for (double t = 0; t < seconds; t += 1.0 / 60)
-            runtime->Frame(1.0f / 60);
-    }
-    bool Save(const std::string& name) {
-        runtime->DrawNow();
-        bool ok =
-            runtime->renderer().SaveScreenshot(std::filesystem::path(VORTANA_BINARY_DIR) / name);
-        if (const char* dir = std::getenv("VORTANA_SCREENSHOT_DIR"); dir && *dir)
-            ok = runtime->renderer().SaveScreenshot(std::filesystem::path(dir) / name) && ok;
-        return ok;
-    }
-
-    std::filesystem::path dataDir;
-    std::unique_ptr<engine::Runtime> runtime;
 };
 
 TEST_F(MysteryRenderTest, EveryCardSpriteRasterisesAsAPortraitCard) {

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -15,38 +14,20 @@
 #include "engine/Random.h"
 #include "engine/Runtime.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/render/Backends.h"
 #include "single/SinglePlayerData.h"
 #include "single/SinglePlayerScene.h"
-#include "support/Harness.h"
+#include "support/Offscreen.h"
 #include "wheels/SectorsScript.h"
 #include "wheels/VortanaScript.h"
 
 namespace {
 
-class SingleRoundRender : public ::testing::Test {
+class SingleRoundRender : public testing_support::OffscreenTest {
 protected:
-    SingleRoundRender() {
+    SingleRoundRender() : OffscreenTest("vortana-render-") {
         engine::Random::Seed(20);
-        dataDir = std::filesystem::temp_directory_path() /
-                  ("vortana-render-" +
-                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dataDir);
-        engine::RuntimeConfig config;
-        config.dataDir = dataDir;
-        config.assetsDir = testing_support::AssetsDir();
-        engine::RenderSettings settings;
-        settings.assetsDir = config.assetsDir;
-        runtime =
-            std::make_unique<engine::Runtime>(config, engine::MakeOffscreenRenderer(settings));
         runtime->drawEveryFrame = false;
         game = std::make_unique<Vortanas::Game>(*runtime);
-    }
-    ~SingleRoundRender() override {
-        game.reset();
-        runtime.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dataDir, ec);
     }
     bool RunUntil(const std::function<bool()>& condition, double seconds) {
         for (double t = 0; t < seconds; t += 1.0 / 60) {
@@ -56,24 +37,11 @@ protected:
         }
         return condition();
     }
-    void RunFor(double seconds) {
-        RunUntil([] { return false; }, seconds);
-    }
-    bool Save(const std::string& name) {
-        runtime->DrawNow();
-        bool ok =
-            runtime->renderer().SaveScreenshot(std::filesystem::path(VORTANA_BINARY_DIR) / name);
-        if (const char* dir = std::getenv("VORTANA_SCREENSHOT_DIR"); dir && *dir)
-            ok = runtime->renderer().SaveScreenshot(std::filesystem::path(dir) / name) && ok;
-        return ok;
-    }
     Vortanas::SinglePlayerScene* Controller() {
         engine::GameObject* object = runtime->Find("SinglePlayerScene");
         return object ? object->GetComponent<Vortanas::SinglePlayerScene>() : nullptr;
     }
 
-    std::filesystem::path dataDir;
-    std::unique_ptr<engine::Runtime> runtime;
     std::unique_ptr<Vortanas::Game> game;
 };
 

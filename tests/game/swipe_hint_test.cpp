@@ -10,9 +10,9 @@
 
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
-#include "engine/render/Backends.h"
 #include "engine/ui/Image.h"
 #include "support/Harness.h"
+#include "support/Offscreen.h"
 #include "wheels/SwipeAnimation.h"
 
 namespace {
@@ -84,16 +84,12 @@ TEST_F(SwipeHintTest, StopHidesAndStartBeginsAtTheStart) {
     EXPECT_LT(X(), 200);
 }
 
-TEST(SwipeHintRender, HandOverAWheelColour) {
-    const auto dataDir = std::filesystem::temp_directory_path() / "vortana-swipe-hand-render";
-    std::filesystem::remove_all(dataDir);
-    engine::RuntimeConfig config;
-    config.dataDir = dataDir;
-    config.assetsDir = testing_support::AssetsDir();
-    engine::RenderSettings settings;
-    settings.assetsDir = config.assetsDir;
-    auto runtime =
-        std::make_unique<engine::Runtime>(config, engine::MakeOffscreenRenderer(settings));
+class SwipeHintRender : public testing_support::OffscreenTest {
+protected:
+    SwipeHintRender() : OffscreenTest("vortana-swipe-hand-render-") {}
+};
+
+TEST_F(SwipeHintRender, HandOverAWheelColour) {
     SwipeAnimation* hint = nullptr;
     runtime->RegisterScene("Hand", [&](engine::Scene& scene) {
         engine::GameObject& canvas = scene.CreateObject("Canvas");
@@ -116,8 +112,6 @@ TEST(SwipeHintRender, HandOverAWheelColour) {
                                                    "swipe_hand.png"));
     if (const char* dir = std::getenv("VORTANA_SCREENSHOT_DIR"); dir && *dir)
         runtime->renderer().SaveScreenshot(std::filesystem::path(dir) / "swipe_hand.png");
-    runtime.reset();
-    std::filesystem::remove_all(dataDir);
 }
 
 }  // namespace

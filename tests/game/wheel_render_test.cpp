@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -14,10 +13,9 @@
 #include "engine/Random.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
-#include "engine/render/Backends.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "support/Harness.h"
+#include "support/Offscreen.h"
 #include "wheels/VortanaScript.h"
 #include "wheels/WheelBuilder.h"
 
@@ -26,22 +24,9 @@ namespace {
 constexpr int kWidth = 1080;
 constexpr int kHeight = 1280;
 
-class WheelRenderTest : public ::testing::Test {
+class WheelRenderTest : public testing_support::OffscreenTest {
 protected:
-    WheelRenderTest() {
-        dataDir = std::filesystem::temp_directory_path() / "vortana-render-wheel";
-        std::filesystem::remove_all(dataDir);
-        engine::RuntimeConfig config;
-        config.dataDir = dataDir;
-        config.assetsDir = testing_support::AssetsDir();
-        config.screenWidth = kWidth;
-        config.screenHeight = kHeight;
-        engine::RenderSettings settings;
-        settings.assetsDir = config.assetsDir;
-        settings.width = kWidth;
-        settings.height = kHeight;
-        runtime =
-            std::make_unique<engine::Runtime>(config, engine::MakeOffscreenRenderer(settings));
+    WheelRenderTest() : OffscreenTest("vortana-render-wheel-", kWidth, kHeight) {
         sound = std::make_unique<Vortanas::SoundManager>(runtime->preferences());
         runtime->background = engine::Color::Rgb(14, 26, 120);
         runtime->RegisterScene("WheelPicture", [this](engine::Scene& scene) {
@@ -51,21 +36,7 @@ protected:
             wheel = &Vortanas::WheelBuilder::BuildWheel(canvas, sound.get(), {kWidth / 2, 560, 0});
         });
     }
-    ~WheelRenderTest() override {
-        runtime.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dataDir, ec);
-    }
-    bool Save(const std::string& name) {
-        bool ok =
-            runtime->renderer().SaveScreenshot(std::filesystem::path(VORTANA_BINARY_DIR) / name);
-        if (const char* dir = std::getenv("VORTANA_SCREENSHOT_DIR"); dir && *dir)
-            ok = runtime->renderer().SaveScreenshot(std::filesystem::path(dir) / name) && ok;
-        return ok;
-    }
 
-    std::filesystem::path dataDir;
-    std::unique_ptr<engine::Runtime> runtime;
     std::unique_ptr<Vortanas::SoundManager> sound;
     Vortanas::VortanaScript* wheel = nullptr;
 };

@@ -1,0 +1,47 @@
+#include "support/Offscreen.h"
+
+#include <cstdlib>
+
+#include "engine/render/Backends.h"
+#include "support/Harness.h"
+
+namespace testing_support {
+
+OffscreenTest::OffscreenTest(const std::string& dirPrefix, int width, int height) {
+    dataDir = std::filesystem::temp_directory_path() /
+              (dirPrefix + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dataDir);
+    engine::RuntimeConfig config;
+    config.dataDir = dataDir;
+    config.assetsDir = AssetsDir();
+    config.screenWidth = width;
+    config.screenHeight = height;
+    engine::RenderSettings settings;
+    settings.assetsDir = config.assetsDir;
+    settings.width = width;
+    settings.height = height;
+    runtime = std::make_unique<engine::Runtime>(config, engine::MakeOffscreenRenderer(settings));
+}
+
+OffscreenTest::~OffscreenTest() {
+    runtime.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(dataDir, ec);
+}
+
+void OffscreenTest::RunFor(double seconds) {
+    for (double t = 0; t < seconds; t += 1.0 / 60)
+        runtime->Frame(1.0f / 60);
+}
+
+bool OffscreenTest::Save(const std::string& name) {
+    if (!runtime->drawEveryFrame)
+        runtime->DrawNow();
+    const auto built = std::filesystem::path(VORTANA_BINARY_DIR) / name;
+    bool ok = runtime->renderer().SaveScreenshot(built);
+    if (const char* dir = std::getenv("VORTANA_SCREENSHOT_DIR"); dir && *dir)
+        ok = runtime->renderer().SaveScreenshot(std::filesystem::path(dir) / name) && ok;
+    return ok && std::filesystem::file_size(built) > 0;
+}
+
+}  // namespace testing_support

@@ -1,0 +1,34 @@
+#pragma once
+// Fixture base for offscreen pictures: a runtime drawing into an image, on a fresh
+// temporary data directory and the source tree's assets. The directory is removed
+// after the runtime; members of a derived fixture are destroyed before both.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/Runtime.h"
+
+namespace testing_support {
+
+class OffscreenTest : public ::testing::Test {
+protected:
+    /// The data directory is `dirPrefix` followed by the running test's name, under the
+    /// temporary directory; the screen and the image are `width` × `height`.
+    explicit OffscreenTest(const std::string& dirPrefix, int width = 1080, int height = 1920);
+    ~OffscreenTest() override;
+
+    /// Frames of 1/60 s until `seconds` have passed.
+    void RunFor(double seconds);
+    /// Saves the current picture (drawn first when the runtime does not draw every
+    /// frame) under `name` in the build directory, and also in $VORTANA_SCREENSHOT_DIR
+    /// when it is set. True when every copy was written.
+    bool Save(const std::string& name);
+
+    std::filesystem::path dataDir;
+    std::unique_ptr<engine::Runtime> runtime;
+};
+
+}  // namespace testing_support
