@@ -6,6 +6,10 @@
 
 #include <string>
 
+#include "engine/Files.h"
+#include "engine/Json.h"
+#include "engine/Log.h"
+
 namespace MyUtilities {
 
 struct AdsSettings {
@@ -37,6 +41,12 @@ struct AdsSettings {
     /// The privacy-policy page.
     std::string PrivacyPolicyUrl() const { return PrivacyPolicyAddress + PRIVACY_POLICY_PATH; }
 
+    /// Name of the optional settings file in the data directory.
+    static constexpr char FILE_NAME[] = "AdsSettings.json";
+    /// The defaults overwritten by the keys of FILE_NAME when it exists; a file that
+    /// cannot be read is logged and the defaults stay.
+    static AdsSettings Load(const engine::DataDirectory& directory);
+
     template <class V>
     void Fields(V& v) {
         v("IsTestingOn", IsTestingOn);
@@ -51,5 +61,17 @@ struct AdsSettings {
         v("RewardedVideoSeconds", RewardedVideoSeconds);
     }
 };
+
+inline AdsSettings AdsSettings::Load(const engine::DataDirectory& directory) {
+    AdsSettings settings;
+    const auto text = directory.ReadAllText(FILE_NAME);
+    if (!text)
+        return settings;
+    if (const auto result = engine::json::Read(*text, settings); !result) {
+        engine::Log::Error(std::string("The ads settings in ") + FILE_NAME + " can not be read (" +
+                           result.error + "); using the defaults");
+    }
+    return settings;
+}
 
 }  // namespace MyUtilities

@@ -210,7 +210,8 @@ void BuildStartUpScene(engine::Scene& scene) {
     controller.NextScene = GameKeys::MAIN_SCENE;
 
     // The ads manager lives from the first scene on; the menu asks it about consent.
-    MyUtilities::AddDesktopAdsManager(scene);
+    MyUtilities::AddDesktopAdsManager(
+        scene, MyUtilities::AdsSettings::Load(scene.runtime().dataDirectory()));
 }
 
 void BuildMainScene(engine::Scene& scene, SoundManager& soundManager,

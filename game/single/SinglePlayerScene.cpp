@@ -82,6 +82,7 @@ void SinglePlayerScene::Start() {
     wheelReward = 0;
     _sectorType = SectorType::None;
     UpdateAllUI();
+    // Locked until the board is laid out: a vowel bought before it would be a miss.
     SideButtons(false);
     if (Wheel != nullptr && PlayerSM != nullptr)
         Wheel->InitWheelWith(PlayerSM->Round, 0, PlayerSM->Balader);
@@ -673,9 +674,9 @@ void SinglePlayerScene::BankPuzzle() {
         stats.BestScore = sm.GameScore;
         stats.Save();
     }
+    UpdateAllUI();
     ++sm.Round;
     sm.WheelType = WheelType::Booster;
-    UpdateAllUI();
     // Saved as resuming on the boosters screen, which is where the game goes on.
     sm.CurrentScene = GameKeys::BOOSTERS_SCENE;
     SaveGameState();

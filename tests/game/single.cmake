@@ -6,6 +6,7 @@ list(APPEND VORTANA_TEST_SOURCES
   game/single_round_rules.cpp
   game/single_data_file_test.cpp
   game/single_data_record_test.cpp
+  game/review_single_banking.cpp
   game/boosters_color_test.cpp
   game/boosters_render_test.cpp
   game/boosters_scene_test.cpp

@@ -1,0 +1,26 @@
+// The frame that banks a solved puzzle, drawn before the boosters screen replaces
+// the round: its displays show the banked game on the round just solved.
+
+#include <gtest/gtest.h>
+
+#include "core/NotificationCenter.h"
+#include "e2e/single_fixture.h"
+#include "shell/DialogScript.h"
+#include "shell/DisplayUI.h"
+
+namespace {
+
+using namespace single_testing;
+
+TEST_F(SingleRound, BankingShowsTheSolvedRoundNotTheNext) {
+    sm().Round = 5;
+    Start();
+    MyTools::NotificationCenter::instance().PostNotification(
+        Vortanas::DialogScript::OnDialogPanelClosedNotificaton, nullptr,
+        MyTools::Box(Vortanas::MessageResult::PuzzleSolved));
+    EXPECT_EQ(sm().Round, 6);
+    EXPECT_EQ(Controller()->roundUI->Text(), "1 - 5");
+    EXPECT_EQ(Controller()->gameScoreUI->Text(), "50");
+}
+
+}  // namespace
