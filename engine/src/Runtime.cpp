@@ -334,25 +334,27 @@ void Runtime::ApplySceneLoad() {
 
 // ---------------------------------------------------------------- frame
 
+namespace {
+// Enabled, awoken components of an active subtree, depth first.
+void CollectActive(const GameObject& o, std::vector<Component*>& out) {
+    if (!o.activeSelf() || o.IsDestroyed())
+        return;
+    for (const auto& c : o.components()) {
+        if (c->enabled() && c->awoken())
+            out.push_back(c.get());
+    }
+    for (const auto& child : o.children())
+        CollectActive(*child, out);
+}
+}  // namespace
+
 void Runtime::CollectComponents(std::vector<Component*>& out) const {
     out.clear();
-    const std::function<void(GameObject&)>* walkPtr = nullptr;
-    const std::function<void(GameObject&)> walk = [&](GameObject& o) {
-        if (!o.active_ || o.destroyed_)
-            return;
-        for (const auto& c : o.components_) {
-            if (c->enabled_ && c->awoken_)
-                out.push_back(c.get());
-        }
-        for (const auto& child : o.children_)
-            (*walkPtr)(*child);
-    };
-    walkPtr = &walk;
     for (const auto& root : persistent_->roots_)
-        walk(*root);
+        CollectActive(*root, out);
     if (current_) {
         for (const auto& root : current_->roots_)
-            walk(*root);
+            CollectActive(*root, out);
     }
 }
 

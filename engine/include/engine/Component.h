@@ -40,6 +40,8 @@ public:
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const;
+    /// Awake has run.
+    bool awoken() const { return awoken_; }
 
     /// Runs the routine at once up to its first wait. Ignored (with a warning) when
     /// the object is not active or is being destroyed (OnDisable, OnDestroy).
