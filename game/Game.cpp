@@ -13,9 +13,9 @@ Game::Game(engine::Runtime& runtime)
       soundManager_(runtime.preferences()),
       singlePlayerData_(runtime.preferences(), runtime.dataDirectory()) {
     runtime_.RegisterDataAsset("SinglePlayerData", [this] { return singlePlayerData_.ToJson(); });
-    RegisterShellScenes(*this);
-    RegisterSinglePlayerScenes(runtime_, *this);
-    RegisterBoosterScenes(runtime_, *this);
+    RegisterShellScenes(runtime_, soundManager_, singlePlayerData_);
+    RegisterSinglePlayerScenes(runtime_, singlePlayerData_, soundManager_);
+    RegisterBoosterScenes(runtime_, singlePlayerData_, soundManager_);
     RegisterBoardAndWheelPlayground(runtime_, soundManager_);
 }
 

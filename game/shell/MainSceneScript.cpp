@@ -8,10 +8,10 @@
 #include "core/SoundManager.h"
 #include "engine/Log.h"
 #include "engine/ui/Text.h"
-#include "shell/DialogScript.h"
-#include "shell/LoadingBar.h"
-#include "shell/MessagePanel.h"
 #include "single/SinglePlayerData.h"
+#include "ui/DialogScript.h"
+#include "ui/LoadingBar.h"
+#include "ui/MessagePanel.h"
 
 namespace Vortanas {
 

@@ -15,7 +15,7 @@
 
 #include "core/GameEnums.h"
 #include "engine/Runtime.h"
-#include "shell/LanguageManager.h"
+#include "ui/LanguageManager.h"
 
 namespace engine {
 class AudioSource;

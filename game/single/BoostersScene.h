@@ -17,7 +17,7 @@
 #include "ads/AdsNetworks.h"
 #include "engine/Component.h"
 #include "engine/Runtime.h"
-#include "shell/LanguageManager.h"
+#include "ui/LanguageManager.h"
 
 namespace engine {
 class Button;

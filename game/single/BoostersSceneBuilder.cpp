@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "Game.h"
 #include "ads/VideoRewardedAds.h"
 #include "core/GameKeys.h"
 #include "engine/Runtime.h"
@@ -12,12 +11,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "shell/DisplayUI.h"
-#include "shell/LoadingBar.h"
-#include "shell/MessagePanel.h"
-#include "shell/MyLedUI.h"
-#include "shell/ShellStyle.h"
 #include "single/BoostersScene.h"
+#include "ui/DisplayUI.h"
+#include "ui/LoadingBar.h"
+#include "ui/MessagePanel.h"
+#include "ui/MyLedUI.h"
+#include "ui/Style.h"
 #include "wheels/BoostersWheel.h"
 #include "wheels/BoostersWheelBuilder.h"
 #include "wheels/InputManager.h"
@@ -25,7 +24,7 @@
 namespace Vortanas {
 namespace {
 
-using namespace shell_style;
+using namespace ui_style;
 
 constexpr float kWidth = 1080;
 constexpr float kHeight = 1920;
@@ -199,10 +198,12 @@ void BuildBoostersScene(engine::Scene& scene, SinglePlayerData& playerSM,
     next.AddListener([&controller] { controller.OnContinueButton_Clicked(); });
 }
 
-void RegisterBoosterScenes(engine::Runtime& runtime, Game& game) {
-    runtime.RegisterScene(GameKeys::BOOSTERS_SCENE, [&game](engine::Scene& scene) {
-        BuildBoostersScene(scene, game.SinglePlayerData(), game.SoundManager());
-    });
+void RegisterBoosterScenes(engine::Runtime& runtime, SinglePlayerData& playerSM,
+                           SoundManager& soundManager) {
+    runtime.RegisterScene(GameKeys::BOOSTERS_SCENE,
+                          [&playerSM, &soundManager](engine::Scene& scene) {
+                              BuildBoostersScene(scene, playerSM, soundManager);
+                          });
 }
 
 }  // namespace Vortanas

@@ -10,7 +10,7 @@
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
-#include "shell/SaveFiles.h"
+#include "ui/SaveFiles.h"
 
 namespace Vortanas {
 

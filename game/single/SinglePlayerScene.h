@@ -28,8 +28,8 @@
 #include "engine/Component.h"
 #include "engine/Runtime.h"
 #include "puzzles/PuzzleElement.h"
-#include "shell/LanguageManager.h"
 #include "single/MysteryCardType.h"
+#include "ui/LanguageManager.h"
 
 namespace engine {
 class AudioSource;

@@ -4,7 +4,6 @@
 #include <string>
 #include <utility>
 
-#include "Game.h"
 #include "ads/InterstitialAds.h"
 #include "board/BoardBuilder.h"
 #include "board/Keyboard.h"
@@ -18,12 +17,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "puzzles/PuzzleGenerator.h"
-#include "shell/DisplayUI.h"
-#include "shell/MessagePanel.h"
-#include "shell/MyLedUI.h"
-#include "shell/ShellStyle.h"
 #include "single/MysteryCardsPanel.h"
 #include "single/SinglePlayerScene.h"
+#include "ui/DisplayUI.h"
+#include "ui/MessagePanel.h"
+#include "ui/MyLedUI.h"
+#include "ui/Style.h"
 #include "wheels/InputManager.h"
 #include "wheels/VortanaScript.h"
 #include "wheels/WheelBuilder.h"
@@ -31,7 +30,7 @@
 namespace Vortanas {
 namespace {
 
-using namespace shell_style;
+using namespace ui_style;
 
 constexpr float kWheelScale = 0.8f;
 constexpr engine::Vector2 kWheelCentre{540, 400};
@@ -252,10 +251,12 @@ void BuildSinglePlayerScene(engine::Scene& scene, SinglePlayerData& playerSM,
     controller.Keyboard = &BuildKeyboard(canvas, &soundManager);
 }
 
-void RegisterSinglePlayerScenes(engine::Runtime& runtime, Game& game) {
-    runtime.RegisterScene(GameKeys::SINGLE_PLAYER_SCENE, [&game](engine::Scene& scene) {
-        BuildSinglePlayerScene(scene, game.SinglePlayerData(), game.SoundManager());
-    });
+void RegisterSinglePlayerScenes(engine::Runtime& runtime, SinglePlayerData& playerSM,
+                                SoundManager& soundManager) {
+    runtime.RegisterScene(GameKeys::SINGLE_PLAYER_SCENE,
+                          [&playerSM, &soundManager](engine::Scene& scene) {
+                              BuildSinglePlayerScene(scene, playerSM, soundManager);
+                          });
 }
 
 }  // namespace Vortanas

@@ -11,7 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "puzzles/PuzzleGenerator.h"
-#include "shell/ShellStyle.h"
+#include "ui/Style.h"
 #include "wheels/InputManager.h"
 #include "wheels/VortanaScript.h"
 #include "wheels/WheelBuilder.h"
@@ -230,7 +230,7 @@ void BoardAndWheelPlayground::ShowScore() {
 }
 
 void BuildBoardAndWheelPlayground(engine::Scene& scene, Vortanas::SoundManager& soundManager) {
-    using namespace shell_style;
+    using namespace ui_style;
     engine::Runtime& runtime = scene.runtime();
     const float w = static_cast<float>(runtime.ScreenWidth());
     const float h = static_cast<float>(runtime.ScreenHeight());

@@ -8,6 +8,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/Style.h"
 #include "wheels/SectorScript.h"
 #include "wheels/SectorShape.h"
 #include "wheels/SectorsScript.h"
@@ -151,10 +152,10 @@ engine::GameObject& WheelBuilder::AddDisplay(engine::GameObject& root, float hei
     plate.transform.localPosition = {0, height, 0};
     plate.transform.size = {plateWidth, 104};
     auto& plateImage = plate.AddComponent<engine::Image>();
-    plateImage.color = engine::Color::Rgb(10, 16, 92);
+    plateImage.color = ui_style::kDeepBlue;
     plateImage.cornerRadius = 52;
     plateImage.borderWidth = 6;
-    plateImage.borderColor = engine::Color::Rgb(255, 196, 36);
+    plateImage.borderColor = ui_style::kGold;
     plateImage.raycastTarget = false;
     engine::GameObject& display = plate.CreateChild("Display");
     display.transform.size = {textWidth, 90};

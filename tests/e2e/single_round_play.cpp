@@ -12,8 +12,8 @@
 #include "engine/Files.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
-#include "shell/LanguageManager.h"
 #include "single/SingleModeStats.h"
+#include "ui/LanguageManager.h"
 
 namespace {
 

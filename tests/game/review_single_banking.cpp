@@ -5,8 +5,8 @@
 
 #include "core/NotificationCenter.h"
 #include "e2e/single_fixture.h"
-#include "shell/DialogScript.h"
-#include "shell/DisplayUI.h"
+#include "ui/DialogScript.h"
+#include "ui/DisplayUI.h"
 
 namespace {
 

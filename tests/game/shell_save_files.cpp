@@ -13,7 +13,7 @@
 #include "core/GameKeys.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
-#include "shell/SaveFiles.h"
+#include "ui/SaveFiles.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include "core/NotificationCenter.h"
 #include "e2e/single_fixture.h"
 #include "engine/ui/Image.h"
-#include "shell/DisplayUI.h"
-#include "shell/LanguageManager.h"
-#include "shell/MyLedUI.h"
 #include "single/MyMysteryCards.h"
+#include "ui/DisplayUI.h"
+#include "ui/LanguageManager.h"
+#include "ui/MyLedUI.h"
 #include "wheels/SwipeAnimation.h"
 
 namespace {

@@ -1,9 +1,9 @@
-#include "shell/DisplayUI.h"
+#include "ui/DisplayUI.h"
 
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "shell/ShellStyle.h"
+#include "ui/Style.h"
 
 namespace Vortanas {
 
@@ -17,7 +17,7 @@ void DisplayUI::SetText(std::string_view text) {
 }
 
 DisplayUI& DisplayUI::Build(engine::GameObject& root, engine::Vector2 size, float fontSize) {
-    using namespace shell_style;
+    using namespace ui_style;
     root.transform.size = size;
     auto& frame = root.AddComponent<engine::Image>();
     frame.color = kDeepBlue;

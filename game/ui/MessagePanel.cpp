@@ -1,16 +1,16 @@
-#include "shell/MessagePanel.h"
+#include "ui/MessagePanel.h"
 
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "shell/DialogScript.h"
-#include "shell/ShellStyle.h"
+#include "ui/DialogScript.h"
+#include "ui/Style.h"
 
 namespace Vortanas {
 
 void BuildMessagePanel(engine::GameObject& root) {
-    using namespace shell_style;
+    using namespace ui_style;
     auto& dialog = root.AddComponent<DialogScript>();
     const auto& runtime = root.runtime();
     const float w = static_cast<float>(runtime.ScreenWidth());

@@ -1,4 +1,4 @@
-#include "shell/LanguageManager.h"
+#include "ui/LanguageManager.h"
 
 #include <array>
 #include <cstddef>

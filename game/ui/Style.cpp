@@ -1,11 +1,11 @@
-#include "shell/ShellStyle.h"
+#include "ui/Style.h"
 
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
-namespace Vortanas::shell_style {
+namespace Vortanas::ui_style {
 
 engine::Image& AddImage(engine::GameObject& parent, std::string name, engine::Vector2 size,
                         engine::Color color, float cornerRadius) {
@@ -14,6 +14,15 @@ engine::Image& AddImage(engine::GameObject& parent, std::string name, engine::Ve
     auto& image = object.AddComponent<engine::Image>();
     image.color = color;
     image.cornerRadius = cornerRadius;
+    return image;
+}
+
+engine::Image& AddPanel(engine::GameObject& parent, std::string name, engine::Vector2 size,
+                        engine::Color color, float cornerRadius, float borderWidth,
+                        engine::Color borderColor) {
+    engine::Image& image = AddImage(parent, std::move(name), size, color, cornerRadius);
+    image.borderWidth = borderWidth;
+    image.borderColor = borderColor;
     return image;
 }
 
@@ -32,6 +41,14 @@ engine::Text& AddText(engine::GameObject& parent, std::string name, std::string 
     return label;
 }
 
+engine::Text& AddLabel(engine::GameObject& parent, std::string name, std::string text,
+                       engine::Vector2 size, float fontSize, engine::Color color) {
+    engine::Text& label =
+        AddText(parent, std::move(name), std::move(text), size, fontSize, color, true);
+    label.style.wrap = false;
+    return label;
+}
+
 engine::Button& AddButton(engine::GameObject& parent, std::string name, std::string caption,
                           engine::Vector2 size) {
     engine::Image& face = AddImage(parent, std::move(name), size, kGold, 32);
@@ -45,4 +62,4 @@ engine::Button& AddButton(engine::GameObject& parent, std::string name, std::str
     return button;
 }
 
-}  // namespace Vortanas::shell_style
+}  // namespace Vortanas::ui_style

@@ -1,10 +1,10 @@
-#include "shell/PopUpUIScript.h"
+#include "ui/PopUpUIScript.h"
 
 #include "core/NotificationCenter.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "shell/ShellStyle.h"
+#include "ui/Style.h"
 
 namespace Vortanas {
 namespace {
@@ -74,32 +74,32 @@ void PopUpUIScript::ShowLetter(const std::string& letter) {
 }
 
 PopUpUIScript& PopUpUIScript::Build(engine::GameObject& root) {
-    using shell_style::AddImage;
-    using shell_style::AddText;
+    using ui_style::AddImage;
+    using ui_style::AddText;
     auto& popUp = root.AddComponent<PopUpUIScript>();
 
     engine::Image& solve = AddImage(root, "TrySolvePuzzle", {620, 300}, engine::Color::White(), 48);
     solve.borderWidth = 8;
-    solve.borderColor = shell_style::kGold;
+    solve.borderColor = ui_style::kGold;
     AddText(solve.gameObject(), "Caption", "ΛΥΣΗ", {560, 240}, 110, engine::Color::White(), true)
         .style.outline = 4;
 
-    engine::Image& letter = AddImage(root, "LetterGuess", {340, 340}, shell_style::kTileBlue, 170);
+    engine::Image& letter = AddImage(root, "LetterGuess", {340, 340}, ui_style::kTileBlue, 170);
     letter.borderWidth = 12;
-    letter.borderColor = shell_style::kTilePink;
+    letter.borderColor = ui_style::kTilePink;
     engine::Text& letterLabel =
         AddText(letter.gameObject(), "Label", "", {300, 300}, 200, engine::Color::White(), true);
 
-    engine::Image& vowel = AddImage(root, "BuyVowel", {700, 300}, shell_style::kGold, 48);
+    engine::Image& vowel = AddImage(root, "BuyVowel", {700, 300}, ui_style::kGold, 48);
     vowel.borderWidth = 8;
-    vowel.borderColor = shell_style::kPanelBlue;
-    AddText(vowel.gameObject(), "Caption", "ΑΓΟΡΑ\nΦΩΝΗΕΝΤΟΣ", {640, 260}, 84,
-            shell_style::kPanelBlue, true);
+    vowel.borderColor = ui_style::kPanelBlue;
+    AddText(vowel.gameObject(), "Caption", "ΑΓΟΡΑ\nΦΩΝΗΕΝΤΟΣ", {640, 260}, 84, ui_style::kPanelBlue,
+            true);
 
-    engine::Image& second = AddImage(root, "SecondChange", {700, 300}, shell_style::kPanelBlue, 48);
+    engine::Image& second = AddImage(root, "SecondChange", {700, 300}, ui_style::kPanelBlue, 48);
     second.borderWidth = 8;
-    second.borderColor = shell_style::kGold;
-    AddText(second.gameObject(), "Caption", "ΔΕΥΤΕΡΗ\nΕΥΚΑΙΡΙΑ", {640, 260}, 84, shell_style::kGold,
+    second.borderColor = ui_style::kGold;
+    AddText(second.gameObject(), "Caption", "ΔΕΥΤΕΡΗ\nΕΥΚΑΙΡΙΑ", {640, 260}, 84, ui_style::kGold,
             true);
 
     popUp.label = &letterLabel;

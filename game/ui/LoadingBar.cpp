@@ -1,4 +1,4 @@
-#include "shell/LoadingBar.h"
+#include "ui/LoadingBar.h"
 
 #include <cmath>
 
@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "shell/ShellStyle.h"
+#include "ui/Style.h"
 
 namespace Vortanas {
 
@@ -46,7 +46,7 @@ void LoadingBar::Display(float value, int percent) {
 }
 
 void LoadingBar::BuildTemplate(engine::GameObject& root) {
-    using namespace shell_style;
+    using namespace ui_style;
     const auto& runtime = root.runtime();
     const engine::Vector2 screen{static_cast<float>(runtime.ScreenWidth()),
                                  static_cast<float>(runtime.ScreenHeight())};

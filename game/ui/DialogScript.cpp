@@ -1,4 +1,4 @@
-#include "shell/DialogScript.h"
+#include "ui/DialogScript.h"
 
 #include "core/NotificationCenter.h"
 #include "engine/GameObject.h"

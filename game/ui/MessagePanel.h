@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/Runtime.h"
-#include "shell/LanguageManager.h"
+#include "ui/LanguageManager.h"
 
 namespace engine {
 class GameObject;

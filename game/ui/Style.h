@@ -1,7 +1,7 @@
 #pragma once
-// The shell's look: its palette and small builders of widgets for templates and
-// scene builders. Every builder creates a child object of `parent` at the parent's
-// origin and returns its widget.
+// The game's one look: its palette and the small builders of widgets that
+// templates and scene builders use. Every builder creates a child object of
+// `parent` at the parent's origin and returns its widget.
 
 #include <string>
 
@@ -14,7 +14,7 @@ class Image;
 class Text;
 }  // namespace engine
 
-namespace Vortanas::shell_style {
+namespace Vortanas::ui_style {
 
 inline constexpr engine::Color kPanelBlue = engine::Color::Rgb(14, 26, 196);
 inline constexpr engine::Color kDeepBlue = engine::Color::Rgb(10, 16, 92);
@@ -30,11 +30,18 @@ inline constexpr float kButtonFontSize = 50;
 /// A plain panel of `color` (rounded by `cornerRadius`) of `size`.
 engine::Image& AddImage(engine::GameObject& parent, std::string name, engine::Vector2 size,
                         engine::Color color, float cornerRadius = 0);
+/// AddImage with a rim of `borderWidth` in `borderColor`.
+engine::Image& AddPanel(engine::GameObject& parent, std::string name, engine::Vector2 size,
+                        engine::Color color, float cornerRadius, float borderWidth,
+                        engine::Color borderColor);
 /// A centred, wrapping label.
 engine::Text& AddText(engine::GameObject& parent, std::string name, std::string text,
                       engine::Vector2 size, float fontSize, engine::Color color, bool bold = false);
+/// A centred bold label on one line (no wrapping).
+engine::Text& AddLabel(engine::GameObject& parent, std::string name, std::string text,
+                       engine::Vector2 size, float fontSize, engine::Color color);
 /// A gold rounded button with its caption in a child object named "Text".
 engine::Button& AddButton(engine::GameObject& parent, std::string name, std::string caption,
                           engine::Vector2 size);
 
-}  // namespace Vortanas::shell_style
+}  // namespace Vortanas::ui_style

@@ -1,4 +1,4 @@
-#include "shell/SaveFiles.h"
+#include "ui/SaveFiles.h"
 
 #include "engine/Log.h"
 

@@ -1,9 +1,9 @@
-#include "shell/JackpotUIScript.h"
+#include "ui/JackpotUIScript.h"
 
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "shell/ShellStyle.h"
+#include "ui/Style.h"
 
 namespace Vortanas {
 namespace {
@@ -15,7 +15,7 @@ void SetShown(engine::Image* image, bool shown) {
 
 engine::Image& AddFace(engine::GameObject& root, const char* name, engine::Vector2 size,
                        engine::Color fill, engine::Color ink) {
-    using namespace shell_style;
+    using namespace ui_style;
     engine::Image& face = AddImage(root, name, size, fill, size.y / 2);
     face.borderWidth = 6;
     face.borderColor = ink;
@@ -39,7 +39,7 @@ void JackpotUIScript::TurnOff() {
 }
 
 JackpotUIScript& JackpotUIScript::Build(engine::GameObject& root, engine::Vector2 size) {
-    using namespace shell_style;
+    using namespace ui_style;
     root.transform.size = size;
     auto& jackpot = root.AddComponent<JackpotUIScript>();
     jackpot.On = &AddFace(root, "On", size, kGold, kDeepBlue);

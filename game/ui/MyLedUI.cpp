@@ -1,4 +1,4 @@
-#include "shell/MyLedUI.h"
+#include "ui/MyLedUI.h"
 
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"

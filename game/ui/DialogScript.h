@@ -9,7 +9,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
-#include "shell/LanguageManager.h"
+#include "ui/LanguageManager.h"
 
 namespace engine {
 class Button;
