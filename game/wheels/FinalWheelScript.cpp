@@ -174,7 +174,7 @@ engine::Routine FinalWheelScript::ILiftOut(FinalWheelSector* sector) {
 }
 
 engine::Routine FinalWheelScript::IGrow(engine::GameObject* card) {
-    while (card->transform.localScale.x < CARD_LIFT_SCALE) {
+    while (card->transform.localScale.x < CARD_LIFT_SCALE && !cardTurning_) {
         const float step = LIFT_RATE * deltaTime();
         card->transform.localScale = card->transform.localScale + engine::Vector2{step, step};
         co_await engine::NextFrame{};
@@ -218,6 +218,7 @@ void FinalWheelScript::ShowCard(FinalWheelSector* sector, bool success) {
 
 engine::Routine FinalWheelScript::IFlip(FinalWheelSector* sector, int score) {
     engine::GameObject* card = sector->Icon;
+    cardTurning_ = true;
     if (card != nullptr) {
         engine::Transform& t = card->transform;
         const engine::Vector3 lifted{CARD_LIFT_SCALE, CARD_LIFT_SCALE, CARD_LIFT_SCALE};

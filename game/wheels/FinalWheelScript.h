@@ -141,6 +141,8 @@ private:
     void UpdateDisplay();
 
     bool canRotate = false;
+    /// ShowCard has begun: the lift-out's grow stops.
+    bool cardTurning_ = false;
     engine::Text* displayText_ = nullptr;
     /// Number on the display (no text is built while it stays the same).
     int shownNumber_ = 0;
