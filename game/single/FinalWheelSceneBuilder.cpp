@@ -35,9 +35,9 @@ constexpr float kWheelScale = 0.78f;
 constexpr engine::Vector2 kWheelCentre{540, 440};
 constexpr float kHudTop = 1415;
 constexpr float kHudBottom = 1025;
-constexpr float kLampSize = 100;
-constexpr float kLampStep = 116;
-constexpr float kLampsX = 350;
+constexpr float kLampSize = 108;
+constexpr float kLampStep = 134;
+constexpr float kLampsX = 360;
 constexpr float kComputerRowY = 1212;
 constexpr float kPlayerRowY = 1088;
 constexpr float kDisplayRowY = 1335;
@@ -127,11 +127,11 @@ void BuildHud(engine::GameObject& canvas, FinalWheelScene& controller, float w) 
         return AddDisplay(hud, name, caption, at(x, 0).x, at(0, kDisplayRowY - 18).y, size);
     };
     controller.roundUI = &display("roundUI", "ΓΥΡΟΣ", 300, {200, 84});
-    controller.gameScoreUI = &display("gameScoreUI", "ΣΥΝΟΛΟ", 590, {330, 84});
-    controller.bestScoreUI = &display("bestScoreUI", "ΡΕΚΟΡ", 890, {300, 84});
+    controller.gameScoreUI = &display("gameScoreUI", "ΣΥΝΟΛΟ", 580, {300, 84});
+    controller.bestScoreUI = &display("bestScoreUI", "ΡΕΚΟΡ", 895, {290, 84});
 
     controller.ComputerChoiceLeds =
-        AddLamps(hud, "ComputerLed", "ΔΩΡΟ", at(0, kComputerRowY).y);
+        AddLamps(hud, "ComputerLed", "ΔΩΡΕΑΝ", at(0, kComputerRowY).y);
     controller.PlayerChoiceLeds = AddLamps(hud, "PlayerLed", "ΔΙΚΑ ΣΟΥ", at(0, kPlayerRowY).y);
     for (auto* lamps : {&controller.ComputerChoiceLeds, &controller.PlayerChoiceLeds}) {
         for (QV_Vortana::LedScript* lamp : *lamps)

@@ -104,10 +104,10 @@ void BuildPresentsRoomScene(engine::Scene& scene) {
     constexpr float kCell = 300;
     constexpr float kGap = 40;
     const float left = w / 2 - kCell - kGap;
-    const float top = h - 420;
+    const float top = h - 470;
     for (int i = 0; i < PRESENT_COUNT; ++i) {
         const float x = left + static_cast<float>(i % 3) * (kCell + kGap);
-        const float y = top - static_cast<float>(i / 3) * (kCell + 130);
+        const float y = top - static_cast<float>(i / 3) * (kCell + 170);
         engine::Image& frame = AddPanel(canvas, "GiftCell" + std::to_string(i), {kCell, kCell},
                                         kPanelBlue, 40, 6, kGold);
         frame.raycastTarget = false;

@@ -21,9 +21,10 @@ using Notifications = MyTools::NotificationExtensions;
 
 constexpr int kSectors = FinalWheelSectors::SECTOR_COUNT;
 
-/// The face images are larger than the card back (their own sizes), so that a face
-/// opened at CARD_FACE_SCALE is as large as the lifted card.
-constexpr float kFaceSize = FinalWheelScript::CARD_LIFT_SCALE / FinalWheelScript::CARD_FACE_SCALE;
+/// The face images are larger than the card back (their own sizes): a face opened at
+/// CARD_FACE_SCALE is half as large again as the lifted card, readable on a phone.
+constexpr float kFaceSize =
+    1.5f * FinalWheelScript::CARD_LIFT_SCALE / FinalWheelScript::CARD_FACE_SCALE;
 
 /// `from` turned toward `to` (degrees) by `t` of the shorter way.
 float LerpAngle(float from, float to, float t) {

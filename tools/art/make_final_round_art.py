@@ -35,14 +35,16 @@ def grouped(amount):
     return text
 
 
-def number_paths(text, cx, cy, height, colors=("#2a1600", "#ffffff"), widths=(22, 12)):
-    """The digits of `text` centred on (cx, cy), `height` tall, as an outline and a fill
-    stroke."""
-    s = height / 100.0
+def number_paths(text, cx, cy, height, max_width=236, colors=("#2a1600", "#ffffff"),
+                 widths=(22, 12)):
+    """The digits of `text` centred on (cx, cy), at most `height` tall and `max_width`
+    wide, as an outline and a fill stroke."""
     glyph_w = 60
     gap = 18
     advances = [ADVANCE.get(ch, glyph_w) for ch in text]
     total = sum(advances) + gap * (len(text) - 1)
+    s = min(height / 100.0, max_width / total)
+    height = 100 * s
     x = cx - total * s / 2
     top = cy - height / 2
     out = []
@@ -124,8 +126,7 @@ def tier(amount):
 
 def amount_card(amount):
     text = grouped(amount)
-    height = 78 if len(text) <= 6 else 64
-    return card(number_paths(text, 150, 100, height), bg=tier(amount))
+    return card(number_paths(text, 150, 100, 84), bg=tier(amount))
 
 
 def back_card():
@@ -142,12 +143,12 @@ def back_card():
 
 
 def present_card():
-    body = gift(92, 100, 120) + number_paths("100", 208, 100, 70)
+    body = gift(88, 100, 120) + number_paths("100", 206, 100, 70, max_width=120)
     return card(body, bg=("#ff5fa8", "#9b0f52"))
 
 
 def jackpot_card():
-    body = (star(150, 58, 40) + number_paths("1.000.000", 150, 138, 56))
+    body = (star(150, 58, 40) + number_paths("1.000.000", 150, 138, 56, max_width=250))
     return card(body, bg=("#2a2a2a", "#000000"), frame=("#fffbe0", "#ffcc00", "#b07800"))
 
 
