@@ -394,6 +394,49 @@ INSTANTIATE_TEST_SUITE_P(EveryPhase, ClosedDuring,
                          ::testing::Values(Phase::Entered, Phase::CardLifted, Phase::TimerRunning,
                                            Phase::CardTurning, Phase::Paid));
 
+TEST_F(FinalPlay, FromTheBoostersThroughTheFinalByKeyboardToTheNextLevel) {
+    sm().ResetGame();
+    sm().Round = 5;
+    sm().GameScore = 9000;
+    sm().HasBoosterWheelTurned = true;
+    sm().CurrentScene = GameKeys::BOOSTERS_SCENE;
+    ASSERT_TRUE(runtime().LoadSceneNow(GameKeys::BOOSTERS_SCENE));
+    h().RunFor(1.5);
+    ASSERT_TRUE(h().Tap("ContinueButton"));
+    ASSERT_TRUE(h().RunUntil(
+        [this] { return ScreenScene() == GameKeys::SINGLE_FINAL_WHEEL_SCENE; }, 10));
+    ASSERT_TRUE(
+        h().RunUntil([this] { return FWheel()->CanRotate() && !FWheel()->isAnimating; }, 15));
+    EXPECT_EQ(Final()->roundUI->Text(), "1 - 5");
+    const int index = SectorWith("Bonus9");
+    StopAtRotation(RotationOf(index));
+    ASSERT_TRUE(WaitFor(Text(MessageKeys::PickUpThreeConsonants)));
+    ASSERT_TRUE(Answer("ButtonB"));
+    // The picks and the solution typed on the computer's keyboard.
+    for (const char* letter : {"κ", "ρ", "μ"}) {
+        ASSERT_TRUE(h().RunUntil([this] { return FKeys()->IsShown(); }, 5));
+        h().RunFor(0.6);
+        h().Type(letter);
+    }
+    ASSERT_TRUE(WaitFor(Text(MessageKeys::PickUpOneVowel)));
+    ASSERT_TRUE(Answer("ButtonB"));
+    ASSERT_TRUE(h().RunUntil([this] { return FKeys()->IsShown(); }, 5));
+    h().RunFor(0.6);
+    h().Type("ο");
+    ASSERT_TRUE(h().RunUntil([this] { return Final()->TimerUI->IsActivated; }, 30));
+    ASSERT_TRUE(h().RunUntil([this] { return FKeys()->IsShown(); }, 5));
+    h().RunFor(0.6);
+    h().Type("ι");
+    ASSERT_TRUE(WaitFor(Text(MessageKeys::Congratulations)));
+    ASSERT_TRUE(Answer("ButtonB"));
+    ASSERT_TRUE(h().RunUntil([this] { return ScreenScene() == GameKeys::SINGLE_PLAYER_SCENE; },
+                             8));
+    EXPECT_EQ(sm().Round, 6);
+    EXPECT_EQ(sm().GameScore, 19000);
+    ASSERT_TRUE(WaitForWheel());
+    EXPECT_EQ(Controller()->roundUI->Text(), "2 - 1");
+}
+
 TEST_F(FinalPlay, RoundTenIsLevelTwo) {
     FinalStart start;
     start.round = 10;
