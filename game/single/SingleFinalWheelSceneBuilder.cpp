@@ -27,7 +27,7 @@ constexpr char kLockedSprite[] = "Present-Locked";
 /// Names of the presents under their cells.
 constexpr const char* kPresentNames[PRESENT_COUNT] = {
     "Εκτυπωτής", "Βιντεοκάμερα", "Ποδήλατο",   "Ρολόι",      "Κινητό",
-    "Λάπτοπ",    "Υπολογιστής",  "Φωτογραφική", "Αυτοκίνητο"};
+    "Λάπτοπ",    "Υπολογιστής",  "Φωτογραφική μηχανή", "Αυτοκίνητο"};
 
 engine::GameObject& Place(engine::GameObject& object, float x, float y) {
     object.transform.localPosition = {x, y, 0};
@@ -39,7 +39,7 @@ BoxUIScript& BuildBox(engine::GameObject& canvas) {
                                       FinalWheelSceneBuilder::SIDE_SLOT.x,
                                       FinalWheelSceneBuilder::SIDE_SLOT.y);
     engine::Text& caption = AddLabel(group, "Caption", "ΔΩΡΟ", {200, 40}, 30, kCaptionColor);
-    Place(caption.gameObject(), 0, 82);
+    Place(caption.gameObject(), 0, 76);
     engine::GameObject& object = group.CreateChild("BoxUI");
     object.transform.size = {130, 130};
     auto& preview = object.AddComponent<engine::Image>();

@@ -147,9 +147,9 @@ def present_card():
     return card(body, bg=("#ff5fa8", "#9b0f52"))
 
 
-def jackpot_card():
+def jackpot_card(bg=("#2a2a2a", "#000000")):
     body = (star(150, 58, 40) + number_paths("1.000.000", 150, 138, 56, max_width=250))
-    return card(body, bg=("#2a2a2a", "#000000"), frame=("#fffbe0", "#ffcc00", "#b07800"))
+    return card(body, bg=bg, frame=("#fffbe0", "#ffcc00", "#b07800"))
 
 
 # --- presents: icons on a 200 x 200 box ---------------------------------------
@@ -260,7 +260,7 @@ def main():
         write("bonus", f"Bonus{i}", amount_card(amount))
     write("bonus", "Bonus12B", present_card())
     write("bonus", "Bonus24B", jackpot_card())
-    write("bonus", "Bonus24", jackpot_card())
+    write("bonus", "Bonus24", jackpot_card(bg=("#3b6cff", "#0a105c")))
     for name, body in PRESENTS.items():
         write("presents", "Present-" + name, icon(body))
     write("presents", "Present-Box", box())
