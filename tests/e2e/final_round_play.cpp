@@ -20,6 +20,7 @@
 #include "single/BoxUIScript.h"
 #include "single/GiftCell.h"
 #include "single/PresentsRoomSceneScript.h"
+#include "ui/DialogScript.h"
 #include "ui/DisplayUI.h"
 #include "wheels/FinalWheelSectors.h"
 
@@ -436,6 +437,70 @@ TEST_F(FinalPlay, FromTheBoostersThroughTheFinalByKeyboardToTheNextLevel) {
     ASSERT_TRUE(WaitForWheel());
     EXPECT_EQ(Controller()->roundUI->Text(), "2 - 1");
 }
+
+TEST_F(FinalPlay, ASwipeSpinsOnceAndSaysSo) {
+    Recorder rotating(runtime(), FinalWheelScript::OnWheelIsRotatingNotificaton);
+    StartFinal();
+    h().Swipe({200, 500}, {900, 520}, 0.4f);
+    h().RunFor(0.2);
+    EXPECT_EQ(rotating.posts.size(), 1u);
+    EXPECT_FALSE(FWheel()->CanRotate());
+    EXPECT_TRUE(FWheel()->isRotating);
+    h().Swipe({200, 500}, {900, 520}, 0.4f);
+    ASSERT_TRUE(h().RunUntil([this] { return Final()->stopSector != nullptr; }, 60));
+    EXPECT_EQ(rotating.posts.size(), 1u);
+    EXPECT_FALSE(FWheel()->isRotating);
+    EXPECT_EQ(Final()->stopSector,
+              FWheel()->Layer()->Sectors[static_cast<std::size_t>(
+                  FinalWheelScript::GetSectorIndex(FWheel()->Body()->rotation()))]);
+}
+
+TEST_F(FinalPlay, TapModeSpinsByTheButtonWithoutTheRotatingNotification) {
+    SetTapMode(true);
+    Recorder rotating(runtime(), FinalWheelScript::OnWheelIsRotatingNotificaton);
+    StartFinal();
+    EXPECT_TRUE(FWheel()->_isSwipeOff);
+    ASSERT_TRUE(h().Object("TurnWheelButton") != nullptr);
+    // A swipe does nothing in tap mode.
+    h().Swipe({200, 500}, {900, 520}, 0.4f);
+    h().RunFor(0.5);
+    EXPECT_EQ(FWheel()->Body()->angularVelocity(), 0);
+    ASSERT_TRUE(h().Tap("TurnWheelButton"));
+    EXPECT_EQ(h().Object("TurnWheelButton"), nullptr) << "the button hides";
+    ASSERT_TRUE(h().RunUntil([this] { return Final()->stopSector != nullptr; }, 90));
+    EXPECT_TRUE(rotating.posts.empty());
+}
+
+struct JackpotCase {
+    BoosterStatus jackpot;
+    bool notice;
+};
+
+class JackpotNotice : public FinalPlay, public ::testing::WithParamInterface<JackpotCase> {};
+
+TEST_P(JackpotNotice, ShowsOnlyWhenTheJackpotIsHeld) {
+    FinalStart start;
+    start.jackpot = GetParam().jackpot;
+    Recorder closed(runtime(), Vortanas::DialogScript::OnDialogPanelClosedNotificaton);
+    sm().ResetGame();
+    sm().Round = 5;
+    sm().Jackpot = start.jackpot;
+    ASSERT_TRUE(runtime().LoadSceneNow(GameKeys::SINGLE_FINAL_WHEEL_SCENE));
+    EXPECT_EQ(WaitFor(Vortanas::FinalWheelScene::JACKPOT_MESSAGE, 1), GetParam().notice);
+    EXPECT_EQ(runtime().Find("Canvas/JackpotUI/On")->activeSelf(), GetParam().notice);
+    EXPECT_EQ(SectorWith("Bonus24B") >= 0, GetParam().notice);
+    if (GetParam().notice) {
+        // It closes by itself, reporting Close.
+        ASSERT_TRUE(h().RunUntil([&] { return !closed.posts.empty(); }, 4));
+        EXPECT_EQ(MyTools::Unbox<Vortanas::MessageResult>(closed.posts[0]),
+                  Vortanas::MessageResult::Close);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Statuses, JackpotNotice,
+                         ::testing::Values(JackpotCase{BoosterStatus::Disabled, false},
+                                           JackpotCase{BoosterStatus::Ready, false},
+                                           JackpotCase{BoosterStatus::Enabled, true}));
 
 TEST_F(FinalPlay, RoundTenIsLevelTwo) {
     FinalStart start;
