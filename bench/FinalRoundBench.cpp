@@ -37,8 +37,8 @@ void BM_SingleFinalFrameWhileTheCardTurnsAndTheTimerRuns(benchmark::State& state
     sm.ResetGame();
     sm.Round = 5;
     runtime->LoadSceneNow(Vortanas::GameKeys::SINGLE_FINAL_WHEEL_SCENE);
-    auto* round = runtime->Find("SingleFinalWheelScene")
-                      ->GetComponent<Vortanas::SingleFinalWheelScene>();
+    auto* round =
+        runtime->Find("SingleFinalWheelScene")->GetComponent<Vortanas::SingleFinalWheelScene>();
     Vortanas::FinalWheelScript& wheel = *round->Wheel;
     for (int i = 0; i < 900 && !(wheel.CanRotate() && !wheel.isAnimating); ++i)
         runtime->Frame(kFrame);

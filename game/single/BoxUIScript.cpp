@@ -13,8 +13,8 @@ namespace {
 /// The last draw of each present: r up to kDrawEnds[k] gives kDrawPresents[k].
 constexpr int kDrawEnds[] = {8, 16, 23, 29, 34, 37, 40, 42, 43};
 constexpr PresentType kDrawPresents[] = {
-    PresentType::Printer,     PresentType::Camera, PresentType::Bicycle,
-    PresentType::VideoCamera, PresentType::Watch,  PresentType::MobilePhone,
+    PresentType::Printer,          PresentType::Camera, PresentType::Bicycle,
+    PresentType::VideoCamera,      PresentType::Watch,  PresentType::MobilePhone,
     PresentType::PersonalComputer, PresentType::Laptop, PresentType::Car};
 constexpr int kDraws = 44;
 

@@ -29,9 +29,9 @@ public:
     static constexpr char NO_PRESENTS[] = "0-0-0-0-0-0-0-0-0";
     /// The present images by PresentType index.
     static constexpr std::array<const char*, PRESENT_COUNT> PRESENT_SPRITES{
-        "Present-Printer", "Present-VideoCamera", "Present-Bicycle",
-        "Present-Watch",   "Present-MobilePhone", "Present-Laptop",
-        "Present-PersonalComputer", "Present-Camera", "Present-Car"};
+        "Present-Printer",     "Present-VideoCamera", "Present-Bicycle",          "Present-Watch",
+        "Present-MobilePhone", "Present-Laptop",      "Present-PersonalComputer", "Present-Camera",
+        "Present-Car"};
     /// Sprite of the closed box.
     static constexpr char BOX_SPRITE[] = "Present-Box";
 

@@ -78,8 +78,8 @@ std::vector<QV_Vortana::LedScript*> AddLamps(engine::GameObject& parent, const s
     for (int i = 0; i < 5; ++i) {
         engine::GameObject& object = Place(row.CreateChild(name + std::to_string(i)),
                                            kLampsX + kLampStep * static_cast<float>(i), 0);
-        lamps.push_back(&QV_Vortana::LedScript::Build(object, {kLampSize, kLampSize}, "Led-On",
-                                                      "Led-Off"));
+        lamps.push_back(
+            &QV_Vortana::LedScript::Build(object, {kLampSize, kLampSize}, "Led-On", "Led-Off"));
     }
     return lamps;
 }
@@ -130,8 +130,7 @@ void BuildHud(engine::GameObject& canvas, FinalWheelScene& controller, float w) 
     controller.gameScoreUI = &display("gameScoreUI", "ΣΥΝΟΛΟ", 580, {300, 84});
     controller.bestScoreUI = &display("bestScoreUI", "ΡΕΚΟΡ", 895, {290, 84});
 
-    controller.ComputerChoiceLeds =
-        AddLamps(hud, "ComputerLed", "ΔΩΡΕΑΝ", at(0, kComputerRowY).y);
+    controller.ComputerChoiceLeds = AddLamps(hud, "ComputerLed", "ΔΩΡΕΑΝ", at(0, kComputerRowY).y);
     controller.PlayerChoiceLeds = AddLamps(hud, "PlayerLed", "ΔΙΚΑ ΣΟΥ", at(0, kPlayerRowY).y);
     for (auto* lamps : {&controller.ComputerChoiceLeds, &controller.PlayerChoiceLeds}) {
         for (QV_Vortana::LedScript* lamp : *lamps)
@@ -162,8 +161,7 @@ void BuildSideRow(engine::GameObject& canvas, FinalWheelScene& controller) {
 
 }  // namespace
 
-engine::GameObject& FinalWheelSceneBuilder::Build(engine::Scene& scene,
-                                                  FinalWheelScene& controller,
+engine::GameObject& FinalWheelSceneBuilder::Build(engine::Scene& scene, FinalWheelScene& controller,
                                                   Vortanas::SoundManager& soundManager) {
     engine::Runtime& runtime = scene.runtime();
     const float w = static_cast<float>(runtime.ScreenWidth());

@@ -214,9 +214,9 @@ void SingleFinalWheelScene::OnTimerEnded() {
     if (Keyboard != nullptr)
         Keyboard->Hide();
     // A solution typed in full before the time ran out still counts.
-    const bool solved = Matrix != nullptr &&
-                        (Matrix->HasPuzzleSolved() ||
-                         (Matrix->HasAllGhostFound() && Matrix->HasGhostPuzzleSolved()));
+    const bool solved =
+        Matrix != nullptr && (Matrix->HasPuzzleSolved() ||
+                              (Matrix->HasAllGhostFound() && Matrix->HasGhostPuzzleSolved()));
     if (Matrix != nullptr) {
         Matrix->EnablePanelBlinking = false;
         Matrix->StopBlinking();

@@ -26,7 +26,7 @@ constexpr engine::Color kCaptionColor = engine::Color::Rgb(255, 214, 102);
 constexpr char kLockedSprite[] = "Present-Locked";
 /// Names of the presents under their cells.
 constexpr const char* kPresentNames[PRESENT_COUNT] = {
-    "Εκτυπωτής", "Βιντεοκάμερα", "Ποδήλατο",   "Ρολόι",      "Κινητό",
+    "Εκτυπωτής", "Βιντεοκάμερα", "Ποδήλατο",           "Ρολόι",     "Κινητό",
     "Λάπτοπ",    "Υπολογιστής",  "Φωτογραφική μηχανή", "Αυτοκίνητο"};
 
 engine::GameObject& Place(engine::GameObject& object, float x, float y) {
@@ -35,9 +35,9 @@ engine::GameObject& Place(engine::GameObject& object, float x, float y) {
 }
 
 BoxUIScript& BuildBox(engine::GameObject& canvas) {
-    engine::GameObject& group = Place(canvas.CreateChild("BoxUIGroup"),
-                                      FinalWheelSceneBuilder::SIDE_SLOT.x,
-                                      FinalWheelSceneBuilder::SIDE_SLOT.y);
+    engine::GameObject& group =
+        Place(canvas.CreateChild("BoxUIGroup"), FinalWheelSceneBuilder::SIDE_SLOT.x,
+              FinalWheelSceneBuilder::SIDE_SLOT.y);
     engine::Text& caption = AddLabel(group, "Caption", "ΔΩΡΟ", {200, 40}, 30, kCaptionColor);
     Place(caption.gameObject(), 0, 76);
     engine::GameObject& object = group.CreateChild("BoxUI");
@@ -120,8 +120,8 @@ void BuildPresentsRoomScene(engine::Scene& scene) {
         image.raycastTarget = false;
         auto& cell = cellObject.AddComponent<GiftCell>();
         cell.Image = &image;
-        engine::Text& name = AddLabel(cellObject, "Name", kPresentNames[i], {kCell, 60}, 40,
-                                      engine::Color::White());
+        engine::Text& name =
+            AddLabel(cellObject, "Name", kPresentNames[i], {kCell, 60}, 40, engine::Color::White());
         name.bestFit = true;
         Place(name.gameObject(), 0, -kCell / 2 - 45);
         room.GiftCells[static_cast<std::size_t>(i)] = &cell;

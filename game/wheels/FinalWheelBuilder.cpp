@@ -48,8 +48,8 @@ FinalWheelSector& BuildSector(engine::GameObject& layer, int index) {
     engine::GameObject& icon = object.CreateChild("Icon");
     icon.transform.localPosition = {0, B::CARD_RADIUS, 0};
     icon.transform.size = {B::CARD_SIZE.y, B::CARD_SIZE.x};
-    engine::Image& card = Parts::AddSprite(icon, "Card", FinalWheelSector::CARD_BACK_SPRITE,
-                                           B::CARD_SIZE, {});
+    engine::Image& card =
+        Parts::AddSprite(icon, "Card", FinalWheelSector::CARD_BACK_SPRITE, B::CARD_SIZE, {});
     card.transform().localRotation = -FinalWheelScript::CARD_LIFT_ROTATION;
     sector.Icon = &icon;
     return sector;
@@ -92,9 +92,9 @@ FinalWheelScript& FinalWheelBuilder::BuildWheel(engine::GameObject& parent,
         front.hubRadius = HUB_RADIUS;
 
         Parts::AddSprite(root, "Hub", "Wheel-Hub", {2 * HUB_RADIUS + 20, 2 * HUB_RADIUS + 20}, {});
-        wheel.Top = &Parts::AddSprite(root, "Top", "Wheel-Pointer", {92, 117},
-                                      {0, SECTOR_RADIUS + 46, 0})
-                         .gameObject();
+        wheel.Top =
+            &Parts::AddSprite(root, "Top", "Wheel-Pointer", {92, 117}, {0, SECTOR_RADIUS + 46, 0})
+                 .gameObject();
         wheel.Display = &Parts::AddDisplay(root, DISPLAY_HEIGHT, 220, 180);
         wheel.SwipeIcon = &Parts::AddSwipeIcon(root, {-260, 180, 0}, {260, 180, 0});
         built = &wheel;

@@ -43,7 +43,8 @@ class SwipeAnimation;
 
 class FinalWheelScript : public engine::Component {
 public:
-    static constexpr char OnWheelIsReadyNotificaton[] = "FinalWheelScript.OnWheelIsReadyNotificaton";
+    static constexpr char OnWheelIsReadyNotificaton[] =
+        "FinalWheelScript.OnWheelIsReadyNotificaton";
     static constexpr char OnWheelIsRotatingNotificaton[] =
         "FinalWheelScript.OnWheelIsRotatingNotificaton";
     static constexpr char OnWheelStoppedOnSectorNotificaton[] =

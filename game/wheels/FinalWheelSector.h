@@ -21,8 +21,8 @@ public:
     static constexpr char CARD_BACK_SPRITE[] = "Bonus-Back";
 
     // Set by the scene.
-    engine::GameObject* Icon = nullptr;      ///< the card (an engine::Image)
-    engine::Text* NumberLabel = nullptr;     ///< the sector's number
+    engine::GameObject* Icon = nullptr;   ///< the card (an engine::Image)
+    engine::Text* NumberLabel = nullptr;  ///< the sector's number
 
     std::string bonusSprite;
     int amount = 0;

@@ -53,8 +53,8 @@ protected:
         sm().Jackpot = start.jackpot;
         sm().CurrentScene = GameKeys::SINGLE_FINAL_WHEEL_SCENE;
         ASSERT_TRUE(runtime().LoadSceneNow(GameKeys::SINGLE_FINAL_WHEEL_SCENE));
-        ASSERT_TRUE(h().RunUntil(
-            [this] { return FWheel()->CanRotate() && !FWheel()->isAnimating; }, 15))
+        ASSERT_TRUE(
+            h().RunUntil([this] { return FWheel()->CanRotate() && !FWheel()->isAnimating; }, 15))
             << "the final wheel was never enabled";
     }
 

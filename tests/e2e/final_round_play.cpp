@@ -162,8 +162,8 @@ TEST_P(Picks, LightTheirLampsAndIgnoreEveryOtherKey) {
     PostKey("Κ");
     EXPECT_EQ(Final()->consonantCounter, 0);
 
-    ASSERT_TRUE(WaitFor(Text(wildcard ? MessageKeys::PickUpFourConsonants
-                                      : MessageKeys::PickUpThreeConsonants)));
+    ASSERT_TRUE(WaitFor(
+        Text(wildcard ? MessageKeys::PickUpFourConsonants : MessageKeys::PickUpThreeConsonants)));
     ASSERT_TRUE(Answer("ButtonB"));
     ASSERT_TRUE(Key(c.consonants[0]));
     // The same key again at once counts once.
@@ -185,10 +185,9 @@ TEST_P(Picks, LightTheirLampsAndIgnoreEveryOtherKey) {
     EXPECT_EQ(sm().CurrentScene, GameKeys::SINGLE_PLAYER_SCENE);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    WildcardOrNot, Picks,
-    ::testing::Values(PickCase{BoosterStatus::Disabled, {"Κ", "Ρ", "Μ"}},
-                      PickCase{BoosterStatus::Enabled, {"Κ", "Ρ", "Μ", "Ν"}}));
+INSTANTIATE_TEST_SUITE_P(WildcardOrNot, Picks,
+                         ::testing::Values(PickCase{BoosterStatus::Disabled, {"Κ", "Ρ", "Μ"}},
+                                           PickCase{BoosterStatus::Enabled, {"Κ", "Ρ", "Μ", "Ν"}}));
 
 TEST_F(FinalPlay, SolvedWithThePresentCardPaysAHundredAndThePresentReachesTheRoom) {
     FinalStart start;
@@ -220,8 +219,7 @@ TEST_F(FinalPlay, SolvedWithThePresentCardPaysAHundredAndThePresentReachesTheRoo
 
     // "SinglePlayer" two seconds after the prize.
     const double paid = reward.times[0];
-    ASSERT_TRUE(h().RunUntil([this] { return ScreenScene() == GameKeys::SINGLE_PLAYER_SCENE; },
-                             4));
+    ASSERT_TRUE(h().RunUntil([this] { return ScreenScene() == GameKeys::SINGLE_PLAYER_SCENE; }, 4));
     EXPECT_NEAR(runtime().clock().time - paid, 2.0, 0.05);
 
     ASSERT_TRUE(runtime().LoadSceneNow(GameKeys::PRESENTS_SCENE));
@@ -252,8 +250,8 @@ TEST_F(FinalPlay, TimeUpRevealsTheAnswerTurnsTheCardAsLostAndStillMovesOn) {
     EXPECT_EQ(h().Find<engine::Text>("Canvas/TimerGroup/TimerUI/Label")->text, "60");
     // A wrong answer is rejected and typing starts again.
     TypeSolution({"Ε"});
-    ASSERT_TRUE(h().RunUntil([this] { return FKeys()->IsShown() && FBoard()->EnablePanelBlinking; },
-                             3));
+    ASSERT_TRUE(
+        h().RunUntil([this] { return FKeys()->IsShown() && FBoard()->EnablePanelBlinking; }, 3));
     ASSERT_TRUE(WaitFor(Text(MessageKeys::TimeUp), 70));
     EXPECT_EQ(ended.posts.size(), 1u);
     EXPECT_TRUE(Final()->isGameOver);
@@ -273,8 +271,7 @@ TEST_F(FinalPlay, TimeUpRevealsTheAnswerTurnsTheCardAsLostAndStillMovesOn) {
     EXPECT_EQ(Vortanas::BoxUIScript::WonPresents(runtime().preferences()),
               (std::array<bool, Vortanas::PRESENT_COUNT>{}));
     const double paid = reward.times[0];
-    ASSERT_TRUE(h().RunUntil([this] { return ScreenScene() == GameKeys::SINGLE_PLAYER_SCENE; },
-                             4));
+    ASSERT_TRUE(h().RunUntil([this] { return ScreenScene() == GameKeys::SINGLE_PLAYER_SCENE; }, 4));
     EXPECT_NEAR(runtime().clock().time - paid, 2.0, 0.05);
 }
 
@@ -342,8 +339,7 @@ TEST_F(FinalPlay, TheJackpotCardReportsAMillion) {
     FWheel()->ShowCard(Final()->stopSector, true);
     ASSERT_TRUE(h().RunUntil([&] { return !reward.posts.empty(); }, 4));
     EXPECT_EQ(MyTools::Unbox<int>(reward.posts[0]), 1000000);
-    EXPECT_EQ(Final()->stopSector->Icon->transform.localScale.x,
-              FinalWheelScript::CARD_FACE_SCALE);
+    EXPECT_EQ(Final()->stopSector->Icon->transform.localScale.x, FinalWheelScript::CARD_FACE_SCALE);
 }
 
 // A game closed at any moment of the round: what the save file continues with.
@@ -404,8 +400,8 @@ TEST_F(FinalPlay, FromTheBoostersThroughTheFinalByKeyboardToTheNextLevel) {
     ASSERT_TRUE(runtime().LoadSceneNow(GameKeys::BOOSTERS_SCENE));
     h().RunFor(1.5);
     ASSERT_TRUE(h().Tap("ContinueButton"));
-    ASSERT_TRUE(h().RunUntil(
-        [this] { return ScreenScene() == GameKeys::SINGLE_FINAL_WHEEL_SCENE; }, 10));
+    ASSERT_TRUE(
+        h().RunUntil([this] { return ScreenScene() == GameKeys::SINGLE_FINAL_WHEEL_SCENE; }, 10));
     ASSERT_TRUE(
         h().RunUntil([this] { return FWheel()->CanRotate() && !FWheel()->isAnimating; }, 15));
     EXPECT_EQ(Final()->roundUI->Text(), "1 - 5");
@@ -430,8 +426,7 @@ TEST_F(FinalPlay, FromTheBoostersThroughTheFinalByKeyboardToTheNextLevel) {
     h().Type("ι");
     ASSERT_TRUE(WaitFor(Text(MessageKeys::Congratulations)));
     ASSERT_TRUE(Answer("ButtonB"));
-    ASSERT_TRUE(h().RunUntil([this] { return ScreenScene() == GameKeys::SINGLE_PLAYER_SCENE; },
-                             8));
+    ASSERT_TRUE(h().RunUntil([this] { return ScreenScene() == GameKeys::SINGLE_PLAYER_SCENE; }, 8));
     EXPECT_EQ(sm().Round, 6);
     EXPECT_EQ(sm().GameScore, 19000);
     ASSERT_TRUE(WaitForWheel());

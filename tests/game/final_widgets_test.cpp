@@ -68,8 +68,8 @@ protected:
 
 TEST(TimerLabel, RoundsHalvesToEven) {
     const std::pair<float, const char*> cases[] = {
-        {60, "60"}, {59.5f, "60"}, {58.5f, "58"}, {2.5f, "2"}, {1.5f, "2"},
-        {1.49f, "1"}, {0.5f, "0"}, {0.51f, "1"}, {0, "0"},
+        {60, "60"},   {59.5f, "60"}, {58.5f, "58"}, {2.5f, "2"}, {1.5f, "2"},
+        {1.49f, "1"}, {0.5f, "0"},   {0.51f, "1"},  {0, "0"},
     };
     for (const auto& [seconds, text] : cases)
         EXPECT_EQ(Vortanas::Timer::LabelText(seconds), text) << seconds;
@@ -131,14 +131,22 @@ TEST_F(Widgets, LampStartsUnlitAndShowsItsLetter) {
 
 TEST(PresentBox, DrawTableGivesEachPresentItsShare) {
     const std::pair<int, PresentType> bounds[] = {
-        {0, PresentType::Printer},           {8, PresentType::Printer},
-        {9, PresentType::Camera},            {16, PresentType::Camera},
-        {17, PresentType::Bicycle},          {23, PresentType::Bicycle},
-        {24, PresentType::VideoCamera},      {29, PresentType::VideoCamera},
-        {30, PresentType::Watch},            {34, PresentType::Watch},
-        {35, PresentType::MobilePhone},      {37, PresentType::MobilePhone},
-        {38, PresentType::PersonalComputer}, {40, PresentType::PersonalComputer},
-        {41, PresentType::Laptop},           {42, PresentType::Laptop},
+        {0, PresentType::Printer},
+        {8, PresentType::Printer},
+        {9, PresentType::Camera},
+        {16, PresentType::Camera},
+        {17, PresentType::Bicycle},
+        {23, PresentType::Bicycle},
+        {24, PresentType::VideoCamera},
+        {29, PresentType::VideoCamera},
+        {30, PresentType::Watch},
+        {34, PresentType::Watch},
+        {35, PresentType::MobilePhone},
+        {37, PresentType::MobilePhone},
+        {38, PresentType::PersonalComputer},
+        {40, PresentType::PersonalComputer},
+        {41, PresentType::Laptop},
+        {42, PresentType::Laptop},
         {43, PresentType::Car},
     };
     for (const auto& [r, present] : bounds)
@@ -296,8 +304,8 @@ TEST_F(Widgets, FinalWheelDealsExactlyTwentyFourCards) {
 }
 
 TEST(FinalWheelPointer, ReadsTheSectorLikeTheMainWheel) {
-    const std::pair<float, int> cases[] = {{0, 0}, {-7.4f, 0}, {-7.6f, 23}, {-30, 22},
-                                           {-367, 0}, {30, 22}};
+    const std::pair<float, int> cases[] = {{0, 0},    {-7.4f, 0}, {-7.6f, 23},
+                                           {-30, 22}, {-367, 0},  {30, 22}};
     for (const auto& [rotation, index] : cases)
         EXPECT_EQ(Vortanas::FinalWheelScript::GetSectorIndex(rotation), index) << rotation;
 }
