@@ -68,9 +68,12 @@ DisplayUI& AddDisplay(engine::GameObject& parent, const std::string& name,
     return DisplayUI::Build(group.CreateChild(name), size, 52);
 }
 
-std::vector<QV_Vortana::LedScript*> AddLamps(engine::GameObject& parent, const std::string& name,
-                                             const std::string& caption, float y) {
-    engine::GameObject& row = Place(parent.CreateChild(name + "Row"), 0, y);
+/// A captioned row of five lamps `name`0 … 4; `origin` is the screen position of
+/// `parent`'s centre, the row stands at screen height `y`.
+std::vector<QV_Vortana::LedScript*> AddLamps(engine::GameObject& parent, engine::Vector2 origin,
+                                             const std::string& name, const std::string& caption,
+                                             float y) {
+    engine::GameObject& row = Place(parent.CreateChild(name + "Row"), -origin.x, y - origin.y);
     engine::Text& label = AddCaption(row, caption, 150, 0, 230);
     label.style.align = engine::TextAlign::Right;
     label.style.fontSize = 34;
@@ -130,16 +133,8 @@ void BuildHud(engine::GameObject& canvas, FinalWheelScene& controller, float w) 
     controller.gameScoreUI = &display("gameScoreUI", "ΣΥΝΟΛΟ", 580, {300, 84});
     controller.bestScoreUI = &display("bestScoreUI", "ΡΕΚΟΡ", 895, {290, 84});
 
-    controller.ComputerChoiceLeds = AddLamps(hud, "ComputerLed", "ΔΩΡΕΑΝ", at(0, kComputerRowY).y);
-    controller.PlayerChoiceLeds = AddLamps(hud, "PlayerLed", "ΔΙΚΑ ΣΟΥ", at(0, kPlayerRowY).y);
-    for (auto* lamps : {&controller.ComputerChoiceLeds, &controller.PlayerChoiceLeds}) {
-        for (QV_Vortana::LedScript* lamp : *lamps)
-            lamp->transform().localPosition.x -= cx;
-    }
-    for (engine::GameObject* row : {hud.Find("ComputerLedRow"), hud.Find("PlayerLedRow")}) {
-        if (engine::GameObject* caption = row->Find("Caption"))
-            caption->transform.localPosition.x -= cx;
-    }
+    controller.ComputerChoiceLeds = AddLamps(hud, {cx, cy}, "ComputerLed", "ΔΩΡΕΑΝ", kComputerRowY);
+    controller.PlayerChoiceLeds = AddLamps(hud, {cx, cy}, "PlayerLed", "ΔΙΚΑ ΣΟΥ", kPlayerRowY);
 }
 
 void BuildSideRow(engine::GameObject& canvas, FinalWheelScene& controller) {
