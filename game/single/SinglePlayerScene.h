@@ -25,11 +25,12 @@
 #include <string_view>
 
 #include "core/GameEnums.h"
+#include "core/MysteryCardType.h"
+#include "core/RoundRules.h"
 #include "engine/Component.h"
 #include "engine/Runtime.h"
 #include "puzzles/PuzzleElement.h"
 #include "shell/LanguageManager.h"
-#include "single/MysteryCardType.h"
 
 namespace engine {
 class AudioSource;
@@ -41,12 +42,9 @@ namespace MyUtilities {
 class InterstitialAds;
 }
 
-namespace QV_Vortana {
-class MyLedUI;
-}
-
 namespace Vortanas {
 
+class BoosterLamps;
 class DisplayUI;
 class Keyboard;
 class Matrix;
@@ -56,8 +54,6 @@ class VortanaScript;
 
 class SinglePlayerScene : public engine::Component {
 public:
-    /// Money kept when a puzzle is solved with less.
-    static constexpr int MIN_BANKED_SCORE = 50;
     /// Spins lost by leaving an unfinished puzzle.
     static constexpr int EXIT_SPINS_COST = 2;
     /// Puzzle requests per visit before the player is told and sent to the menu.
@@ -79,12 +75,9 @@ public:
     DisplayUI* roundScoreUI = nullptr;
     DisplayUI* spinsUI = nullptr;
     DisplayUI* gameScoreUI = nullptr;
-    QV_Vortana::MyLedUI* DoubleScoreUI = nullptr;
-    QV_Vortana::MyLedUI* SecondChangeUI = nullptr;
-    QV_Vortana::MyLedUI* JackpotUI = nullptr;
-    QV_Vortana::MyLedUI* TripleScoreUI = nullptr;
-    QV_Vortana::MyLedUI* RandomVowelUI = nullptr;
-    QV_Vortana::MyLedUI* RandomConsonantUI = nullptr;
+    /// DoubleScoreUI, SecondChangeUI, JackpotUI, TripleScoreUI, RandomVowelUI and
+    /// RandomConsonantUI.
+    Vortanas::BoosterLamps* BoosterLamps = nullptr;
     engine::Button* BuyVowelButton = nullptr;
     engine::Button* SolvePuzzleButton = nullptr;
     engine::GameObject* CanvasTransform = nullptr;  ///< parent of dialogs and card panels
@@ -94,6 +87,9 @@ public:
     engine::AudioSource* AudioPuzzleSolved = nullptr;
     engine::AudioSource* AudioLetterNotFound = nullptr;
     MyUtilities::InterstitialAds* _interstitialAds = nullptr;
+
+    /// The single-player game's round rules.
+    RoundRules Rules{RoundValues::Single()};
 
     // State of the visit (not saved).
     LanguageManager languageManager{MyTools::Language::Greek};
@@ -113,7 +109,7 @@ public:
     void OnSolvePuzzleClicked() { SolvePuzzle(); }
     void OnExitClicked() { Exit(); }
 
-    /// The vowel keyboard for 2000, or the message why not.
+    /// The vowel keyboard when the round score pays for a vowel, or the message why not.
     void BuyVowel();
     /// Solving mode: the solution is typed on the board's tiles.
     void SolvePuzzle();
@@ -187,7 +183,6 @@ private:
     void PlayerHasBankrupt();
     void MysteryCard(MysteryCardType card);
     void FreeVowel();
-    void AddRoundScore(int amount);
     void PlayerSolvePuzzle();
     /// Banks the solved puzzle and saves the game, once per visit.
     void BankPuzzle();

@@ -6,6 +6,7 @@ list(APPEND VORTANA_GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/SinglePlayerData.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SinglePlayerScene.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SinglePlayerSceneBuilder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BoosterLamps.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BoostersScene.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BoostersSceneBuilder.cpp
 )

@@ -15,6 +15,7 @@
 #include "shell/DisplayUI.h"
 #include "shell/LanguageManager.h"
 #include "shell/MyLedUI.h"
+#include "single/BoosterLamps.h"
 #include "single/MyMysteryCards.h"
 #include "wheels/SwipeAnimation.h"
 
@@ -108,7 +109,7 @@ TEST_P(Bankrupt, TakesTheRoundAndTheBoostersButNoSpin) {
     EXPECT_EQ(sm().SecondChange, BoosterStatus::Disabled);
     EXPECT_EQ(sm().DoubleScore, BoosterStatus::Disabled);
     EXPECT_EQ(sm().Spins, 5);
-    EXPECT_EQ(Controller()->JackpotUI->Status(), GetParam().jackpotAfter);
+    EXPECT_EQ(Controller()->BoosterLamps->JackpotUI->Status(), GetParam().jackpotAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -311,8 +312,8 @@ TEST_F(SingleRound, ShowsTheGameOnItsDisplays) {
     EXPECT_EQ(c->gameScoreUI->Text(), "12345");
     EXPECT_EQ(c->bestScoreUI->Text(), "99000");
     EXPECT_EQ(c->roundScoreUI->Text(), "0");
-    EXPECT_EQ(c->DoubleScoreUI->Status(), BoosterStatus::Enabled);
-    EXPECT_EQ(c->DoubleScoreUI->Sprite->sprite, "Lamp-On");
+    EXPECT_EQ(c->BoosterLamps->DoubleScoreUI->Status(), BoosterStatus::Enabled);
+    EXPECT_EQ(c->BoosterLamps->DoubleScoreUI->Sprite->sprite, "Lamp-On");
 }
 
 }  // namespace
