@@ -17,9 +17,7 @@
 #include "engine/ui/Button.h"
 #include "puzzles/PuzzleGenerator.h"
 #include "shell/DialogScript.h"
-#include "shell/DisplayUI.h"
 #include "shell/MessagePanel.h"
-#include "single/BoosterLamps.h"
 #include "single/MyMysteryCards.h"
 #include "single/MysteryCardsPanel.h"
 #include "single/SingleModeStats.h"
@@ -34,11 +32,6 @@ using Handler = MyTools::NotificationCenter::Handler;
 
 bool IsOneLetter(const std::string& text) {
     return engine::utf8::Length(text) == 1;
-}
-
-void SetText(DisplayUI* display, int value) {
-    if (display != nullptr)
-        display->SetText(std::to_string(value));
 }
 
 /// Runs a round rule on the game's round player and stores what it made of it.
@@ -85,7 +78,8 @@ void SinglePlayerScene::Start() {
     hasPuzzleLoaded = false;
     wheelReward = 0;
     _sectorType = SectorType::None;
-    UpdateAllUI();
+    Displays.Bind(PlayerSM, &Rules, &runtime().preferences());
+    Displays.UpdateAllUI();
     // Locked until the board is laid out: a vowel bought before it would be a miss.
     SideButtons(false);
     if (Wheel != nullptr && PlayerSM != nullptr)
@@ -193,7 +187,7 @@ void SinglePlayerScene::CheckForRandomCharacters() {
             Keyboard->DisableOneLetter(letter);
         PlayerSM->AddUsedCharacter(letter);
     }
-    UpdateBoostersUI();
+    Displays.UpdateBoostersUI();
     if (letters.empty()) {
         EnableWheel();
         return;
@@ -290,7 +284,7 @@ void SinglePlayerScene::SpecialSector(SectorType type) {
             break;
         }
         case RoundStep::CallConsonant:
-            UpdateBoostersUI();
+            Displays.UpdateBoostersUI();
             wheelReward = effect.Reward;
             ShowConsonants();
             break;
@@ -328,8 +322,8 @@ void SinglePlayerScene::UpdateRoundScore() {
     if (PlayerSM == nullptr)
         return;
     Apply(*PlayerSM, [this](RoundPlayer& player) { RoundRules::ScoreTile(player, wheelReward); });
-    UpdateRoundScoreUI();
-    UpdateBoostersUI();
+    Displays.UpdateRoundScoreUI();
+    Displays.UpdateBoostersUI();
 }
 
 void SinglePlayerScene::BuyVowel() {
@@ -357,7 +351,7 @@ void SinglePlayerScene::OnBuyVowelKeyPressed(const void*, const std::any& args) 
     if (!hasVowelPayed) {
         hasVowelPayed = true;
         Apply(*PlayerSM, [this](RoundPlayer& player) { Rules.PayVowel(player); });
-        UpdateRoundScoreUI();
+        Displays.UpdateRoundScoreUI();
     }
     CallLetter(*key);
 }
@@ -451,7 +445,7 @@ void SinglePlayerScene::Miss() {
         return;
     const bool saved =
         Apply(*PlayerSM, [](RoundPlayer& player) { return RoundRules::Miss(player); });
-    UpdateBoostersUI();
+    Displays.UpdateBoostersUI();
     if (saved) {
         NextActionOfCurrentPlayer(MatrixMessage::None);
     } else {
@@ -461,7 +455,7 @@ void SinglePlayerScene::Miss() {
 
 void SinglePlayerScene::LooseOneSpin() {
     --PlayerSM->Spins;
-    UpdateSpinsUI();
+    Displays.UpdateSpinsUI();
     if (PlayerSM->Spins <= 0) {
         GameOver();
     } else {
@@ -506,8 +500,8 @@ void SinglePlayerScene::PlayerHasBankrupt() {
         return;
     PlayerSM->GameState = GameState::Bankrupt;
     Apply(*PlayerSM, [](RoundPlayer& player) { RoundRules::Bankrupt(player); });
-    UpdateRoundScoreUI();
-    UpdateBoostersUI();
+    Displays.UpdateRoundScoreUI();
+    Displays.UpdateBoostersUI();
     NextActionOfCurrentPlayer(MatrixMessage::None);
 }
 
@@ -529,8 +523,8 @@ void SinglePlayerScene::MysteryCard(MysteryCardType card) {
             FreeVowel();
             break;
         case RoundStep::SpinAgain:
-            UpdateRoundScoreUI();
-            UpdateBoostersUI();
+            Displays.UpdateRoundScoreUI();
+            Displays.UpdateBoostersUI();
             EnableWheel();
             break;
         default:
@@ -553,7 +547,7 @@ void SinglePlayerScene::BankPuzzle() {
     sm.ClearPuzzleData();
     sm.GameState = GameState::NewPuzzle;
     SingleModeStats::Record(runtime().preferences(), sm.GameScore);
-    UpdateAllUI();
+    Displays.UpdateAllUI();
     ++sm.Round;
     sm.WheelType = WheelType::Booster;
     // Saved as resuming on the boosters screen, which is where the game goes on.
@@ -630,7 +624,7 @@ void SinglePlayerScene::OnDialogPanelClosed(const void*, const std::any& args) {
             _sectorType = SectorType::None;
             if (PlayerSM != nullptr && PlayerSM->Balader == BoosterStatus::Ready)
                 PlayerSM->Balader = BoosterStatus::Enabled;
-            UpdateBoostersUI();
+            Displays.UpdateBoostersUI();
             NextAction_EnableWheel();
             break;
         case MessageResult::Close:
@@ -673,54 +667,6 @@ void SinglePlayerScene::DeleteSavedGame() {
 void SinglePlayerScene::ShowInterstitial() {
     if (_interstitialAds != nullptr)
         _interstitialAds->ShowInterstitial();
-}
-
-// ------------------------------------------------------------------ displays
-
-std::string SinglePlayerScene::RoundLabel(int round) {
-    const int r = round - 1;
-    return std::to_string(r / 5 + 1) + " - " + std::to_string(r % 5 + 1);
-}
-
-void SinglePlayerScene::UpdateRoundUI() {
-    if (roundUI != nullptr && PlayerSM != nullptr)
-        roundUI->SetText(RoundLabel(PlayerSM->Round));
-}
-
-void SinglePlayerScene::UpdateRoundScoreUI() {
-    if (PlayerSM == nullptr)
-        return;
-    if (BuyVowelButton != nullptr)
-        BuyVowelButton->gameObject().SetActive(Rules.CanBuyVowel(PlayerSM->GetRoundPlayer()));
-    SetText(roundScoreUI, PlayerSM->RoundScore);
-}
-
-void SinglePlayerScene::UpdateBestScoreUI() {
-    SetText(bestScoreUI, SingleModeStats::Best(runtime().preferences()));
-}
-
-void SinglePlayerScene::UpdateGameScoreUI() {
-    if (PlayerSM != nullptr)
-        SetText(gameScoreUI, PlayerSM->GameScore);
-}
-
-void SinglePlayerScene::UpdateSpinsUI() {
-    if (PlayerSM != nullptr)
-        SetText(spinsUI, PlayerSM->Spins);
-}
-
-void SinglePlayerScene::UpdateBoostersUI() {
-    if (PlayerSM != nullptr && BoosterLamps != nullptr)
-        BoosterLamps->UpdateBoostersUI(*PlayerSM);
-}
-
-void SinglePlayerScene::UpdateAllUI() {
-    UpdateRoundUI();
-    UpdateRoundScoreUI();
-    UpdateBestScoreUI();
-    UpdateGameScoreUI();
-    UpdateSpinsUI();
-    UpdateBoostersUI();
 }
 
 }  // namespace Vortanas

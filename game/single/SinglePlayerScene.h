@@ -31,6 +31,7 @@
 #include "engine/Runtime.h"
 #include "puzzles/PuzzleElement.h"
 #include "shell/LanguageManager.h"
+#include "single/SinglePlayerDisplays.h"
 
 namespace engine {
 class AudioSource;
@@ -44,8 +45,6 @@ class InterstitialAds;
 
 namespace Vortanas {
 
-class BoosterLamps;
-class DisplayUI;
 class Keyboard;
 class Matrix;
 class SinglePlayerData;
@@ -70,14 +69,8 @@ public:
     engine::Button* TurnWheelButton = nullptr;          ///< the spin button of tap mode
     engine::GameObject* WheelStartTransform = nullptr;  ///< world positions of the slide in
     engine::GameObject* WheelFinalTransform = nullptr;
-    DisplayUI* roundUI = nullptr;
-    DisplayUI* bestScoreUI = nullptr;
-    DisplayUI* roundScoreUI = nullptr;
-    DisplayUI* spinsUI = nullptr;
-    DisplayUI* gameScoreUI = nullptr;
-    /// DoubleScoreUI, SecondChangeUI, JackpotUI, TripleScoreUI, RandomVowelUI and
-    /// RandomConsonantUI.
-    Vortanas::BoosterLamps* BoosterLamps = nullptr;
+    /// roundUI, bestScoreUI, roundScoreUI, spinsUI, gameScoreUI and the lamps.
+    SinglePlayerDisplays Displays;
     engine::Button* BuyVowelButton = nullptr;
     engine::Button* SolvePuzzleButton = nullptr;
     engine::GameObject* CanvasTransform = nullptr;  ///< parent of dialogs and card panels
@@ -129,17 +122,6 @@ public:
     void DisableWheel();
     /// BuyVowelButton and SolvePuzzleButton interactable or not.
     void SideButtons(bool status);
-
-    // --- displays ---
-    void UpdateRoundUI();
-    void UpdateRoundScoreUI();
-    void UpdateBestScoreUI();
-    void UpdateGameScoreUI();
-    void UpdateSpinsUI();
-    void UpdateBoostersUI();
-    void UpdateAllUI();
-    /// The round label of round `round`: "1 - 1" … "1 - 5", then "2 - 1".
-    static std::string RoundLabel(int round);
 
 protected:
     void Awake() override;

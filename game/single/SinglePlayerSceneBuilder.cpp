@@ -152,14 +152,15 @@ void BuildHud(engine::GameObject& canvas, SinglePlayerScene& controller, float w
                              engine::Vector2 size, float font) -> DisplayUI& {
         return AddDisplay(hud, name, caption, at(x, y).x, at(x, y).y, size, font);
     };
-    controller.roundUI = &display("roundUI", "ΓΥΡΟΣ", 292, 1308, {210, 88}, 56);
-    controller.roundScoreUI = &display("roundScoreUI", "ΠΟΝΤΟΙ ΓΥΡΟΥ", 600, 1308, {360, 88}, 60);
-    controller.spinsUI = &display("spinsUI", "ΓΥΡΙΣΜΑΤΑ", 940, 1308, {190, 88}, 56);
-    controller.gameScoreUI = &display("gameScoreUI", "ΣΥΝΟΛΟ", 300, 1180, {420, 80}, 52);
-    controller.bestScoreUI = &display("bestScoreUI", "ΡΕΚΟΡ", 780, 1180, {420, 80}, 52);
+    controller.Displays.roundUI = &display("roundUI", "ΓΥΡΟΣ", 292, 1308, {210, 88}, 56);
+    controller.Displays.roundScoreUI =
+        &display("roundScoreUI", "ΠΟΝΤΟΙ ΓΥΡΟΥ", 600, 1308, {360, 88}, 60);
+    controller.Displays.spinsUI = &display("spinsUI", "ΓΥΡΙΣΜΑΤΑ", 940, 1308, {190, 88}, 56);
+    controller.Displays.gameScoreUI = &display("gameScoreUI", "ΣΥΝΟΛΟ", 300, 1180, {420, 80}, 52);
+    controller.Displays.bestScoreUI = &display("bestScoreUI", "ΡΕΚΟΡ", 780, 1180, {420, 80}, 52);
 
     engine::GameObject& boosters = hud.CreateChild("Boosters");
-    controller.BoosterLamps =
+    controller.Displays.BoosterLamps =
         &BoosterLamps::Build(boosters,
                              [&](engine::GameObject& parent, const BoosterLamps::Lamp& lamp,
                                  std::size_t index) -> QV_Vortana::MyLedUI& {
@@ -223,6 +224,7 @@ void BuildSinglePlayerScene(engine::Scene& scene, SinglePlayerData& playerSM,
 
     controller.BuyVowelButton =
         &AddSideButton(canvas, "BuyVowelButton", "Αγόρασε φωνήεν", 140, kSideButtonsY);
+    controller.Displays.BuyVowelButton = controller.BuyVowelButton;
     controller.BuyVowelButton->AddListener([&controller] { controller.OnBuyVowelClicked(); });
     controller.SolvePuzzleButton =
         &AddSideButton(canvas, "SolvePuzzleButton", "Λύσε τον γρίφο", w - 140, kSideButtonsY);

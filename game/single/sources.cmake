@@ -4,6 +4,7 @@ list(APPEND VORTANA_GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/MysteryCardsPanel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SingleModeStats.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SinglePlayerData.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SinglePlayerDisplays.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SinglePlayerScene.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SinglePlayerSceneBuilder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BoosterLamps.cpp
