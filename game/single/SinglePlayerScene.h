@@ -15,6 +15,10 @@
 // scene loads one round at a time, so it is the one observer of its board, wheel,
 // keyboard and dialogs.
 //
+// The round's rules (sectors, tiles, misses, bankrupts, cards, vowels, banking) are
+// the shared RoundRules with the single-player values; the displays and lamps are
+// refreshed through Displays.
+//
 // Every reference is set by the scene and outlives the controller; the shared data
 // assets (PlayerSM, SoundManager) are the game's. Main thread only.
 
