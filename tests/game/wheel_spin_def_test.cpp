@@ -157,8 +157,11 @@ protected:
     /// the drag of that step: the force acts 3 units above the pin for 0.02 s.
     static constexpr float kPerPower = 3 * 0.02f / kInertia * 180 / 3.14159265f;
 
-    /// Builds the wheel on `def` in a fresh scene.
+    /// Builds the wheel on `def` in a fresh scene, with sound on and no rotating
+    /// notification recorded yet.
     void Build(const SpinDef& def) {
+        sound.SetSoundStatus(true);
+        rotating.senders.clear();
         harness.runtime().RegisterScene("BareWheelScene", [this, def](engine::Scene& scene) {
             scene.CreateObject("InputManager").AddComponent<MyTools::InputManager>();
             engine::GameObject& canvas = scene.CreateObject("Canvas");
@@ -212,8 +215,6 @@ TEST_F(BareWheelTest, SwipePushesAndStopsByTheDefinition) {
     for (const DefCase& c : kWheels) {
         SCOPED_TRACE(c.name);
         Build(c.def);
-        sound.SetSoundStatus(true);
-        rotating.senders.clear();
         wheel->CanRotate(true);
         harness.Swipe({200, 1000}, {600, 1000}, 0.3f);
         const MyTools::InputManager& input = *MyTools::InputManager::Instance();
@@ -272,7 +273,6 @@ TEST_F(BareWheelTest, OnlyAnEnabledWheelOutOfTapModeTakesASwipeOfTheThreshold) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Build(c.def);
-        rotating.senders.clear();
         wheel->SetSwipeStatus(c.tapMode);
         wheel->CanRotate(c.canRotate);
         EXPECT_EQ(wheel->SwipeIcon->IsAnimating(), c.canRotate && !c.tapMode);
@@ -289,8 +289,6 @@ TEST_F(BareWheelTest, AutomaticSpinWaitsAndDrawsFromTheDefinitionsRanges) {
     for (const DefCase& c : kWheels) {
         SCOPED_TRACE(c.name);
         Build(c.def);
-        sound.SetSoundStatus(true);
-        rotating.senders.clear();
         wheel->CanRotate(false);
         float strongest = 0;
         for (int spin = 0; spin < 12; ++spin) {
@@ -343,7 +341,6 @@ TEST_F(BareWheelTest, DisplayAndTickFollowTheSectorUnderThePointer) {
     for (const SpinDef& def : {kFinal, silent}) {
         SCOPED_TRACE(def.tickPerSector);
         Build(def);
-        sound.SetSoundStatus(true);
         harness.Step();
         harness.runtime().audio().ClearPlayed();
         for (const Shown& s : shown) {
