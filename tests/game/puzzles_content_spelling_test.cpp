@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "PuzzleContentCheck.h"
+#include "PuzzleContentReport.h"
 #include "PuzzleSpelling.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
@@ -146,6 +147,26 @@ TEST_F(ContentSpellingTest, CountsPerCategoryTheEntriesItCannotConfirm) {
     EXPECT_EQ(cooking->second.unconfirmed, 2);  // ΤΣΑΙ, and the allowed names
     EXPECT_EQ(cooking->second.unknown, 1);      // ΤΣΑΙ
     EXPECT_EQ(result.counts.front().second.unconfirmed, 0);
+}
+
+TEST_F(ContentSpellingTest, ReportShowsTheUnconfirmedEntriesOfEachCategory) {
+    Write({"ΚΑΛΗΜΕΡΑ"}, {"ΤΣΑΙ ΜΕ ΛΕΜΟΝΙ", "ΓΚΟΥΦΙ-ΚΑΙ ΛΙΟΥΙ"});
+    auto reports = Vortanas::PuzzleContentReport::Collect(Dir());
+    EXPECT_EQ(reports.front().unconfirmed, -1);
+    EXPECT_EQ(Vortanas::PuzzleContentReport::Format(reports).find("Unconfirmed"),
+              std::string::npos);
+    Vortanas::PuzzleContentReport::AddSpelling(
+        reports, Vortanas::CheckSpelling(Dir(), *speller_, WordList::Parse("ΓΚΟΥΦΙ\nΛΙΟΥΙ\n")));
+    const auto cooking = std::find_if(reports.begin(), reports.end(),
+                                      [](const auto& r) { return r.file == "A_GR_Cooking"; });
+    ASSERT_NE(cooking, reports.end());
+    EXPECT_EQ(cooking->unconfirmed, 2);
+    EXPECT_EQ(cooking->unknown, 1);
+    EXPECT_EQ(reports.front().unconfirmed, 0);
+    const auto text = Vortanas::PuzzleContentReport::Format(reports);
+    EXPECT_NE(text.find("Unconfirmed"), std::string::npos);
+    EXPECT_NE(text.find("2 entries hold a word the dictionary lacks, 1 of them"), std::string::npos)
+        << text;
 }
 
 TEST_F(ContentSpellingTest, WarnsOnARepeatThatIsNotReviewed) {
