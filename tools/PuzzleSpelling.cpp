@@ -187,8 +187,7 @@ std::unique_ptr<GreekSpeller> GreekSpeller::Open(const fs::path& prefix, std::st
             *error = "dictionary encoding " + hunspell->get_dict_encoding() + " is not supported";
         return nullptr;
     }
-    return std::unique_ptr<GreekSpeller>(
-        new GreekSpeller(std::move(hunspell), encoding == "ISO88597"));
+    return std::make_unique<GreekSpeller>(std::move(hunspell), encoding == "ISO88597");
 }
 
 bool GreekSpeller::Spell(const std::string& utf8) {
@@ -227,9 +226,13 @@ const GreekSpeller::Verdict& GreekSpeller::Check(const std::string& boardWord) {
             verdict.hint += "'";
         return verdicts_.emplace(boardWord, std::move(verdict)).first->second;
     }
+    // A word longer than a board line is no puzzle word (and would make too
+    // many readings).
+    std::vector<Letter> letters = LettersOf(boardWord);
+    if (letters.size() > static_cast<std::size_t>(PuzzleContentCheck::kMaxLineLength))
+        return verdicts_.emplace(boardWord, std::move(verdict)).first->second;
     // Every lower-case reading with at most one accent, and with or without a
     // diaeresis on an ι/υ after a vowel.
-    std::vector<Letter> letters = LettersOf(boardWord);
     for (auto& l : letters) {
         l.accent = false;
         l.diaeresis = false;

@@ -27,6 +27,8 @@ public:
                                               std::string* error);
     /// The installed Greek dictionary found at configure time, as an Open prefix.
     static std::filesystem::path DefaultDictionary();
+    /// Use Open; `latin7` tells that the dictionary is in ISO8859-7.
+    GreekSpeller(std::unique_ptr<Hunspell> hunspell, bool latin7);
     ~GreekSpeller();
     GreekSpeller(const GreekSpeller&) = delete;
     GreekSpeller& operator=(const GreekSpeller&) = delete;
@@ -47,7 +49,6 @@ public:
     static std::string BoardForm(std::string_view word);
 
 private:
-    GreekSpeller(std::unique_ptr<Hunspell> hunspell, bool latin7);
     bool Spell(const std::string& utf8);
 
     std::unique_ptr<Hunspell> hunspell_;

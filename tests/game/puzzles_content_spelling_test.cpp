@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -42,20 +43,18 @@ INSTANTIATE_TEST_SUITE_P(
         // The accented υ closes ου, so the ι after it is not parted.
         FormCase{"Λιούι", "ΛΙΟΥΙ"}, FormCase{"κοροϊδεύω", "ΚΟΡΟΪΔΕΥΩ"}, FormCase{"τ'", "Τ'"}));
 
+/// One speller for all tests: the dictionary takes a moment to load.
 class SpellerTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         std::string error;
-        speller_ = GreekSpeller::Open(GreekSpeller::DefaultDictionary(), &error).release();
+        speller_ = GreekSpeller::Open(GreekSpeller::DefaultDictionary(), &error);
         ASSERT_NE(speller_, nullptr) << error;
     }
-    static void TearDownTestSuite() {
-        delete speller_;
-        speller_ = nullptr;
-    }
-    static GreekSpeller* speller_;
+    static void TearDownTestSuite() { speller_.reset(); }
+    static std::unique_ptr<GreekSpeller> speller_;
 };
-GreekSpeller* SpellerTest::speller_ = nullptr;
+std::unique_ptr<GreekSpeller> SpellerTest::speller_;
 
 struct WordCase {
     const char* word;
@@ -85,7 +84,9 @@ INSTANTIATE_TEST_SUITE_P(
                       WordCase{"ΠΡΟΙΟΝ", false, "ΠΡΟΪΟΝ"}, WordCase{"ΠΑΪΔΕΙΑ", false, "ΠΑΙΔΕΙΑ"},
                       WordCase{"ΚΑΙ", true, ""}, WordCase{"Τ'", true, ""},
                       WordCase{"ΑΠ'", true, ""}, WordCase{"ΤΣΑΙ'", false, "ΤΣΑΪ'"},
-                      WordCase{"ΞΨΞΨ", false, ""}));
+                      WordCase{"ΞΨΞΨ", false, ""},
+                      // Longer than a board line: not looked up.
+                      WordCase{"ΑΙΑΙΑΙΑΙΑΙΑΙΑΙΑΙΑΙΑΙΑΙΑΙΑΙΑΙΑΙΑΙΑΙΑΙΑΙΑΙ", false, ""}));
 
 TEST(ContentWordsTest, SplitsOnLinesSpacesHyphensAndCommas) {
     EXPECT_EQ(Vortanas::WordsOf("ΕΝΑ, Τ' ΑΛΛΟ*ΔΥΟ-ΚΑΙ  ΤΡΙΑ"),
