@@ -88,6 +88,38 @@ INSTANTIATE_TEST_SUITE_P(
                       // Longer than a board line: not looked up.
                       WordCase{"ΑΙΑΙΑΙΑΙΑΙΑΙΑΙΑΙΑΙΑΙΑΙΑΙΑΙΑΙΑΙΑΙΑΙΑΙΑΙΑΙ", false, ""}));
 
+/// A small hunspell dictionary in `dir`: `<dir>/<name>.aff` and `.dic`.
+fs::path WriteDictionary(const fs::path& dir, const std::string& name, const std::string& aff,
+                         const std::vector<std::string>& words) {
+    std::string dic = std::to_string(words.size()) + "\n";
+    for (const auto& w : words)
+        dic += w + "\n";
+    EXPECT_TRUE(engine::WriteFileAtomic(dir / (name + ".aff"), aff));
+    EXPECT_TRUE(engine::WriteFileAtomic(dir / (name + ".dic"), dic));
+    return dir / name;
+}
+
+TEST(GreekSpellerOpenTest, ReadsAUtf8DictionaryAndRefusesWhatItCannotRead) {
+    TempDir dir;
+    std::string error;
+    EXPECT_EQ(GreekSpeller::Open(dir.path() / "none", &error), nullptr);
+    EXPECT_NE(error.find("none.aff"), std::string::npos) << error;
+
+    const auto koi8 = WriteDictionary(dir.path(), "koi8", "SET KOI8-R\n", {"word"});
+    EXPECT_EQ(GreekSpeller::Open(koi8, &error), nullptr);
+    EXPECT_NE(error.find("not supported"), std::string::npos) << error;
+
+    const auto utf8 =
+        WriteDictionary(dir.path(), "small", "SET UTF-8\n", {"τσάι", "καλημέρα", "Άιφελ"});
+    const auto speller = GreekSpeller::Open(utf8, &error);
+    ASSERT_NE(speller, nullptr) << error;
+    EXPECT_TRUE(speller->Check("ΤΣΑΪ").known);
+    EXPECT_TRUE(speller->Check("ΚΑΛΗΜΕΡΑ").known);
+    EXPECT_TRUE(speller->Check("ΑΪΦΕΛ").known);
+    EXPECT_EQ(speller->Check("ΤΣΑΙ").hint, "ΤΣΑΪ");
+    EXPECT_FALSE(speller->Check("ΠΑΙΔΙ").known);
+}
+
 TEST(ContentWordsTest, SplitsOnLinesSpacesHyphensAndCommas) {
     EXPECT_EQ(Vortanas::WordsOf("ΕΝΑ, Τ' ΑΛΛΟ*ΔΥΟ-ΚΑΙ  ΤΡΙΑ"),
               (std::vector<std::string>{"ΕΝΑ", "Τ'", "ΑΛΛΟ", "ΔΥΟ", "ΚΑΙ", "ΤΡΙΑ"}));
