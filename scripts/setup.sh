@@ -9,6 +9,7 @@ packages=(
   libbox2d-dev nlohmann-json3-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
+  libhunspell-dev hunspell-el
 )
 
 missing=()
