@@ -56,8 +56,9 @@ public:
     void Invoke(std::function<void()> call, float delay);
 
     /// Ties `call` to this component: the returned callable runs `call` with its
-    /// arguments while the component exists and does nothing once it is destroyed
-    /// (a result, if any, is then value-initialised). Every callback handed to
+    /// arguments while the component exists and does nothing from the moment its
+    /// object is torn down (before any OnDestroy of that object runs); a result, if
+    /// any, is then value-initialised. Every callback handed to
     /// something that outlives the component (the puzzle generator, the ads code)
     /// is made this way: `generator->Generate(true, Bind([this](auto e) { ... }));`
     template <class F>
