@@ -62,19 +62,13 @@ FinalWheelScript& FinalWheelBuilder::BuildWheel(engine::GameObject& parent,
                                                 engine::Vector3 localPosition) {
     FinalWheelScript* built = nullptr;
     parent.runtime().Build([&] {
-        engine::GameObject& root = parent.CreateChild("FinalWheel");
-        root.transform.localPosition = localPosition;
-        root.transform.size = {2 * OUTER_RADIUS, 2 * OUTER_RADIUS};
-        Parts::AddTick(root);
+        engine::GameObject& root =
+            Parts::AddRoot(parent, "FinalWheel", localPosition, OUTER_RADIUS);
         auto& wheel = root.AddComponent<FinalWheelScript>();
         wheel.SoundManager = soundManager;
 
         engine::GameObject& body = Parts::AddBody(root, OUTER_RADIUS, WHEEL_MASS, WHEEL_INERTIA);
-        auto& back = body.AddComponent<WheelRim>();
-        back.part = WheelRim::Part::Back;
-        back.radius = SECTOR_RADIUS;
-        back.width = RIM_WIDTH;
-        back.hubRadius = HUB_RADIUS;
+        Parts::AddRim(body, WheelRim::Part::Back, SECTOR_RADIUS, RIM_WIDTH, kSectors, HUB_RADIUS);
         wheel.Wheel = &body;
 
         engine::GameObject& layerObject = body.CreateChild("Sectors");
@@ -83,13 +77,7 @@ FinalWheelScript& FinalWheelBuilder::BuildWheel(engine::GameObject& parent,
             layer.Sectors[static_cast<std::size_t>(i)] = &BuildSector(layerObject, i);
         wheel.Sectors = &layerObject;
 
-        engine::GameObject& rim = body.CreateChild("Rim");
-        rim.transform.size = body.transform.size;
-        auto& front = rim.AddComponent<WheelRim>();
-        front.part = WheelRim::Part::Front;
-        front.radius = SECTOR_RADIUS;
-        front.width = RIM_WIDTH;
-        front.hubRadius = HUB_RADIUS;
+        Parts::AddFrontRim(body, SECTOR_RADIUS, RIM_WIDTH, kSectors, HUB_RADIUS);
 
         Parts::AddSprite(root, "Hub", "Wheel-Hub", {2 * HUB_RADIUS + 20, 2 * HUB_RADIUS + 20}, {});
         wheel.Top =

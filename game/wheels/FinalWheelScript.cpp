@@ -1,18 +1,13 @@
 #include "wheels/FinalWheelScript.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/NotificationExtensions.h"
 #include "engine/GameObject.h"
-#include "engine/Random.h"
-#include "engine/Runtime.h"
-#include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "wheels/FinalWheelSector.h"
 #include "wheels/FinalWheelSectors.h"
-#include "wheels/InputManager.h"
-#include "wheels/VortanaScript.h"
 
 namespace Vortanas {
 namespace {
@@ -42,22 +37,10 @@ engine::Vector2 ScaleOf(engine::Vector3 v) {
 
 }  // namespace
 
-void FinalWheelScript::Awake() {
-    if (Display != nullptr)
-        displayText_ = Display->GetComponentInChildren<engine::Text>();
-}
-
-void FinalWheelScript::CanRotate(bool value) {
-    canRotate = value;
-    WheelSpin::ShowHint(SwipeIcon, value && !_isSwipeOff);
-}
+FinalWheelScript::FinalWheelScript() : WheelSpin(SpinDef::FinalWheel()) {}
 
 FinalWheelSectors* FinalWheelScript::Layer() const {
     return Sectors != nullptr ? Sectors->GetComponent<FinalWheelSectors>() : nullptr;
-}
-
-engine::Rigidbody2D* FinalWheelScript::Body() const {
-    return Wheel != nullptr ? Wheel->GetComponent<engine::Rigidbody2D>() : nullptr;
 }
 
 engine::Image* FinalWheelScript::CardImage(const FinalWheelSector* sector) {
@@ -70,6 +53,10 @@ int FinalWheelScript::GetSectorIndex(float rotation) {
     return WheelSpin::SectorIndex(rotation, kSectors);
 }
 
+std::string_view FinalWheelScript::SectorText(int index) {
+    return NumberText(index + 1);
+}
+
 bool FinalWheelScript::Init(std::span<const BonusInfo> bonus) {
     CanRotate(false);
     FinalWheelSectors* layer = Layer();
@@ -79,81 +66,12 @@ bool FinalWheelScript::Init(std::span<const BonusInfo> bonus) {
     return true;
 }
 
-// ------------------------------------------------------------------ spinning
-
-void FinalWheelScript::MoveTo(engine::Vector3 start, engine::Vector3 final) {
-    if (isAnimating)
-        return;
-    isAnimating = true;
-    if (!StartCoroutine(
-            WheelSpin::Move(&transform(), start, final, VortanaScript::MOVE_TIME, &isAnimating)))
-        isAnimating = false;
-}
-
-void FinalWheelScript::Spin(float power, float angularDrag) {
-    engine::Rigidbody2D* body = Body();
-    if (body == nullptr)
-        return;
-    WheelSpin::Push(*body, power, angularDrag);
-    Invoke([this] { StartCoroutine(WaitToStopWheel()); }, VortanaScript::STOP_WATCH_DELAY);
-}
-
-void FinalWheelScript::Autospin() {
-    StartCoroutine(IAutospin());
-}
-
-engine::Routine FinalWheelScript::IAutospin() {
-    co_await engine::WaitSeconds{VortanaScript::AUTOSPIN_DELAY};
-    const float power = engine::Random::Range(AUTOSPIN_MIN_POWER, AUTOSPIN_MAX_POWER);
-    const float drag = engine::Random::Range(MIN_DRAG, MAX_DRAG);
-    Spin(power, drag);
-}
-
-void FinalWheelScript::SwipeRightDetected() {
-    if (!canRotate)
-        return;
-    const MyTools::InputManager* input = MyTools::InputManager::Instance();
-    if (input == nullptr)
-        return;
-    CanRotate(false);
-    isRotating = true;
-    const float power = SWIPE_POWER * input->SwipeMagnitude() * input->SwipeTime();
-    const float drag = engine::Random::Range(MIN_DRAG, MAX_DRAG);
-    Notifications::PostNotification(this, OnWheelIsRotatingNotificaton);
-    Spin(power, drag);
-}
-
-engine::Routine FinalWheelScript::WaitToStopWheel() {
-    engine::Rigidbody2D* body = Body();
-    if (body == nullptr)
-        co_return;
-    co_await WheelSpin::WaitUntilSlow(body);
+void FinalWheelScript::ReportStop(int index) {
     FinalWheelSectors* layer = Layer();
-    const int index = GetSectorIndex(body->rotation());
-    FinalWheelSector* sector =
-        layer != nullptr ? layer->Sectors[static_cast<std::size_t>(index)] : nullptr;
-    isRotating = false;
-    if (sector != nullptr)
-        co_await ILiftOut(sector);
-}
-
-void FinalWheelScript::Update() {
-    if (!_isSwipeOff && WheelSpin::SwipedRight())
-        SwipeRightDetected();
-    UpdateDisplay();
-}
-
-void FinalWheelScript::UpdateDisplay() {
-    const engine::Rigidbody2D* body = Body();
-    const int index = body != nullptr ? GetSectorIndex(body->rotation()) : 0;
-    if (displayText_ != nullptr && shownNumber_ != index + 1) {
-        shownNumber_ = index + 1;
-        displayText_->text = std::to_string(shownNumber_);
-    }
-    if (index != oldIndex) {
-        oldIndex = index;
-        WheelSpin::PlayTick(gameObject(), SoundManager);
-    }
+    if (layer == nullptr || index < 0 || index >= kSectors)
+        return;
+    if (FinalWheelSector* sector = layer->Sectors[static_cast<std::size_t>(index)])
+        StartCoroutine(ILiftOut(sector));
 }
 
 // ------------------------------------------------------------------ the card

@@ -1,7 +1,8 @@
 #pragma once
-// The wheel of the final round: 24 face-down prize cards (FinalWheelSectors) on a
-// body that spins, slows and stops like the main wheel, pushed five times as hard
-// per unit of swipe and slowing more gently, with no stop sound; the display shows
+// The wheel of the final round: 24 face-down prize cards (FinalWheelSectors) on the
+// spin component (WheelSpin) with the final wheel's definition: pushed five times as
+// hard per unit of swipe as the main wheel, slowing more gently, with no stop sound
+// and a wider automatic power range. The display shows
 // the number (1 to 24) of the sector under the pointer, and the pointer ticks at
 // every sector it passes. The round controller deals the cards (Init), moves the
 // wheel in, enables it, and hears back through notifications posted with the wheel
@@ -22,7 +23,6 @@
 #include <span>
 #include <string_view>
 
-#include "engine/Component.h"
 #include "engine/Math.h"
 #include "wheels/BonusInfo.h"
 #include "wheels/WheelSpin.h"
@@ -30,18 +30,14 @@
 namespace engine {
 class GameObject;
 class Image;
-class Rigidbody2D;
-class Text;
 }  // namespace engine
 
 namespace Vortanas {
 
 class FinalWheelSector;
 class FinalWheelSectors;
-class SoundManager;
-class SwipeAnimation;
 
-class FinalWheelScript : public engine::Component {
+class FinalWheelScript : public WheelSpin {
 public:
     static constexpr char OnWheelIsReadyNotificaton[] =
         "FinalWheelScript.OnWheelIsReadyNotificaton";
@@ -51,14 +47,6 @@ public:
         "FinalWheelScript.OnWheelStoppedOnSectorNotificaton";
     static constexpr char OnWheelShowRewardNotificaton[] =
         "FinalWheelScript.OnWheelShowRewardNotificaton";
-
-    /// Push of a swipe: SWIPE_POWER × SwipeMagnitude × SwipeTime; drags and the
-    /// automatic spin's power range.
-    static constexpr float SWIPE_POWER = 10;
-    static constexpr float MIN_DRAG = 0.75f;
-    static constexpr float MAX_DRAG = 1;
-    static constexpr float AUTOSPIN_MIN_POWER = 250;
-    static constexpr float AUTOSPIN_MAX_POWER = 1000;
 
     /// The lift-out: the card's drawing order, scale, rotation (degrees, about the
     /// axis facing the viewer, in the world) and its drop below where it stopped
@@ -76,47 +64,19 @@ public:
     /// Drawing order of the keyboard and the dialogs, above the lifted card.
     static constexpr int OVERLAY_SORTING_ORDER = CARD_SORTING_ORDER + 1;
 
-    // Set in the scene.
-    Vortanas::SoundManager* SoundManager = nullptr;
+    /// Spins by SpinDef::FinalWheel().
+    FinalWheelScript();
+
+    // Set in the scene (the spin component's fields besides).
     /// The turning body: carries the engine::Rigidbody2D.
     engine::GameObject* Wheel = nullptr;
     engine::GameObject* Sectors = nullptr;  ///< carries the FinalWheelSectors
     engine::GameObject* Top = nullptr;      ///< the pointer
-    engine::GameObject* Display = nullptr;  ///< has an engine::Text (on it or a child)
-    Vortanas::SwipeAnimation* SwipeIcon = nullptr;
-
-    int oldIndex = 0;          ///< sector under the pointer at the previous frame
-    bool isAnimating = false;  ///< a MoveTo is running
-    bool isRotating = false;   ///< from a swipe's spin to its stop
-    /// Tap mode: swipes are ignored and the hint never shows.
-    bool _isSwipeOff = false;
-
-    /// A swipe may start a spin now. Writing also shows (true) or hides the hint.
-    bool CanRotate() const { return canRotate; }
-    void CanRotate(bool value);
-    void SetSwipeStatus(bool value) { _isSwipeOff = value; }
 
     /// CanRotate(false), deals the 24 cards and posts the ready notification. A
     /// list that is not exactly 24 prizes is refused: logged, nothing dealt or
     /// posted, false returned.
     bool Init(std::span<const BonusInfo> bonus);
-    /// Moves the wheel's object (world positions) from `start` to `final` in one
-    /// second; ignored while a move runs.
-    void MoveTo(engine::Vector3 start, engine::Vector3 final);
-    /// Sets the body's angular drag, pushes it once with `power`; the stop watch
-    /// starts a tenth of a second later.
-    void Spin(float power, float angularDrag);
-    /// Starts IAutospin.
-    void Autospin();
-    /// Waits two seconds, then spins with a power in [AUTOSPIN_MIN_POWER,
-    /// AUTOSPIN_MAX_POWER] and a drag in [MIN_DRAG, MAX_DRAG]. Changes neither
-    /// CanRotate nor isRotating and posts no rotating notification.
-    engine::Routine IAutospin();
-    /// Starts a spin from the last swipe when CanRotate.
-    void SwipeRightDetected();
-    /// Watches the body until it is slow enough, stops it and lifts out the card
-    /// under the pointer.
-    engine::Routine WaitToStopWheel();
 
     /// Turns `sector`'s card over; the reward notification then carries its amount
     /// when `success`, otherwise 0. Nothing for null.
@@ -125,13 +85,16 @@ public:
     /// The sector under the pointer for a body rotation in degrees.
     static int GetSectorIndex(float rotation);
     FinalWheelSectors* Layer() const;
-    engine::Rigidbody2D* Body() const;
     /// The image of `sector`'s card (null without one).
     static engine::Image* CardImage(const FinalWheelSector* sector);
 
+    /// The number (1 to 24) of sector `index`.
+    std::string_view SectorText(int index) override;
+
 protected:
-    void Awake() override;
-    void Update() override;
+    engine::GameObject* TurningBody() const override { return Wheel; }
+    /// Lifts out the card of sector `index`.
+    void ReportStop(int index) override;
 
 private:
     engine::Routine ILiftOut(FinalWheelSector* sector);
@@ -139,14 +102,9 @@ private:
     engine::Routine ITurn(engine::GameObject* card);
     engine::Routine IMove(engine::GameObject* card);
     engine::Routine IFlip(FinalWheelSector* sector, int score);
-    void UpdateDisplay();
 
-    bool canRotate = false;
     /// ShowCard has begun: the lift-out's grow stops.
     bool cardTurning_ = false;
-    engine::Text* displayText_ = nullptr;
-    /// Number on the display (no text is built while it stays the same).
-    int shownNumber_ = 0;
 };
 
 }  // namespace Vortanas
