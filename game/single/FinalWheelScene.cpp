@@ -24,8 +24,6 @@
 namespace Vortanas {
 namespace {
 
-using Handler = MyTools::NotificationCenter::Handler;
-
 /// Takes the first lamp off `leds` (null when it is empty).
 QV_Vortana::LedScript* TakeFirst(std::vector<QV_Vortana::LedScript*>& leds) {
     if (leds.empty())
@@ -40,7 +38,6 @@ QV_Vortana::LedScript* TakeFirst(std::vector<QV_Vortana::LedScript*>& leds) {
 // ------------------------------------------------------------------ life
 
 void FinalWheelScene::Awake() {
-    alive_ = std::make_shared<FinalWheelScene*>(this);
     if (TurnWheelButton != nullptr)
         TurnWheelButton->SetActive(false);
     _isSwipeOff = WheelTurnManager::IsTapMode(runtime().preferences());
@@ -49,47 +46,27 @@ void FinalWheelScene::Awake() {
 }
 
 void FinalWheelScene::OnEnable() {
-    Subscribe(true);
+    using Self = FinalWheelScene;
+    subscriptions_.Add(
+        this,
+        {{FinalWheelScript::OnWheelIsReadyNotificaton, &Self::OnWheelIsReadyHandler},
+         {Matrix::OnMatrixFinishedNotificaton, &Self::OnMatrixFinishedHandler},
+         {FinalWheelScript::OnWheelStoppedOnSectorNotificaton,
+          &Self::OnWheelStoppedOnSectorHandler},
+         {DialogScript::OnDialogPanelClosedNotificaton, &Self::OnDialogPanelClosedHandler},
+         {Keyboard::OnKeyPressedNotificaton, &Self::OnKeyPressedHandler},
+         {Keyboard::OnSolvePuzzleKeyPressedNotificaton, &Self::OnSolvePuzzleKeyPressedHandler},
+         {Timer::OnTimerEndedNotificaton, &Self::OnTimerEndedHandler},
+         {FinalWheelScript::OnWheelShowRewardNotificaton, &Self::OnWheelShowRewardHandler}});
 }
 
 void FinalWheelScene::OnDisable() {
-    Subscribe(false);
-}
-
-void FinalWheelScene::OnDestroy() {
-    alive_.reset();
+    subscriptions_.Remove();
 }
 
 void FinalWheelScene::Start() {
     languageManager = LanguageManager(MyTools::Language::Greek);
     InitScene();
-}
-
-void FinalWheelScene::Subscribe(bool add) {
-    auto& hub = MyTools::NotificationCenter::instance();
-    using Method = void (FinalWheelScene::*)(const void*, const std::any&);
-    const std::pair<const char*, Method> table[] = {
-        {FinalWheelScript::OnWheelIsReadyNotificaton, &FinalWheelScene::OnWheelIsReadyHandler},
-        {Matrix::OnMatrixFinishedNotificaton, &FinalWheelScene::OnMatrixFinishedHandler},
-        {FinalWheelScript::OnWheelStoppedOnSectorNotificaton,
-         &FinalWheelScene::OnWheelStoppedOnSectorHandler},
-        {DialogScript::OnDialogPanelClosedNotificaton,
-         &FinalWheelScene::OnDialogPanelClosedHandler},
-        {Keyboard::OnKeyPressedNotificaton, &FinalWheelScene::OnKeyPressedHandler},
-        {Keyboard::OnSolvePuzzleKeyPressedNotificaton,
-         &FinalWheelScene::OnSolvePuzzleKeyPressedHandler},
-        {Timer::OnTimerEndedNotificaton, &FinalWheelScene::OnTimerEndedHandler},
-        {FinalWheelScript::OnWheelShowRewardNotificaton,
-         &FinalWheelScene::OnWheelShowRewardHandler},
-    };
-    for (const auto& [name, method] : table) {
-        const Handler handler = Handler::Make(this, method);
-        if (add) {
-            hub.AddObserver(handler, name);
-        } else {
-            hub.RemoveObserver(handler, name);
-        }
-    }
 }
 
 // ------------------------------------------------------------------ handlers
@@ -110,11 +87,9 @@ void FinalWheelScene::RequestPuzzle() {
         return;
     }
     ++puzzleRequests_;
-    std::weak_ptr<FinalWheelScene*> alive = alive_;
-    generator->Generate(true, [alive](std::optional<PuzzleElement> element) {
-        if (const auto self = alive.lock())
-            (*self)->OnPuzzleArrived(std::move(element));
-    });
+    generator->Generate(true, Bind([this](std::optional<PuzzleElement> element) {
+                            OnPuzzleArrived(std::move(element));
+                        }));
 }
 
 void FinalWheelScene::OnPuzzleArrived(std::optional<PuzzleElement> element) {

@@ -23,12 +23,12 @@
 
 #include <any>
 #include <array>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/GameEnums.h"
+#include "core/NotificationSubscriptions.h"
 #include "engine/Component.h"
 #include "engine/Routine.h"
 #include "engine/Runtime.h"
@@ -175,7 +175,6 @@ protected:
     void OnEnable() override;
     void Start() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
 private:
     void OnWheelIsReadyHandler(const void* sender, const std::any& args);
@@ -186,15 +185,13 @@ private:
     void OnSolvePuzzleKeyPressedHandler(const void* sender, const std::any& args);
     void OnTimerEndedHandler(const void* sender, const std::any& args);
     void OnWheelShowRewardHandler(const void* sender, const std::any& args);
-    void Subscribe(bool add);
 
     void RequestPuzzle();
     void OnPuzzleArrived(std::optional<PuzzleElement> element);
 
     int puzzleRequests_ = 0;
     bool puzzleLoaded_ = false;
-    /// Lets a puzzle that arrives after the scene has gone find nobody.
-    std::shared_ptr<FinalWheelScene*> alive_;
+    MyTools::NotificationSubscriptions subscriptions_;
 };
 
 }  // namespace Vortanas

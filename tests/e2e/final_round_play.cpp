@@ -430,7 +430,7 @@ TEST_F(FinalPlay, FromTheBoostersThroughTheFinalByKeyboardToTheNextLevel) {
     EXPECT_EQ(sm().Round, 6);
     EXPECT_EQ(sm().GameScore, 19000);
     ASSERT_TRUE(WaitForWheel());
-    EXPECT_EQ(Controller()->roundUI->Text(), "2 - 1");
+    EXPECT_EQ(Controller()->Displays.roundUI->Text(), "2 - 1");
 }
 
 TEST_F(FinalPlay, ASwipeSpinsOnceAndSaysSo) {
