@@ -1,6 +1,8 @@
 #include "Game.h"
 
+#include "engine/Json.h"
 #include "engine/Runtime.h"
+#include "profiles/CreateProfilesSceneBuilder.h"
 #include "shell/ShellScenes.h"
 #include "single/BoostersSceneBuilder.h"
 #include "single/SinglePlayerSceneBuilder.h"
@@ -11,8 +13,19 @@ namespace Vortanas {
 Game::Game(engine::Runtime& runtime)
     : runtime_(runtime),
       soundManager_(runtime.preferences()),
-      singlePlayerData_(runtime.preferences(), runtime.dataDirectory()) {
+      singlePlayerData_(runtime.preferences(), runtime.dataDirectory()),
+      familyGameData_(runtime.dataDirectory()),
+      avatarsAtlas_(runtime.assets()) {
     runtime_.RegisterDataAsset("SinglePlayerData", [this] { return singlePlayerData_.ToJson(); });
+    runtime_.RegisterDataAsset("GameProfiles", [this] { return gameProfiles_.ToJson(); });
+    runtime_.RegisterDataAsset("FamilyGameData", [this] { return familyGameData_.ToJson(); });
+    runtime_.RegisterDataAsset("FamilyPlayerData", [this] {
+        std::string json = "[";
+        for (const FamilyPlayerData& slot : familySlots_)
+            json += (json.size() > 1 ? "," : "") + engine::json::Write(slot);
+        return json + "]";
+    });
+    RegisterProfileScenes(runtime_, gameProfiles_, avatarsAtlas_, soundManager_);
     RegisterShellScenes(runtime_, soundManager_, singlePlayerData_);
     RegisterSinglePlayerScenes(runtime_, singlePlayerData_, soundManager_);
     RegisterBoosterScenes(runtime_, singlePlayerData_, soundManager_);
