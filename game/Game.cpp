@@ -2,6 +2,7 @@
 
 #include "engine/Json.h"
 #include "engine/Runtime.h"
+#include "family/FamilyScenes.h"
 #include "profiles/CreateProfilesSceneBuilder.h"
 #include "shell/ShellScenes.h"
 #include "single/BoostersSceneBuilder.h"
@@ -26,7 +27,8 @@ Game::Game(engine::Runtime& runtime)
         return json + "]";
     });
     RegisterProfileScenes(runtime_, gameProfiles_, avatarsAtlas_, soundManager_);
-    RegisterShellScenes(runtime_, soundManager_, singlePlayerData_);
+    RegisterFamilyScenes(runtime_, familyGameData_, familySlots_, gameProfiles_, avatarsAtlas_);
+    RegisterShellScenes(runtime_, soundManager_, singlePlayerData_, familyGameData_);
     RegisterSinglePlayerScenes(runtime_, singlePlayerData_, soundManager_);
     RegisterBoosterScenes(runtime_, singlePlayerData_, soundManager_);
     RegisterBoardAndWheelPlayground(runtime_, soundManager_);

@@ -49,9 +49,9 @@ CreateProfilePanel& BuildEditor(engine::GameObject& canvas, Keyboard& keyboard) 
     panel.Keyboard = &keyboard;
     panel.SimpleAvatarButtonTemplate = SimpleAvatarButton::BuildTemplate;
 
-    engine::Image& frame = AddPanel(root, "Frame", {w - 40, h - 800}, kPanelBlue, 40, 6, kGold);
+    engine::Image& frame = AddPanel(root, "Frame", {w - 40, h - 840}, kPanelBlue, 40, 6, kGold);
     frame.raycastTarget = false;
-    frame.transform().localPosition = {0, 390, 0};
+    frame.transform().localPosition = {0, 410, 0};
     AddLabel(root, "Title", "ΕΙΚΟΝΑ ΚΑΙ ΟΝΟΜΑ", {1000, 100}, 64, kGold).transform().localPosition =
         {0, 850, 0};
     for (int row = 0; row < 2; ++row) {
@@ -65,10 +65,10 @@ CreateProfilePanel& BuildEditor(engine::GameObject& canvas, Keyboard& keyboard) 
 
     AddLabel(root, "NameCaption", "Όνομα", {300, 70}, 50, engine::Color::Rgb(200, 214, 255))
         .transform()
-        .localPosition = {0, 530, 0};
+        .localPosition = {0, 505, 0};
     engine::Image& field =
         AddPanel(root, "NameField", {760, 120}, kFieldBlue, 30, 5, engine::Color::White());
-    field.transform().localPosition = {0, 440, 0};
+    field.transform().localPosition = {0, 415, 0};
     auto& input = field.gameObject().AddComponent<engine::InputField>();
     input.targetGraphic = &field;
     input.textComponent =
@@ -78,19 +78,19 @@ CreateProfilePanel& BuildEditor(engine::GameObject& canvas, Keyboard& keyboard) 
     panel.NameField = &input;
 
     engine::Button& space = AddBlueButton(root, "SpaceButton", "ΚΕΝΟ", {300, 120});
-    space.transform().localPosition = {-340, 290, 0};
+    space.transform().localPosition = {-340, 255, 0};
     space.AddListener([&panel] { panel.OnSpaceButton_Clicked(); });
     engine::Button& cancel = AddBlueButton(root, "CloseButton", "ΑΚΥΡΟ", {300, 120});
-    cancel.transform().localPosition = {0, 290, 0};
+    cancel.transform().localPosition = {0, 255, 0};
     cancel.gameObject().AddComponent<engine::BackButton>();
     cancel.AddListener([&root] { root.SetActive(false); });
     engine::Button& done = AddButton(root, "DoneButton", "ΟΚ", {300, 120});
-    done.transform().localPosition = {340, 290, 0};
+    done.transform().localPosition = {340, 255, 0};
     done.AddListener([&panel] { panel.OnDoneButton_Clicked(); });
     AddText(root, "Hint", "Διάλεξε εικόνα· η κενή εικόνα σβήνει το προφίλ.", {1000, 70}, 40,
             engine::Color::White().WithAlpha(0.75f))
         .transform()
-        .localPosition = {0, 190, 0};
+        .localPosition = {0, 160, 0};
     root.SetActive(false);
     return panel;
 }
