@@ -40,8 +40,7 @@ PuzzleSelector& AddPuzzleSelector(engine::GameObject& canvas, float y) {
     auto& selector = root.AddComponent<PuzzleSelector>();
     selector.Label = &AddLabel(root, "Label", "", {140, 90}, 70, kGold);
     selector.Label->transform().localPosition = {370, 55, 0};
-    engine::Image& track =
-        AddImage(root, "Slider", {800, 36}, engine::Color::Rgb(40, 52, 120), 18);
+    engine::Image& track = AddImage(root, "Slider", {800, 36}, engine::Color::Rgb(40, 52, 120), 18);
     track.transform().localPosition = {0, -50, 0};
     auto& slider = track.gameObject().AddComponent<engine::Slider>();
     slider.minValue = kMinPuzzles;

@@ -12,10 +12,6 @@
 namespace Vortanas {
 namespace {
 
-bool IsProfilePicture(int id) {
-    return id >= Avatar::EMPTY_ID && id <= Avatar::LAST_PROFILE_ID;
-}
-
 /// Cleans the name; false when the picture is not a profile picture.
 bool Repair(Avatar& avatar, std::string& report) {
     const std::string cleaned = ProfileName::Clean(avatar.AvatarName);
@@ -23,9 +19,9 @@ bool Repair(Avatar& avatar, std::string& report) {
         report += " a name was cleaned;";
         avatar.AvatarName = cleaned;
     }
-    if (IsProfilePicture(avatar.AvatarId))
+    if (Avatar::IsKnownId(avatar.AvatarId))
         return true;
-    report += " picture " + std::to_string(avatar.AvatarId) + " is not a profile picture;";
+    report += " picture " + std::to_string(avatar.AvatarId) + " is not a picture of the game;";
     return false;
 }
 

@@ -3,8 +3,8 @@
 // each a name and a picture. One asset lives for the whole run; its fields, in
 // declaration order, are the members of "GameProfiles.txt".
 //
-// A file is read whole and checked: a profile whose picture is not one of the
-// profile pictures (1 to 16; 0 is a removed profile) is dropped, names are cleaned
+// A file is read whole and checked: a profile whose picture is not a picture of
+// the game (0 to 32) is dropped, names are cleaned
 // as typed names are (ProfileName), and at most MAX_FAMILY_PROFILES family
 // profiles are kept. What was repaired is logged; a text that does not parse
 // leaves the asset unchanged. Main thread only.

@@ -39,8 +39,7 @@ void BuildPlayerSlots(engine::GameObject& canvas, std::array<FamilyPlayerData, 4
 void BuildCandidatesPanel(engine::GameObject& canvas, PlayersSelectionScene& controller) {
     const float w = canvas.transform.size.x;
     const float h = canvas.transform.size.y;
-    engine::Image& cover =
-        AddImage(canvas, "AllPlayersPanel", {w, h}, kDeepBlue);
+    engine::Image& cover = AddImage(canvas, "AllPlayersPanel", {w, h}, kDeepBlue);
     cover.transform().localPosition = {w / 2, h / 2, 0};
     engine::GameObject& root = cover.gameObject();
     auto& panel = root.AddComponent<AllPlayersPanel>();
@@ -57,9 +56,8 @@ void BuildCandidatesPanel(engine::GameObject& canvas, PlayersSelectionScene& con
     right.raycastTarget = false;
     right.transform().localPosition = {265, 0, 0};
     const engine::Color caption = engine::Color::Rgb(200, 214, 255);
-    AddLabel(root, "ProfilesCaption", "Παίκτες", {460, 70}, 48, caption)
-        .transform()
-        .localPosition = {-265, 730, 0};
+    AddLabel(root, "ProfilesCaption", "Παίκτες", {460, 70}, 48, caption).transform().localPosition =
+        {-265, 730, 0};
     AddLabel(root, "ComputersCaption", "Υπολογιστής", {460, 70}, 48, caption)
         .transform()
         .localPosition = {265, 730, 0};
@@ -79,8 +77,8 @@ void BuildCandidatesPanel(engine::GameObject& canvas, PlayersSelectionScene& con
     engine::GameObject& virtuals = root.CreateChild("VirtualPlayers");
     virtuals.transform.localPosition = {265, 600, 0};
     for (std::size_t column = 0; column < 2; ++column) {
-        engine::GameObject& list = virtuals.CreateChild("VirtualPlayersList" +
-                                                        std::to_string(column));
+        engine::GameObject& list =
+            virtuals.CreateChild("VirtualPlayersList" + std::to_string(column));
         list.transform.localPosition = {column == 0 ? -115.0f : 115.0f, 0, 0};
         auto& grid = list.AddComponent<GridLayout>();
         grid.columns = 1;
@@ -102,8 +100,7 @@ void BuildCandidatesPanel(engine::GameObject& canvas, PlayersSelectionScene& con
     root.SetActive(false);
 }
 
-void BuildPlayersSelectionLayout(engine::GameObject& canvas,
-                                 std::array<FamilyPlayerData, 4>& slots,
+void BuildPlayersSelectionLayout(engine::GameObject& canvas, std::array<FamilyPlayerData, 4>& slots,
                                  PlayersSelectionScene& controller, GameProfiles& profiles,
                                  const AvatarsAtlas& atlas) {
     controller.CanvasTransform = &canvas;

@@ -19,8 +19,7 @@ class PlayersSelectionScene;
 /// and builds the title and the slots (bound to `slots`) on `canvas` (made by
 /// AddScreenCanvas). The screen then adds its own widgets and, last, so that it
 /// covers them, BuildCandidatesPanel.
-void BuildPlayersSelectionLayout(engine::GameObject& canvas,
-                                 std::array<FamilyPlayerData, 4>& slots,
+void BuildPlayersSelectionLayout(engine::GameObject& canvas, std::array<FamilyPlayerData, 4>& slots,
                                  PlayersSelectionScene& controller, GameProfiles& profiles,
                                  const AvatarsAtlas& atlas);
 /// The slots only (the candidate list comes with BuildCandidatesPanel).

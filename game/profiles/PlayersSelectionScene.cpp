@@ -119,7 +119,8 @@ void PlayersSelectionScene::ShowLoadedProfiles() {
 
     const Avatar& main = Profiles->MainProfile;
     if (main.AvatarId > 0 && MainButton != nullptr)
-        MainButton->Init(main.ImageFile(), main.AvatarName, SpriteOf(main.ImageFile()), false, true);
+        MainButton->Init(main.ImageFile(), main.AvatarName, SpriteOf(main.ImageFile()), false,
+                         true);
     for (const Avatar& profile : Profiles->Profiles) {
         if (profile.AvatarId > 0)
             MakeCandidate(FamilyPlayersList, profile.ImageFile(), profile.AvatarName, false);
@@ -131,9 +132,8 @@ AvatarButton* PlayersSelectionScene::MakeCandidate(engine::GameObject* parent,
                                                    const std::string& name, bool isVirtual) {
     if (parent == nullptr || !AvatarButtonTemplate)
         return nullptr;
-    engine::GameObject& made =
-        runtime().Instantiate(AvatarButtonTemplate, "Candidate-" + imageFile, parent,
-                              parent->transform.position());
+    engine::GameObject& made = runtime().Instantiate(AvatarButtonTemplate, "Candidate-" + imageFile,
+                                                     parent, parent->transform.position());
     made.transform.localScale = {1, 1};
     auto* button = made.GetComponent<AvatarButton>();
     if (button == nullptr)
