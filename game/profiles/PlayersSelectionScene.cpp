@@ -205,6 +205,10 @@ void PlayersSelectionScene::OnAvatarPanelButtonClicked(const void* sender, const
         return;
     SelectedAvatarPanel = tapped;
     std::erase(selectedIds, tapped->AvatarId());
+    if (MainButton != nullptr)
+        MainButton->SetTaken(MainButton->ID > 0 && IsSelected(MainButton->ID));
+    for (AvatarButton* button : candidates_)
+        button->SetTaken(IsSelected(button->ID));
     if (AllPlayersPanel != nullptr)
         AllPlayersPanel->gameObject().SetActive(true);
 }

@@ -244,22 +244,22 @@ void BuildMainScene(engine::Scene& scene, SoundManager& soundManager,
     hint.gameObject().SetActive(false);
 
     engine::Button& single = AddButton(*centre, "PlaySingleButton", "ΕΝΑΣ ΠΑΙΚΤΗΣ", {860, 200});
-    single.transform().localPosition = {0, -150, 0};
+    single.transform().localPosition = {0, -170, 0};
     Caption(single).style.fontSize = 76;
     engine::Button* family = nullptr;
     if (familyGame != nullptr) {
         family = &AddButton(*centre, "PlayOfflineMatchButton", "ΟΙΚΟΓΕΝΕΙΑΚΟ", {860, 170});
-        family->transform().localPosition = {0, -360, 0};
+        family->transform().localPosition = {0, -375, 0};
         Caption(*family).style.fontSize = 64;
     }
     engine::Button& profile = AddBlueButton(*centre, "ProfileButton", "ΠΡΟΦΙΛ", {420, 150});
-    profile.transform().localPosition = {-220, -560, 0};
+    profile.transform().localPosition = {-220, -565, 0};
     Caption(profile).style.fontSize = 54;
     engine::Button& options = AddBlueButton(*centre, "OptionsButton", "ΡΥΘΜΙΣΕΙΣ", {420, 150});
-    options.transform().localPosition = {220, -560, 0};
+    options.transform().localPosition = {220, -565, 0};
     Caption(options).style.fontSize = 54;
     engine::Button& quit = AddBlueButton(*centre, "QuitButton", "ΕΞΟΔΟΣ", {860, 150});
-    quit.transform().localPosition = {0, -740, 0};
+    quit.transform().localPosition = {0, -745, 0};
     Caption(quit).style.fontSize = 56;
 
     engine::Text& version = AddText(canvas, "VersionLabel", "v" + runtime.version(), {600, 80}, 40,
