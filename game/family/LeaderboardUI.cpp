@@ -34,10 +34,9 @@ void LeaderboardUI::Show(const std::vector<FamilyPlayer>& players, bool close) {
         CloseButton->gameObject().SetActive(!autoclose);
     std::vector<FamilyPlayer> sorted = players;
     if (sorted.size() > 1) {
-        std::stable_sort(sorted.begin(), sorted.end(),
-                         [](const FamilyPlayer& a, const FamilyPlayer& b) {
-                             return SortbyScore(a, b) < 0;
-                         });
+        std::stable_sort(
+            sorted.begin(), sorted.end(),
+            [](const FamilyPlayer& a, const FamilyPlayer& b) { return SortbyScore(a, b) < 0; });
     }
     const auto show = [](auto* widget, bool on) {
         if (widget != nullptr)

@@ -36,7 +36,8 @@ struct LeaderboardTest : ::testing::Test {
         MyTools::NotificationCenter::instance().AddObserver(
             MyTools::NotificationCenter::Handler::Make(this, &LeaderboardTest::OnClosed),
             LeaderboardUI::OnLeaderboardPanelClosedNotificaton);
-        runtime().RegisterScene("Board", [](engine::Scene& scene) { scene.CreateObject("Canvas"); });
+        runtime().RegisterScene("Board",
+                                [](engine::Scene& scene) { scene.CreateObject("Canvas"); });
         runtime().LoadSceneNow("Board");
     }
     ~LeaderboardTest() override {

@@ -52,8 +52,9 @@ TEST_F(FamilyRenderTest, ProfilesScreenWithTheEditor) {
     EXPECT_TRUE(Save("profiles-list.png"));
     Click("Canvas/CreateProfileButton");
     Click("Canvas/CreateProfilePanel/ImagesRow1/Avatar11");
-    for (const char* key : {"Canvas/Keyboard/Key_Γ", "Canvas/Keyboard/Key_Ι", "Canvas/Keyboard/Key_Α",
-                            "Canvas/Keyboard/Key_Γ", "Canvas/Keyboard/Key_Ι", "Canvas/Keyboard/Key_Α"})
+    for (const char* key :
+         {"Canvas/Keyboard/Key_Γ", "Canvas/Keyboard/Key_Ι", "Canvas/Keyboard/Key_Α",
+          "Canvas/Keyboard/Key_Γ", "Canvas/Keyboard/Key_Ι", "Canvas/Keyboard/Key_Α"})
         Click(key);
     RunFor(0.6);
     EXPECT_TRUE(Save("profiles.png"));
@@ -76,9 +77,8 @@ TEST_F(FamilyRenderTest, SelectionScreen) {
 }
 
 TEST_F(FamilyRenderTest, Leaderboard) {
-    runtime->RegisterScene("LeaderboardBackdrop", [](engine::Scene& scene) {
-        Vortanas::AddScreenCanvas(scene);
-    });
+    runtime->RegisterScene("LeaderboardBackdrop",
+                           [](engine::Scene& scene) { Vortanas::AddScreenCanvas(scene); });
     ASSERT_TRUE(runtime->LoadSceneNow("LeaderboardBackdrop"));
     const float w = static_cast<float>(runtime->ScreenWidth());
     const float h = static_cast<float>(runtime->ScreenHeight());
