@@ -43,7 +43,8 @@ void CreateProfilePanel::OnDisable() {
         SimpleAvatarButton::OnSimpleAvatarButtonClickedNotification);
     hub.RemoveObserver(NotificationCenter::Handler::Make(this, &CreateProfilePanel::OnKeyPressed),
                        Vortanas::Keyboard::OnSolvePuzzleKeyPressedNotificaton);
-    if (Keyboard != nullptr && Keyboard->gameObject().activeInHierarchy())
+    if (Keyboard != nullptr && !Keyboard->gameObject().IsDestroyed() &&
+        Keyboard->gameObject().activeInHierarchy())
         Keyboard->Hide();
 }
 
