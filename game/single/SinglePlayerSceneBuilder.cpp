@@ -109,6 +109,17 @@ engine::Button& AddSideButton(engine::GameObject& parent, const std::string& nam
     return button;
 }
 
+/// The price line under a side button's caption, which moves up to make room.
+engine::Text& AddPrice(engine::Button& button) {
+    if (auto* label = button.gameObject().Find("Text")) {
+        label->transform.size = {232, 84};
+        label->transform.localPosition = {0, 20, 0};
+    }
+    engine::Text& price = AddLabel(button.gameObject(), "Price", "", {200, 40}, 34, kDeepBlue);
+    Place(price.gameObject(), 0, -44);
+    return price;
+}
+
 void BuildBackground(engine::GameObject& canvas, float w, float h) {
     engine::Image& background = AddImage(canvas, "Background", {w, h}, kDeepBlue);
     background.raycastTarget = false;
@@ -224,6 +235,7 @@ void BuildSinglePlayerScene(engine::Scene& scene, SinglePlayerData& playerSM,
     controller.BuyVowelButton =
         &AddSideButton(canvas, "BuyVowelButton", "Αγόρασε φωνήεν", 140, kSideButtonsY);
     controller.Displays.BuyVowelButton = controller.BuyVowelButton;
+    controller.Displays.BuyVowelPrice = &AddPrice(*controller.BuyVowelButton);
     controller.BuyVowelButton->AddListener([&controller] { controller.OnBuyVowelClicked(); });
     controller.SolvePuzzleButton =
         &AddSideButton(canvas, "SolvePuzzleButton", "Λύσε τον γρίφο", w - 140, kSideButtonsY);

@@ -6,6 +6,7 @@ list(APPEND VORTANA_GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/LanguageManager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LoadingBar.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MessagePanel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ModalLayer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MyLedUI.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PopUpUIScript.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SaveFiles.cpp

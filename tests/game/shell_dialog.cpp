@@ -152,7 +152,7 @@ TEST_F(DialogTest, ShowsTheButtonsAndCaptionsOfItsSet) {
     }
 }
 
-TEST_F(DialogTest, SlidesInToTheLowerQuarterAndOutFiveScreensToTheRight) {
+TEST_F(DialogTest, SlidesInToTheCentreAndOutFiveScreensToTheRight) {
     Show(MessageResult::Close, MessageButtons::Close);
     const engine::Vector3 start = PanelPosition();
     EXPECT_LT(start.x, 0);  // the template keeps the panel off screen
@@ -161,14 +161,14 @@ TEST_F(DialogTest, SlidesInToTheLowerQuarterAndOutFiveScreensToTheRight) {
     EXPECT_GT(midway.x, start.x);
     EXPECT_LT(midway.x, 540);
     harness.RunFor(0.2);
-    EXPECT_EQ(PanelPosition(), (engine::Vector3{540, 480, 0}));
+    EXPECT_EQ(PanelPosition(), (engine::Vector3{540, 960, 0}));
 
     ASSERT_TRUE(harness.Tap("ButtonB"));
     const double pressedAt = now();
     ASSERT_TRUE(WaitForClose(1.0));
     EXPECT_NEAR(closed[0].time - pressedAt, 0.25, 0.05);
     EXPECT_EQ(runtime().Find("Canvas/Dialog")->GetComponent<DialogScript>()->original,
-              (engine::Vector3{5400, 480, 0}));
+              (engine::Vector3{5400, 960, 0}));
     EXPECT_TRUE(runtime().Find("Canvas/Dialog")->GetComponent<DialogScript>()->IsClosed);
 }
 
