@@ -40,6 +40,7 @@ engine::Text& AddText(engine::GameObject& parent, std::string name, std::string 
     label.style.align = engine::TextAlign::Center;
     label.style.valign = engine::TextVAlign::Middle;
     label.style.wrap = true;
+    label.bestFit = true;
     return label;
 }
 
@@ -59,9 +60,8 @@ engine::Button& AddButton(engine::GameObject& parent, std::string name, std::str
     engine::GameObject& object = face.gameObject();
     auto& button = object.AddComponent<engine::Button>();
     button.targetGraphic = &face;
-    engine::Text& label = AddText(object, "Text", std::move(caption), {size.x - 24, size.y - 16},
-                                  kButtonFontSize, kDeepBlue, true);
-    label.bestFit = true;
+    AddText(object, "Text", std::move(caption), {size.x - 24, size.y - 16}, kButtonFontSize,
+            kDeepBlue, true);
     return button;
 }
 

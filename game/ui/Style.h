@@ -38,14 +38,15 @@ engine::Image& AddImage(engine::GameObject& parent, std::string name, engine::Ve
 engine::Image& AddPanel(engine::GameObject& parent, std::string name, engine::Vector2 size,
                         engine::Color color, float cornerRadius, float borderWidth,
                         engine::Color borderColor);
-/// A centred, wrapping label.
+/// A centred label wrapping at word boundaries that shrinks (best fit) rather
+/// than break a word or overflow its rectangle.
 engine::Text& AddText(engine::GameObject& parent, std::string name, std::string text,
                       engine::Vector2 size, float fontSize, engine::Color color, bool bold = false);
-/// A centred bold label on one line (no wrapping).
+/// A centred bold label on one line (no wrapping), shrinking to fit.
 engine::Text& AddLabel(engine::GameObject& parent, std::string name, std::string text,
                        engine::Vector2 size, float fontSize, engine::Color color);
 /// A gold rounded button with its caption in a child object named "Text". The
-/// caption keeps 24 × 16 of padding and shrinks to keep its words whole.
+/// caption keeps 12 × 8 of padding on each side and shrinks to keep its words whole.
 engine::Button& AddButton(engine::GameObject& parent, std::string name, std::string caption,
                           engine::Vector2 size);
 /// Greys a button made by AddButton (face, rim and the labels under it) or gives it
