@@ -24,6 +24,7 @@
 #include "ui/DisplayUI.h"
 #include "ui/MessagePanel.h"
 #include "ui/MyLedUI.h"
+#include "ui/OutcomeBanner.h"
 #include "ui/Style.h"
 #include "wheels/InputManager.h"
 #include "wheels/VortanaScript.h"
@@ -40,6 +41,8 @@ constexpr float kHudTop = 1410;
 constexpr float kHudBottom = 950;
 /// Height of the buy-vowel and solve buttons, beside the wheel's display.
 constexpr float kSideButtonsY = 845;
+/// Height of the outcome banner: over the board's middle rows.
+constexpr float kBannerY = 1640;
 
 constexpr engine::Color kCaptionColor = engine::Color::Rgb(255, 214, 102);
 constexpr engine::Color kHaloBlue = engine::Color::Rgb(20, 38, 150);
@@ -248,6 +251,7 @@ void BuildSinglePlayerScene(engine::Scene& scene, SinglePlayerData& playerSM,
     spin.AddListener([&controller] { controller.OnTurnWheelButton_Clicked(); });
     controller.TurnWheelButton = &spin;
 
+    controller.Banner = &OutcomeBanner::Build(canvas, {w / 2, kBannerY}, &soundManager);
     controller.Keyboard = &BuildKeyboard(canvas, &soundManager);
 }
 

@@ -60,7 +60,8 @@ engine::Button& AddButton(engine::GameObject& parent, std::string name, std::str
     engine::GameObject& object = face.gameObject();
     auto& button = object.AddComponent<engine::Button>();
     button.targetGraphic = &face;
-    AddText(object, "Text", std::move(caption), {size.x - 24, size.y - 16}, kButtonFontSize,
+    AddText(object, "Text", std::move(caption),
+            {size.x - 2 * kButtonPadding.x, size.y - 2 * kButtonPadding.y}, kButtonFontSize,
             kDeepBlue, true);
     return button;
 }

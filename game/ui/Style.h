@@ -30,6 +30,8 @@ inline constexpr engine::Color kGreyCaption = engine::Color::Rgb(70, 70, 84);
 /// Text sizes in logical pixels.
 inline constexpr float kMessageFontSize = 54;
 inline constexpr float kButtonFontSize = 50;
+/// Room kept free between a button's rim and its caption, on each side.
+inline constexpr engine::Vector2 kButtonPadding{30, 14};
 
 /// A plain panel of `color` (rounded by `cornerRadius`) of `size`.
 engine::Image& AddImage(engine::GameObject& parent, std::string name, engine::Vector2 size,
@@ -46,7 +48,7 @@ engine::Text& AddText(engine::GameObject& parent, std::string name, std::string 
 engine::Text& AddLabel(engine::GameObject& parent, std::string name, std::string text,
                        engine::Vector2 size, float fontSize, engine::Color color);
 /// A gold rounded button with its caption in a child object named "Text". The
-/// caption keeps 12 × 8 of padding on each side and shrinks to keep its words whole.
+/// caption keeps kButtonPadding free and shrinks to keep its words whole.
 engine::Button& AddButton(engine::GameObject& parent, std::string name, std::string caption,
                           engine::Vector2 size);
 /// Greys a button made by AddButton (face, rim and the labels under it) or gives it

@@ -131,6 +131,11 @@ TEST_F(TextFit, TheLongestTextsOfTheDynamicLabelsKeepTheirWordsWhole) {
         {GameKeys::SINGLE_PLAYER_SCENE, "Canvas/Hud/roundUIGroup/roundUI/Label", "99 - 5"},
         {GameKeys::SINGLE_PLAYER_SCENE, "Canvas/Hud/spinsUIGroup/spinsUI/Label", "999"},
         {GameKeys::SINGLE_PLAYER_SCENE, "Canvas/TurnWheelButton/Text", "ΓΥΡΝΑ"},
+        {GameKeys::SINGLE_PLAYER_SCENE, "Canvas/OutcomeBanner/Ribbon/Label", "+99999999 πόντοι"},
+        {GameKeys::SINGLE_PLAYER_SCENE, "Canvas/OutcomeBanner/Ribbon/Label", "ΣΥΝΟΛΟ: 999999999"},
+        {GameKeys::SINGLE_PLAYER_SCENE, "Canvas/OutcomeBanner/Ribbon/Label", "Το Ψ δεν υπάρχει"},
+        {GameKeys::SINGLE_PLAYER_SCENE, "Canvas/OutcomeBanner/Ribbon/Detail", "Το Ψ δεν υπάρχει"},
+        {GameKeys::SINGLE_PLAYER_SCENE, "Canvas/OutcomeBanner/Ribbon/Detail", "ΡΕΚΟΡ: 999999999"},
         {GameKeys::SINGLE_PLAYER_SCENE, "Canvas/BuyVowelButton/Text", "Αγόρασε φωνήεν"},
         {GameKeys::SINGLE_PLAYER_SCENE, "Canvas/SolvePuzzleButton/Text", "Λύσε τον γρίφο"},
     };
