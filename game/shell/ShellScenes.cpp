@@ -173,6 +173,9 @@ engine::Toggle& AddChoice(engine::GameObject& parent, std::string name, const st
     return toggle;
 }
 
+/// The band of the number of puzzles of a family game (PuzzleSelector and its slider).
+void AddPuzzlesBand(engine::GameObject& centre, MyTools::SettingsScene& settings);
+
 engine::AudioSource& AddClickSound(engine::Scene& scene) {
     auto& source = scene.CreateObject("Sounds").AddComponent<engine::AudioSource>();
     source.clip = engine::synth::Tick("ButtonClicked");
@@ -324,8 +327,39 @@ void BuildSettingsScene(engine::Scene& scene, SoundManager& soundManager) {
     turn.SwipeToggle->onValueChanged.push_back([&turn](bool on) { turn.OnSwipeButtonClicked(on); });
     turn.TapToggle->onValueChanged.push_back([&turn](bool on) { turn.OnTapButtonClicked(on); });
 
-    // Number of puzzles of a family game.
-    engine::GameObject& puzzles = AddBand(*centre, "NumberOfPuzzles", -130, 210);
+    // Number of puzzles of a family game: shown only while the menu offers that game,
+    // which it does once the family game's first screen is registered.
+    const bool familyOnMenu = runtime.HasScene(GameKeys::SELECT_PLAYERS_SCENE);
+    if (familyOnMenu)
+        AddPuzzlesBand(*centre, settings);
+
+    // Links, consent and exit (moved up into the band's room when it is absent).
+    const float linksY = familyOnMenu ? -350 : -210;
+    const engine::Vector2 linkSize{860, 130};
+    engine::Button& rate =
+        AddBlueButton(*centre, "RateButton", "Βαθμολόγησε το παιχνίδι", linkSize);
+    rate.transform().localPosition = {0, linksY, 0};
+    engine::Button& privacy =
+        AddBlueButton(*centre, "PrivacyButton", "Πολιτική απορρήτου", linkSize);
+    privacy.transform().localPosition = {0, linksY - 150, 0};
+    engine::Button& consent =
+        AddBlueButton(*centre, "ConsentButton", "Συγκατάθεση διαφημίσεων", linkSize);
+    consent.transform().localPosition = {0, linksY - 300, 0};
+    engine::Button& exit = AddButton(*centre, "ExitButton", "ΕΞΟΔΟΣ", {860, 160});
+    exit.transform().localPosition = {0, -830, 0};
+    Caption(exit).style.fontSize = 60;
+    exit.gameObject().AddComponent<engine::BackButton>();
+
+    rate.AddListener([&settings] { settings.OnRateButtonClicked(); });
+    privacy.AddListener([&settings] { settings.OnPrivacyPolicyButtonClicked(); });
+    consent.AddListener([&settings] { settings.OnGDBRButtonClicked(); });
+    exit.AddListener([&settings] { settings.OnExitButtonClicked(); });
+}
+
+namespace {
+
+void AddPuzzlesBand(engine::GameObject& centre, MyTools::SettingsScene& settings) {
+    engine::GameObject& puzzles = AddBand(centre, "NumberOfPuzzles", -130, 210);
     AddLeftText(puzzles, "Caption", "Γρίφοι σε οικογενειακό παιχνίδι", {780, 80}, 44)
         .transform()
         .localPosition = {-60, 50, 0};
@@ -350,28 +384,9 @@ void BuildSettingsScene(engine::Scene& scene, SoundManager& soundManager) {
     slider.SetValue(kDefaultPuzzles, false);
     selector.Slider = &slider;
     settings.PuzzleSelector = &selector;
-
-    // Links, consent and exit.
-    const engine::Vector2 linkSize{860, 130};
-    engine::Button& rate =
-        AddBlueButton(*centre, "RateButton", "Βαθμολόγησε το παιχνίδι", linkSize);
-    rate.transform().localPosition = {0, -350, 0};
-    engine::Button& privacy =
-        AddBlueButton(*centre, "PrivacyButton", "Πολιτική απορρήτου", linkSize);
-    privacy.transform().localPosition = {0, -500, 0};
-    engine::Button& consent =
-        AddBlueButton(*centre, "ConsentButton", "Συγκατάθεση διαφημίσεων", linkSize);
-    consent.transform().localPosition = {0, -650, 0};
-    engine::Button& exit = AddButton(*centre, "ExitButton", "ΕΞΟΔΟΣ", {860, 160});
-    exit.transform().localPosition = {0, -830, 0};
-    Caption(exit).style.fontSize = 60;
-    exit.gameObject().AddComponent<engine::BackButton>();
-
-    rate.AddListener([&settings] { settings.OnRateButtonClicked(); });
-    privacy.AddListener([&settings] { settings.OnPrivacyPolicyButtonClicked(); });
-    consent.AddListener([&settings] { settings.OnGDBRButtonClicked(); });
-    exit.AddListener([&settings] { settings.OnExitButtonClicked(); });
 }
+
+}  // namespace
 
 void RegisterShellScenes(engine::Runtime& runtime) {
     runtime.RegisterScene(START_UP_SCENE, BuildStartUpScene);

@@ -69,8 +69,23 @@ TEST_F(SettingsTest, SpinModeChoiceIsKeptForTheNextVisit) {
     EXPECT_EQ(Stored(Vortanas::WheelTurnManager::IsSwipeOff), 0);
 }
 
+TEST_F(SettingsTest, TheFamilyPuzzlesSliderIsShownOnlyWhileTheMenuOffersTheFamilyGame) {
+    Open(GameKeys::SETTINGS_SCENE);
+    EXPECT_EQ(runtime().Find("Canvas/Background/NumberOfPuzzles"), nullptr);
+    EXPECT_EQ(harness.Find<engine::Slider>("Slider"), nullptr);
+    // What the screen offers still works: the spin mode and the links.
+    ASSERT_TRUE(harness.Tap("TapToggle"));
+    EXPECT_EQ(Stored(Vortanas::WheelTurnManager::IsSwipeOff), 1);
+
+    runtime().RegisterScene(GameKeys::SELECT_PLAYERS_SCENE, [](engine::Scene&) {});
+    Open(GameKeys::SETTINGS_SCENE);
+    EXPECT_NE(harness.Find<engine::Slider>("Slider"), nullptr);
+}
+
 TEST_F(SettingsTest, NumberOfPuzzlesIsLoadedAndSavedWhenChanged) {
     const char* key = Vortanas::PuzzleSelector::KeyNumberOfPuzzles;
+    // The family game on the menu (its first screen, a stand-in here).
+    runtime().RegisterScene(GameKeys::SELECT_PLAYERS_SCENE, [](engine::Scene&) {});
     Open(GameKeys::SETTINGS_SCENE);
     auto* slider = harness.Find<engine::Slider>("Slider");
     ASSERT_NE(slider, nullptr);
