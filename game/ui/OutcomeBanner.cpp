@@ -1,6 +1,9 @@
 #include "ui/OutcomeBanner.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/SoundManager.h"
 #include "engine/GameObject.h"
