@@ -138,6 +138,10 @@ TEST_F(TextFit, TheLongestTextsOfTheDynamicLabelsKeepTheirWordsWhole) {
         {GameKeys::SINGLE_PLAYER_SCENE, "Canvas/OutcomeBanner/Ribbon/Detail", "ΡΕΚΟΡ: 999999999"},
         {GameKeys::SINGLE_PLAYER_SCENE, "Canvas/BuyVowelButton/Text", "Αγόρασε φωνήεν"},
         {GameKeys::SINGLE_PLAYER_SCENE, "Canvas/SolvePuzzleButton/Text", "Λύσε τον γρίφο"},
+        {GameKeys::BOOSTERS_SCENE, "Canvas/BoostersWheel/DisplayPlate/Display", "Τυχαίο Σύμφωνο"},
+        {GameKeys::BOOSTERS_SCENE, "Canvas/SpinsUI/Label", "999"},
+        {GameKeys::BOOSTERS_SCENE, "Canvas/DiamondsUI/Label", "999999"},
+        {GameKeys::BOOSTERS_SCENE, "Canvas/GameScoreUI/Label", "999999999"},
     };
     for (const LongText& c : table) {
         SCOPED_TRACE(c.path);
