@@ -92,6 +92,9 @@ TEST_F(SelectionTest, ARestoredSlotRefusesTheSameCandidate) {
     EXPECT_FALSE(ListShown());
     EXPECT_TRUE(Screen().GamePlayers[2]->IsEmpty());
 
+    // The dialog is modal: it is closed before the next choice.
+    ASSERT_TRUE(harness.Tap("Canvas/Dialog/Panel/ButtonBar/ButtonA"));
+    harness.RunFor(1);
     // The same player again in its own slot is allowed: its id was released.
     Choose(1, 18);
     EXPECT_EQ(Screen().GamePlayers[1]->AvatarId(), 18);
