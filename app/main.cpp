@@ -1,7 +1,6 @@
 // vortana: options, backends and the frame loop.
 #include <CLI/CLI.hpp>
 
-#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -15,6 +14,7 @@
 #include "engine/audio/Backends.h"
 #include "engine/automation/AutomationDriver.h"
 #include "engine/platform/Window.h"
+#include "engine/platform/WindowLoop.h"
 #include "engine/render/Backends.h"
 
 namespace {
@@ -68,22 +68,11 @@ int RunHeadless(engine::Runtime& runtime, const Options& options) {
 }
 
 int RunWindow(engine::Runtime& runtime, engine::Window& window, const Options& options) {
-    using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
+    engine::WindowLoop loop(runtime, window);
     const bool timed = !options.screenshot.empty();
-    while (!runtime.quitRequested()) {
-        if (!window.PollEvents(runtime.input()))
-            break;
-        if (runtime.input().KeyDown(engine::Key::F11))
-            window.SetFullscreen(!window.fullscreen());
-        const auto now = Clock::now();
-        // Long pauses (a dragged window, a breakpoint) do not fast-forward the game.
-        const float dt = std::min(0.1f, std::chrono::duration<float>(now - last).count());
-        last = now;
-        runtime.Frame(dt);
-        if (timed && runtime.clock().time >= options.seconds) {
+    while (loop.Step()) {
+        if (timed && runtime.clock().time >= options.seconds)
             return runtime.renderer().SaveScreenshot(options.screenshot) ? 0 : 1;
-        }
     }
     return 0;
 }

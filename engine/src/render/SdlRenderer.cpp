@@ -41,16 +41,20 @@ void SdlRenderer::BeginFrame(Color clear) {
         sprites_.ClearTextures();
     }
     target_->Begin();
+    view_ = target_->viewport();
     SDL_RenderSetClipRect(sdl_, nullptr);
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
     const SDL_Color c = Sdl(clear.WithAlpha(1));
     SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, 255);
-    SDL_RenderClear(sdl_);
+    const SDL_FRect canvas =
+        ToSdl(Rect{0, 0, static_cast<float>(width_), static_cast<float>(height_)});
+    SDL_RenderFillRectF(sdl_, &canvas);
 }
 
 void SdlRenderer::EndFrame() {
     SDL_RenderSetClipRect(sdl_, nullptr);
     target_->Present();
+    ++framesDrawn_;
 }
 
 void SdlRenderer::FillRect(const Rect& rect, Color color) {
@@ -172,8 +176,8 @@ void SdlRenderer::DrawSpritePart(std::string_view sprite, const Rect& rect, floa
                                  Vector2 pivot, Color tint, float fill) {
     if (rect.w <= 0 || rect.h <= 0 || tint.a <= 0 || fill <= 0)
         return;
-    const int w = static_cast<int>(std::lround(rect.w));
-    const int h = static_cast<int>(std::lround(rect.h));
+    const int w = std::max(1, static_cast<int>(std::lround(rect.w * view_.scale)));
+    const int h = std::max(1, static_cast<int>(std::lround(rect.h * view_.scale)));
     SDL_Texture* texture = sprites_.Get(sprite, w, h);
     if (!texture)
         return;
@@ -183,7 +187,7 @@ void SdlRenderer::DrawSpritePart(std::string_view sprite, const Rect& rect, floa
     fill = std::min(fill, 1.0f);
     SDL_FRect dst = ToSdl(rect);
     dst.w *= fill;
-    const SDL_FPoint center{pivot.x * rect.w, (1 - pivot.y) * rect.h};
+    const SDL_FPoint center{pivot.x * rect.w * view_.scale, (1 - pivot.y) * rect.h * view_.scale};
     if (fill < 1) {
         int tw = 0, th = 0;
         SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
@@ -212,12 +216,13 @@ void SdlRenderer::RegisterSvg(std::string name, std::string svgText) {
     sprites_.RegisterSvg(std::move(name), std::move(svgText));
 }
 
-TextParams SdlRenderer::Params(const TextStyle& style, float wrapWidth) const {
+TextParams SdlRenderer::Params(const TextStyle& style, float wrapWidth, float pixelsPerUnit) const {
     TextParams p;
-    p.size = std::clamp(static_cast<int>(std::lround(style.fontSize)), 1, 512);
+    p.size = std::clamp(static_cast<int>(std::lround(style.fontSize * pixelsPerUnit)), 1, 512);
     p.bold = style.bold;
-    p.wrapWidth = wrapWidth > 0 ? std::max(1, static_cast<int>(std::floor(wrapWidth))) : 0;
-    p.outline = std::clamp(static_cast<int>(std::lround(style.outline)), 0, 64);
+    p.wrapWidth =
+        wrapWidth > 0 ? std::max(1, static_cast<int>(std::floor(wrapWidth * pixelsPerUnit))) : 0;
+    p.outline = std::clamp(static_cast<int>(std::lround(style.outline * pixelsPerUnit)), 0, 64);
     p.color = Sdl(style.color.WithAlpha(1));
     p.outlineColor = Sdl(style.outlineColor.WithAlpha(1));
     p.align = style.align;
@@ -229,22 +234,25 @@ void SdlRenderer::DrawText(std::string_view text, const Rect& box, const TextSty
     const float scale = style.scale;
     if (text.empty() || scale <= 0 || style.color.a <= 0 || style.fontSize * scale < 1)
         return;
-    const TextBlock* block = text_.Get(text, Params(style, style.wrap ? box.w / scale : 0));
+    const TextBlock* block =
+        text_.Get(text, Params(style, style.wrap ? box.w / scale : 0, view_.scale));
     if (!block || !block->texture)
         return;
+    // In pixels of the target (y down).
+    const SDL_FRect area = ToSdl(box);
     const float w = static_cast<float>(block->width) * scale;
     const float h = static_cast<float>(block->height) * scale;
-    float x = box.x;
+    float x = area.x;
     if (style.align == TextAlign::Center)
-        x += (box.w - w) / 2;
+        x += (area.w - w) / 2;
     if (style.align == TextAlign::Right)
-        x += box.w - w;
-    float y = box.y + (box.h - h) / 2;
+        x += area.w - w;
+    float y = area.y + (area.h - h) / 2;
     if (style.valign == TextVAlign::Top)
-        y = box.y + box.h - h;
+        y = area.y;
     if (style.valign == TextVAlign::Bottom)
-        y = box.y;
-    const SDL_FRect dst = ToSdl(Rect{x, y, w, h});
+        y = area.y + area.h - h;
+    const SDL_FRect dst{x, y, w, h};
     const SDL_FPoint boxCenter = ToSdl(box.Center());
     const SDL_FPoint center{boxCenter.x - dst.x, boxCenter.y - dst.y};
     SDL_SetTextureAlphaMod(block->texture.get(), Alpha(style.color.a));
@@ -253,7 +261,7 @@ void SdlRenderer::DrawText(std::string_view text, const Rect& box, const TextSty
 
 Vector2 SdlRenderer::MeasureText(std::string_view text, const TextStyle& style, float maxWidth) {
     const float scale = style.scale > 0 ? style.scale : 1;
-    const Vector2 size = text_.Measure(text, Params(style, maxWidth > 0 ? maxWidth / scale : 0));
+    const Vector2 size = text_.Measure(text, Params(style, maxWidth > 0 ? maxWidth / scale : 0, 1));
     return size * scale;
 }
 

@@ -3,6 +3,7 @@
 // y upwards (the backend flips and scales them into its target). Angles are
 // degrees counter-clockwise about the rectangle's pivot.
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -73,6 +74,17 @@ public:
     virtual bool SaveScreenshot(const std::filesystem::path& path) = 0;
     /// True when something is actually drawn (not the null backend).
     virtual bool Draws() const = 0;
+
+    /// Grows whenever the picture shown was damaged (uncovered, resized, device
+    /// reset), so that an unchanged frame must still be drawn again.
+    virtual unsigned damage() const { return 0; }
+    /// Frames finished so far (EndFrame calls that reached a target).
+    virtual std::uint64_t framesDrawn() const { return 0; }
+    /// Directs the next frame into a canvas-sized image, not to the screen, for a
+    /// screenshot. False when frames already land in such an image.
+    virtual bool BeginCapture() { return false; }
+    /// Ends BeginCapture; frames go to the screen again.
+    virtual void EndCapture() {}
 };
 
 }  // namespace engine
