@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
+#include "single/BoosterLamps.h"
 #include "single/SinglePlayerData.h"
 #include "ui/DialogScript.h"
 #include "ui/DisplayUI.h"
@@ -24,11 +25,6 @@ namespace {
 
 using Notifications = MyTools::NotificationExtensions;
 using Handler = MyTools::NotificationCenter::Handler;
-
-void SetLamp(QV_Vortana::MyLedUI* lamp, BoosterStatus status) {
-    if (lamp != nullptr)
-        lamp->SetStatus(status);
-}
 
 void SetNumber(DisplayUI* display, int value) {
     if (display != nullptr)
@@ -180,14 +176,8 @@ void BoostersScene::AddSpins(int amount) {
 }
 
 void BoostersScene::UpdateBoostersUI() {
-    if (PlayerSM == nullptr)
-        return;
-    SetLamp(DoubleScoreUI, PlayerSM->DoubleScore);
-    SetLamp(SecondChangeUI, PlayerSM->SecondChange);
-    SetLamp(JackpotUI, PlayerSM->Jackpot);
-    SetLamp(TripleScoreUI, PlayerSM->TripleScore);
-    SetLamp(RandomConsonantUI, PlayerSM->RandomConsonant);
-    SetLamp(RandomVowelUI, PlayerSM->RandomVowel);
+    if (PlayerSM != nullptr && BoosterLamps != nullptr)
+        BoosterLamps->UpdateBoostersUI(*PlayerSM);
 }
 
 void BoostersScene::UpdateDiamondsUI() {

@@ -29,12 +29,9 @@ namespace MyUtilities {
 class VideoRewardedAds;
 }
 
-namespace QV_Vortana {
-class MyLedUI;
-}
-
 namespace Vortanas {
 
+class BoosterLamps;
 class BoostersWheel;
 class DisplayUI;
 class SinglePlayerData;
@@ -62,12 +59,9 @@ public:
     DisplayUI* SpinsUI = nullptr;
     DisplayUI* DiamondsUI = nullptr;
     DisplayUI* GameScoreUI = nullptr;
-    QV_Vortana::MyLedUI* DoubleScoreUI = nullptr;
-    QV_Vortana::MyLedUI* SecondChangeUI = nullptr;
-    QV_Vortana::MyLedUI* JackpotUI = nullptr;
-    QV_Vortana::MyLedUI* TripleScoreUI = nullptr;
-    QV_Vortana::MyLedUI* RandomConsonantUI = nullptr;
-    QV_Vortana::MyLedUI* RandomVowelUI = nullptr;
+    /// DoubleScoreUI, SecondChangeUI, JackpotUI, TripleScoreUI, RandomConsonantUI
+    /// and RandomVowelUI.
+    Vortanas::BoosterLamps* BoosterLamps = nullptr;
     engine::GameObject* TurnWheelButton = nullptr;  ///< the spin button of tap mode
 
     /// Made with Greek when the screen starts.

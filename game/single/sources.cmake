@@ -4,8 +4,10 @@ list(APPEND VORTANA_GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/MysteryCardsPanel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SingleModeStats.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SinglePlayerData.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SinglePlayerDisplays.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SinglePlayerScene.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SinglePlayerSceneBuilder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BoosterLamps.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BoostersScene.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BoostersSceneBuilder.cpp
 )

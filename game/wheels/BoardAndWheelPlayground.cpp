@@ -5,7 +5,6 @@
 #include "board/Matrix.h"
 #include "core/GameEnums.h"
 #include "core/NotificationCenter.h"
-#include "engine/Random.h"
 #include "engine/Runtime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -138,9 +137,7 @@ void BoardAndWheelPlayground::OnSpinButton_Clicked() {
         return;
     Wheel->CanRotate(false);
     busy_ = true;
-    Wheel->Spin(
-        engine::Random::Range(VortanaScript::AUTOSPIN_MIN_POWER, VortanaScript::AUTOSPIN_MAX_POWER),
-        engine::Random::Range(VortanaScript::MIN_DRAG, VortanaScript::MAX_DRAG));
+    Wheel->AutospinNow();
 }
 
 void BoardAndWheelPlayground::OnMatrixFinished(const void*, const std::any& args) {

@@ -1,5 +1,6 @@
 # Test sources of tests/game.
 list(APPEND VORTANA_TEST_SOURCES
   game/core_notification_center.cpp
+  game/core_round_rules_test.cpp
   game/core_sound_manager.cpp
 )
