@@ -6,6 +6,7 @@
 #include "engine/Runtime.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/Style.h"
@@ -157,6 +158,9 @@ engine::GameObject& WheelBuilder::AddBody(engine::GameObject& root, float radius
     auto& rigidbody = body.AddComponent<engine::Rigidbody2D>();
     rigidbody.mass = mass;
     rigidbody.inertia = inertia;
+    // The turning part is one picture, turned as a whole (its rim reaches a
+    // little past the sectors).
+    body.AddComponent<engine::CachedLayer>().padding = 0.1f * radius;
     return body;
 }
 

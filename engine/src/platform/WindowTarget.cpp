@@ -17,20 +17,6 @@ WindowContext::~WindowContext() {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-SDL_FRect Letterbox(int outputWidth, int outputHeight, int canvasWidth, int canvasHeight) {
-    if (outputWidth <= 0 || outputHeight <= 0 || canvasWidth <= 0 || canvasHeight <= 0) {
-        return {0, 0, static_cast<float>(std::max(outputWidth, 0)),
-                static_cast<float>(std::max(outputHeight, 0))};
-    }
-    const float scale =
-        std::min(static_cast<float>(outputWidth) / static_cast<float>(canvasWidth),
-                 static_cast<float>(outputHeight) / static_cast<float>(canvasHeight));
-    const float w = static_cast<float>(canvasWidth) * scale;
-    const float h = static_cast<float>(canvasHeight) * scale;
-    return {(static_cast<float>(outputWidth) - w) / 2, (static_cast<float>(outputHeight) - h) / 2,
-            w, h};
-}
-
 WindowTarget::WindowTarget(std::shared_ptr<WindowContext> context) : context_(std::move(context)) {}
 
 WindowTarget::~WindowTarget() = default;

@@ -29,10 +29,6 @@ struct WindowContext {
     bool videoStarted = false;
 };
 
-/// Where the canvas lands in an output of `outputWidth` × `outputHeight` pixels:
-/// as large as fits, centred, aspect kept.
-SDL_FRect Letterbox(int outputWidth, int outputHeight, int canvasWidth, int canvasHeight);
-
 class WindowTarget final : public RenderTarget {
 public:
     explicit WindowTarget(std::shared_ptr<WindowContext> context);

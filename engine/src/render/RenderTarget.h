@@ -8,6 +8,10 @@
 
 namespace engine {
 
+/// Where the canvas lands in an output of `outputWidth` × `outputHeight` pixels:
+/// as large as fits, centred, aspect kept.
+SDL_FRect Letterbox(int outputWidth, int outputHeight, int canvasWidth, int canvasHeight);
+
 class RenderTarget {
 public:
     virtual ~RenderTarget() = default;

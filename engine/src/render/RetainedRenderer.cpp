@@ -16,30 +16,79 @@ bool SameStyle(const TextStyle& a, const TextStyle& b) {
 
 bool RetainedRenderer::Command::Same(const Command& other) const {
     return op == other.op && std::equal(std::begin(f), std::end(f), std::begin(other.f)) &&
-           a == other.a && b == other.b && count == other.count && name == other.name &&
-           (op != Op::Text || SameStyle(style, other.style));
+           a == other.a && b == other.b && count == other.count && id == other.id &&
+           name == other.name && (op != Op::Text || SameStyle(style, other.style));
+}
+
+bool RetainedRenderer::Recording::Same(const Recording& other) const {
+    if (count != other.count || points != other.points)
+        return false;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!commands[i].Same(other.commands[i]))
+            return false;
+    }
+    return true;
 }
 
 RetainedRenderer::RetainedRenderer(std::unique_ptr<Renderer> inner) : inner_(std::move(inner)) {}
 
 RetainedRenderer::Command& RetainedRenderer::Next(Op op) {
-    if (frameCount_ == frame_.size())
-        frame_.emplace_back();
-    Command& c = frame_[frameCount_++];
+    Recording& r = *recording_;
+    if (r.count == r.commands.size())
+        r.commands.emplace_back();
+    Command& c = r.commands[r.count++];
     c.op = op;
     std::fill(std::begin(c.f), std::end(c.f), 0.0f);
     c.a = {};
     c.b = {};
     c.first = 0;
     c.count = 0;
+    c.id = nullptr;
     c.name.clear();
     return c;
 }
 
 void RetainedRenderer::BeginFrame(Color clear) {
-    frameCount_ = 0;
-    framePoints_.clear();
+    ++frameNumber_;
+    recording_ = &frame_;
+    openLayer_ = nullptr;
+    frame_.Clear();
     Next(Op::Begin).a = clear;
+}
+
+void RetainedRenderer::BeginLayer(const void* id, const Rect& area) {
+    if (openLayer_)
+        return;
+    Layer& layer = layers_[id];
+    layer.recording.Clear();
+    layer.area = area;
+    layer.lastFrame = frameNumber_;
+    openLayer_ = &layer;
+    openId_ = id;
+    recording_ = &layer.recording;
+    // The area opens the picture (as a no-clip command, which changes nothing
+    // inside a layer), so that a moved area counts as a changed picture.
+    Command& c = Next(Op::NoClip);
+    c.f[0] = area.x, c.f[1] = area.y, c.f[2] = area.w, c.f[3] = area.h;
+}
+
+void RetainedRenderer::EndLayer(float degrees, Vector2 pivot) {
+    if (!openLayer_)
+        return;
+    Layer& layer = *openLayer_;
+    openLayer_ = nullptr;
+    recording_ = &frame_;
+    if (!layer.recording.Same(layer.shown)) {
+        std::swap(layer.recording, layer.shown);
+        ++layer.version;
+        layer.drawn = false;
+    }
+    const void* id = openId_;
+    Command& c = Next(Op::Layer);
+    c.f[0] = layer.area.x, c.f[1] = layer.area.y, c.f[2] = layer.area.w, c.f[3] = layer.area.h;
+    c.f[4] = degrees, c.f[5] = pivot.x, c.f[6] = pivot.y;
+    c.count = layer.version;
+    c.id = id;
 }
 
 void RetainedRenderer::FillRect(const Rect& rect, Color color) {
@@ -63,9 +112,10 @@ void RetainedRenderer::FillFan(Vector2 center, const Vector2* rim, int count, Co
     Command& c = Next(Op::Fan);
     c.f[0] = center.x, c.f[1] = center.y;
     c.a = color;
-    c.first = static_cast<std::uint32_t>(framePoints_.size());
+    std::vector<Vector2>& points = recording_->points;
+    c.first = static_cast<std::uint32_t>(points.size());
     c.count = static_cast<std::uint32_t>(count);
-    framePoints_.insert(framePoints_.end(), rim, rim + count);
+    points.insert(points.end(), rim, rim + count);
 }
 
 void RetainedRenderer::DrawSprite(std::string_view sprite, const Rect& rect, float degrees,
@@ -100,28 +150,30 @@ void RetainedRenderer::SetClip(std::optional<Rect> clip) {
 void RetainedRenderer::RegisterSvg(std::string name, std::string svgText) {
     inner_->RegisterSvg(std::move(name), std::move(svgText));
     hasShown_ = false;  // a sprite of that name may look different now
+    for (auto& [id, layer] : layers_)
+        layer.drawn = false;
 }
 
 void RetainedRenderer::EndFrame() {
-    bool same = hasShown_ && frameCount_ == shownCount_ && shownDamage_ == inner_->damage() &&
-                framePoints_ == shownPoints_;
-    for (std::size_t i = 0; same && i < frameCount_; ++i)
-        same = frame_[i].Same(shown_[i]);
+    if (openLayer_)
+        EndLayer(0, {});
+    // Layers not drawn for a while belong to objects that are gone.
+    for (auto it = layers_.begin(); it != layers_.end();) {
+        it = frameNumber_ - it->second.lastFrame > 120 ? layers_.erase(it) : std::next(it);
+    }
+    const bool same = hasShown_ && shownDamage_ == inner_->damage() && frame_.Same(shown_);
     if (same)
         return;
-    Replay(frame_, frameCount_, framePoints_);
+    Replay(frame_);
     std::swap(frame_, shown_);
-    std::swap(framePoints_, shownPoints_);
-    shownCount_ = frameCount_;
     shownDamage_ = inner_->damage();
     hasShown_ = true;
 }
 
-void RetainedRenderer::Replay(const std::vector<Command>& commands, std::size_t count,
-                              const std::vector<Vector2>& points) {
+void RetainedRenderer::Replay(const Recording& recording) {
     bool begun = false;
-    for (std::size_t i = 0; i < count; ++i) {
-        const Command& c = commands[i];
+    for (std::size_t i = 0; i < recording.count; ++i) {
+        const Command& c = recording.commands[i];
         const Rect rect{c.f[0], c.f[1], c.f[2], c.f[3]};
         switch (c.op) {
             case Op::Begin:
@@ -135,7 +187,7 @@ void RetainedRenderer::Replay(const std::vector<Command>& commands, std::size_t 
                 inner_->FillRoundedRect(rect, c.f[4], c.a, c.f[5], c.b);
                 break;
             case Op::Fan:
-                inner_->FillFan({c.f[0], c.f[1]}, points.data() + c.first,
+                inner_->FillFan({c.f[0], c.f[1]}, recording.points.data() + c.first,
                                 static_cast<int>(c.count), c.a);
                 break;
             case Op::Sprite:
@@ -150,6 +202,20 @@ void RetainedRenderer::Replay(const std::vector<Command>& commands, std::size_t 
             case Op::NoClip:
                 inner_->SetClip(std::nullopt);
                 break;
+            case Op::Layer: {
+                const auto it = layers_.find(c.id);
+                if (it == layers_.end())
+                    break;
+                Layer& layer = it->second;
+                const Vector2 pivot{c.f[5], c.f[6]};
+                if (layer.drawn && inner_->DrawLayer(c.id, rect, c.f[4], pivot))
+                    break;
+                inner_->BeginLayer(c.id, rect);
+                Replay(layer.shown);
+                inner_->EndLayer(c.f[4], pivot);
+                layer.drawn = true;
+                break;
+            }
         }
     }
     if (begun)
@@ -159,7 +225,7 @@ void RetainedRenderer::Replay(const std::vector<Command>& commands, std::size_t 
 bool RetainedRenderer::SaveScreenshot(const std::filesystem::path& path) {
     if (!inner_->BeginCapture())
         return inner_->SaveScreenshot(path);
-    Replay(shown_, shownCount_, shownPoints_);
+    Replay(shown_);
     const bool saved = inner_->SaveScreenshot(path);
     inner_->EndCapture();
     return saved;

@@ -5,9 +5,12 @@
 // picture did not change then costs a walk of the widgets and no drawing at all.
 // Measuring, sprite registration and screenshots go straight through; a
 // screenshot replays the last frame through the wrapped renderer's capture.
+// A cached layer's draws are kept apart: the wrapped renderer draws the layer's
+// picture again only when they changed, and otherwise shows the picture it has.
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,30 +45,64 @@ public:
     bool Draws() const override { return inner_->Draws(); }
     unsigned damage() const override { return inner_->damage(); }
     std::uint64_t framesDrawn() const override { return inner_->framesDrawn(); }
+    bool SupportsLayers() const override { return inner_->SupportsLayers(); }
+    void BeginLayer(const void* id, const Rect& area) override;
+    void EndLayer(float degrees, Vector2 pivot) override;
 
 private:
-    enum class Op : std::uint8_t { Begin, Rect, RoundedRect, Fan, Sprite, Text, Clip, NoClip };
+    enum class Op : std::uint8_t {
+        Begin,
+        Rect,
+        RoundedRect,
+        Fan,
+        Sprite,
+        Text,
+        Clip,
+        NoClip,
+        Layer
+    };
     struct Command {
         Op op = Op::Begin;
         float f[8] = {};
         Color a;
         Color b;
-        std::uint32_t first = 0;  ///< rim points of a fan, in points_
-        std::uint32_t count = 0;
-        std::string name;  ///< sprite or text
+        std::uint32_t first = 0;   ///< rim points of a fan, in points_
+        std::uint32_t count = 0;   ///< fan points; a layer's version
+        const void* id = nullptr;  ///< a layer
+        std::string name;          ///< sprite or text
         TextStyle style;
         bool Same(const Command& other) const;
     };
+    /// Commands of one list with their fan points; `shown` is what was passed on.
+    struct Recording {
+        std::vector<Command> commands;
+        std::size_t count = 0;
+        std::vector<Vector2> points;
+        void Clear() {
+            count = 0;
+            points.clear();
+        }
+        bool Same(const Recording& other) const;
+    };
+    struct Layer {
+        Recording recording, shown;
+        Rect area;
+        std::uint32_t version = 0;
+        bool drawn = false;  ///< the wrapped renderer holds the picture of `shown`
+        std::uint64_t lastFrame = 0;
+    };
     Command& Next(Op op);
-    void Replay(const std::vector<Command>& commands, std::size_t count,
-                const std::vector<Vector2>& points);
+    void Replay(const Recording& recording);
 
     std::unique_ptr<Renderer> inner_;
     // The frame being recorded and the last one passed on; elements are reused
     // between frames so that a steady frame allocates nothing.
-    std::vector<Command> frame_, shown_;
-    std::size_t frameCount_ = 0, shownCount_ = 0;
-    std::vector<Vector2> framePoints_, shownPoints_;
+    Recording frame_, shown_;
+    Recording* recording_ = &frame_;
+    std::map<const void*, Layer> layers_;
+    Layer* openLayer_ = nullptr;
+    const void* openId_ = nullptr;
+    std::uint64_t frameNumber_ = 0;
     bool hasShown_ = false;
     unsigned shownDamage_ = 0;
 };

@@ -85,6 +85,30 @@ public:
     virtual bool BeginCapture() { return false; }
     /// Ends BeginCapture; frames go to the screen again.
     virtual void EndCapture() {}
+
+    /// Cached layers (engine::CachedLayer): false when the draws below are not offered.
+    virtual bool SupportsLayers() const { return false; }
+    /// Draws what follows, until EndLayer, into the picture of layer `id`: a
+    /// texture covering `area` (world units, not turned). No clip applies inside.
+    virtual void BeginLayer(const void* id, const Rect& area) {
+        (void)id;
+        (void)area;
+    }
+    /// Ends the layer begun last and draws its picture turned by `degrees`
+    /// (counter-clockwise) about the world point `pivot`.
+    virtual void EndLayer(float degrees, Vector2 pivot) {
+        (void)degrees;
+        (void)pivot;
+    }
+    /// Draws the picture that layer `id` last had, over `area`, turned by
+    /// `degrees` about `pivot`. False when the picture is gone (it must be drawn again).
+    virtual bool DrawLayer(const void* id, const Rect& area, float degrees, Vector2 pivot) {
+        (void)id;
+        (void)area;
+        (void)degrees;
+        (void)pivot;
+        return false;
+    }
 };
 
 }  // namespace engine
