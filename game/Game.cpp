@@ -3,6 +3,7 @@
 #include "engine/Runtime.h"
 #include "shell/ShellScenes.h"
 #include "single/BoostersSceneBuilder.h"
+#include "single/SingleFinalWheelSceneBuilder.h"
 #include "single/SinglePlayerSceneBuilder.h"
 #include "wheels/BoardAndWheelPlayground.h"
 
@@ -16,6 +17,7 @@ Game::Game(engine::Runtime& runtime)
     RegisterShellScenes(runtime_, soundManager_, singlePlayerData_);
     RegisterSinglePlayerScenes(runtime_, singlePlayerData_, soundManager_);
     RegisterBoosterScenes(runtime_, singlePlayerData_, soundManager_);
+    RegisterSingleFinalScenes(runtime_, singlePlayerData_, soundManager_);
     RegisterBoardAndWheelPlayground(runtime_, soundManager_);
 }
 

@@ -15,18 +15,13 @@
 
 namespace Vortanas {
 
-using MyTools::NotificationCenter;
-
 void MainSceneScript::OnEnable() {
-    NotificationCenter::instance().AddObserver(
-        NotificationCenter::Handler::Make(this, &MainSceneScript::OnDialogPanelClosed),
-        DialogScript::OnDialogPanelClosedNotificaton);
+    subscriptions_.Add(this, {{DialogScript::OnDialogPanelClosedNotificaton,
+                               &MainSceneScript::OnDialogPanelClosed}});
 }
 
 void MainSceneScript::OnDisable() {
-    NotificationCenter::instance().RemoveObserver(
-        NotificationCenter::Handler::Make(this, &MainSceneScript::OnDialogPanelClosed),
-        DialogScript::OnDialogPanelClosedNotificaton);
+    subscriptions_.Remove();
 }
 
 void MainSceneScript::Start() {
@@ -110,6 +105,11 @@ void MainSceneScript::OnQuitButton_Clicked() {
 
 void MainSceneScript::OnOptions_Clicked() {
     runtime().LoadScene(GameKeys::SETTINGS_SCENE);
+}
+
+void MainSceneScript::OnPresentsClicked() {
+    PlayClick();
+    runtime().LoadScene(GameKeys::PRESENTS_SCENE);
 }
 
 void MainSceneScript::ShowMessage(MessageKeys messageKeys, MessageResult messageResult,

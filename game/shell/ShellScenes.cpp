@@ -246,8 +246,11 @@ void BuildMainScene(engine::Scene& scene, SoundManager& soundManager,
     engine::Button& single = AddButton(*centre, "PlaySingleButton", "ΕΝΑΣ ΠΑΙΚΤΗΣ", {860, 230});
     single.transform().localPosition = {0, -190, 0};
     Caption(single).style.fontSize = 80;
-    engine::Button& options = AddBlueButton(*centre, "OptionsButton", "ΡΥΘΜΙΣΕΙΣ", {860, 170});
-    options.transform().localPosition = {0, -450, 0};
+    engine::Button& presents = AddBlueButton(*centre, "PresentsButton", "ΔΩΡΑ", {420, 170});
+    presents.transform().localPosition = {-220, -450, 0};
+    Caption(presents).style.fontSize = 60;
+    engine::Button& options = AddBlueButton(*centre, "OptionsButton", "ΡΥΘΜΙΣΕΙΣ", {420, 170});
+    options.transform().localPosition = {220, -450, 0};
     Caption(options).style.fontSize = 60;
     engine::Button& quit = AddBlueButton(*centre, "QuitButton", "ΕΞΟΔΟΣ", {860, 170});
     quit.transform().localPosition = {0, -660, 0};
@@ -268,6 +271,7 @@ void BuildMainScene(engine::Scene& scene, SoundManager& soundManager,
     menu.MessagePanelTemplate = BuildMessagePanel;
     menu.LoadingBarTemplate = LoadingBar::BuildTemplate;
     single.AddListener([&menu] { menu.OnPlaySingle_Clicked(); });
+    presents.AddListener([&menu] { menu.OnPresentsClicked(); });
     options.AddListener([&menu] { menu.OnOptions_Clicked(); });
     quit.AddListener([&menu] { menu.OnQuitButton_Clicked(); });
 }
