@@ -144,6 +144,14 @@ WheelRim& WheelBuilder::AddRim(engine::GameObject& object, WheelRim::Part part, 
     return rim;
 }
 
+WheelRim& WheelBuilder::AddBackRim(engine::GameObject& root, float radius, float width, int sectors,
+                                   float hubRadius) {
+    engine::GameObject& rim = root.CreateChild("BackRim");
+    rim.transform.size = root.transform.size;
+    rim.AddComponent<engine::CachedLayer>().padding = 0.1f * (radius + width);
+    return AddRim(rim, WheelRim::Part::Back, radius, width, sectors, hubRadius);
+}
+
 WheelRim& WheelBuilder::AddFrontRim(engine::GameObject& body, float radius, float width,
                                     int sectors, float hubRadius) {
     engine::GameObject& rim = body.CreateChild("Rim");
@@ -227,8 +235,8 @@ VortanaScript& WheelBuilder::BuildWheel(engine::GameObject& parent,
         auto& wheel = root.AddComponent<VortanaScript>();
         wheel.SoundManager = soundManager;
 
+        AddBackRim(root, SECTOR_RADIUS, RIM_WIDTH, kSectors, HUB_RADIUS);
         engine::GameObject& body = AddBody(root, outer, WHEEL_MASS, WHEEL_INERTIA);
-        AddRim(body, WheelRim::Part::Back, SECTOR_RADIUS, RIM_WIDTH, kSectors, HUB_RADIUS);
         wheel.Wheel = &body;
 
         wheel.Sectors = &BuildLayer(body, "Sectors", false).gameObject();
