@@ -67,8 +67,8 @@ FinalWheelScript& FinalWheelBuilder::BuildWheel(engine::GameObject& parent,
         auto& wheel = root.AddComponent<FinalWheelScript>();
         wheel.SoundManager = soundManager;
 
+        Parts::AddBackRim(root, SECTOR_RADIUS, RIM_WIDTH, kSectors, HUB_RADIUS);
         engine::GameObject& body = Parts::AddBody(root, OUTER_RADIUS, WHEEL_MASS, WHEEL_INERTIA);
-        Parts::AddRim(body, WheelRim::Part::Back, SECTOR_RADIUS, RIM_WIDTH, kSectors, HUB_RADIUS);
         wheel.Wheel = &body;
 
         engine::GameObject& layerObject = body.CreateChild("Sectors");
