@@ -2,6 +2,7 @@
 list(APPEND VORTANA_TEST_SOURCES
   engine/ui_pointer_test.cpp
   engine/ui_render_test.cpp
+  engine/ui_retained_test.cpp
   engine/ui_widgets_test.cpp
   engine/ui_window_test.cpp
 )

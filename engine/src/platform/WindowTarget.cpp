@@ -26,18 +26,39 @@ bool WindowTarget::BeginCapture() {
     return true;
 }
 
+bool WindowTarget::KeepsPicture() const {
+    if (!frame_ || !frameKept_ || frameGeneration_ != context_->generation)
+        return false;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(context_->renderer, &w, &h);
+    return w == frameWidth_ && h == frameHeight_;
+}
+
 bool WindowTarget::Begin() {
     SDL_Renderer* r = context_->renderer;
     if (!capturing_) {
-        SDL_SetRenderTarget(r, nullptr);
         int w = 0, h = 0;
+        SDL_SetRenderTarget(r, nullptr);
         SDL_GetRendererOutputSize(r, &w, &h);
+        const bool keep = KeepsPicture();
+        if (!keep) {
+            frame_.reset(SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                           std::max(1, w), std::max(1, h)));
+            frameWidth_ = w;
+            frameHeight_ = h;
+            frameGeneration_ = context_->generation;
+        }
+        frameKept_ = false;
+        if (frame_)
+            SDL_SetRenderTarget(r, frame_.get());
         const SDL_FRect box = Letterbox(w, h, context_->canvasWidth, context_->canvasHeight);
         view_ = {box.x, box.y,
                  context_->canvasWidth > 0 ? box.w / static_cast<float>(context_->canvasWidth) : 1};
-        SDL_RenderSetClipRect(r, nullptr);
-        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-        SDL_RenderClear(r);
+        if (!keep) {
+            SDL_RenderSetClipRect(r, nullptr);
+            SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+            SDL_RenderClear(r);
+        }
         return true;
     }
     view_ = {};
@@ -56,11 +77,18 @@ bool WindowTarget::Begin() {
 }
 
 void WindowTarget::Present() {
+    SDL_Renderer* r = context_->renderer;
     if (capturing_) {
-        SDL_RenderFlush(context_->renderer);
+        SDL_RenderFlush(r);
         return;
     }
-    SDL_RenderPresent(context_->renderer);
+    if (frame_) {
+        SDL_SetRenderTarget(r, nullptr);
+        SDL_RenderSetClipRect(r, nullptr);
+        SDL_RenderCopy(r, frame_.get(), nullptr, nullptr);
+        frameKept_ = true;
+    }
+    SDL_RenderPresent(r);
 }
 
 bool WindowTarget::Save(const std::filesystem::path& path) {

@@ -1,8 +1,9 @@
 #pragma once
-// Frames of a window: drawn straight into the window at its size, the canvas
-// scaled into it with letterboxing. A screenshot frame (BeginCapture) is drawn
-// into a canvas-sized texture instead, so that screenshots read that texture,
-// never the swapped-out back buffer. The SDL window and renderer are shared between the
+// Frames of a window: drawn at the window's size into a texture that keeps the
+// picture between frames (so a frame may redraw only what changed), the canvas
+// scaled into it with letterboxing; Present copies it to the window. A screenshot frame
+// (BeginCapture) is drawn into a canvas-sized texture instead, so that screenshots read that
+// texture, never the swapped-out back buffer. The SDL window and renderer are shared between the
 // Window and its renderers, so either may be destroyed first.
 
 #include <SDL.h>
@@ -44,6 +45,7 @@ public:
     unsigned damage() const override { return context_->generation + context_->damage; }
     Viewport viewport() const override { return view_; }
     bool BeginCapture() override;
+    bool KeepsPicture() const override;
     void EndCapture() override { capturing_ = false; }
 
 private:
@@ -52,6 +54,10 @@ private:
     unsigned canvasGeneration_ = 0;
     Viewport view_;
     bool capturing_ = false;
+    TexturePtr frame_;  ///< the picture at the window's size
+    int frameWidth_ = 0, frameHeight_ = 0;
+    unsigned frameGeneration_ = 0;
+    bool frameKept_ = false;  ///< frame_ holds a finished frame
 };
 
 }  // namespace engine

@@ -21,6 +21,7 @@ public:
     int width() const override { return width_; }
     int height() const override { return height_; }
     Viewport viewport() const override { return view_; }
+    bool KeepsPicture() const override { return true; }
     bool Begin() override;
     void Present() override;
     bool Save(const std::filesystem::path& path) override;

@@ -37,6 +37,8 @@ public:
         float scale = 1;
     };
     virtual Viewport viewport() const { return {}; }
+    /// True when the next Begin finds the picture of the last frame still there.
+    virtual bool KeepsPicture() const { return false; }
     /// See Renderer::BeginCapture.
     virtual bool BeginCapture() { return false; }
     virtual void EndCapture() {}

@@ -1,6 +1,7 @@
 #include "render/RetainedRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace engine {
@@ -161,10 +162,16 @@ void RetainedRenderer::EndFrame() {
     for (auto it = layers_.begin(); it != layers_.end();) {
         it = frameNumber_ - it->second.lastFrame > 120 ? layers_.erase(it) : std::next(it);
     }
-    const bool same = hasShown_ && shownDamage_ == inner_->damage() && frame_.Same(shown_);
-    if (same)
+    const bool undamaged = hasShown_ && shownDamage_ == inner_->damage();
+    if (undamaged && frame_.Same(shown_))
         return;
-    Replay(frame_);
+    const std::optional<Rect> changed = undamaged ? ChangedArea() : std::nullopt;
+    if (changed && inner_->BeginPartialFrame(frame_.commands[0].a, *changed)) {
+        ReplayInside(frame_, *changed);
+        inner_->EndFrame();
+    } else {
+        Replay(frame_);
+    }
     std::swap(frame_, shown_);
     shownDamage_ = inner_->damage();
     hasShown_ = true;
@@ -202,24 +209,170 @@ void RetainedRenderer::Replay(const Recording& recording) {
             case Op::NoClip:
                 inner_->SetClip(std::nullopt);
                 break;
-            case Op::Layer: {
-                const auto it = layers_.find(c.id);
-                if (it == layers_.end())
-                    break;
-                Layer& layer = it->second;
-                const Vector2 pivot{c.f[5], c.f[6]};
-                if (layer.drawn && inner_->DrawLayer(c.id, rect, c.f[4], pivot))
-                    break;
-                inner_->BeginLayer(c.id, rect);
-                Replay(layer.shown);
-                inner_->EndLayer(c.f[4], pivot);
-                layer.drawn = true;
+            case Op::Layer:
+                ReplayLayer(c);
                 break;
-            }
         }
     }
     if (begun)
         inner_->EndFrame();
+}
+
+void RetainedRenderer::ReplayLayer(const Command& c) {
+    const auto it = layers_.find(c.id);
+    if (it == layers_.end())
+        return;
+    Layer& layer = it->second;
+    const Rect rect{c.f[0], c.f[1], c.f[2], c.f[3]};
+    const Vector2 pivot{c.f[5], c.f[6]};
+    if (layer.drawn && inner_->DrawLayer(c.id, rect, c.f[4], pivot))
+        return;
+    inner_->BeginLayer(c.id, rect);
+    Replay(layer.shown);
+    inner_->EndLayer(c.f[4], pivot);
+    layer.drawn = true;
+}
+
+namespace {
+
+Rect Union(const Rect& a, const Rect& b) {
+    const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    const float x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool Overlaps(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+/// Bounds of `r` turned by `degrees` about `pivot`.
+Rect Turned(const Rect& r, float degrees, Vector2 pivot) {
+    if (degrees == 0)
+        return r;
+    const float a = degrees * 3.14159265f / 180.0f;
+    const float c = std::cos(a), s = std::sin(a);
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    const Vector2 corners[] = {
+        {r.x, r.y}, {r.x + r.w, r.y}, {r.x, r.y + r.h}, {r.x + r.w, r.y + r.h}};
+    for (const Vector2& p : corners) {
+        const float dx = p.x - pivot.x, dy = p.y - pivot.y;
+        const float x = pivot.x + dx * c - dy * s, y = pivot.y + dx * s + dy * c;
+        x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Rect Grown(const Rect& r, float by) {
+    return {r.x - by, r.y - by, r.w + 2 * by, r.h + 2 * by};
+}
+
+}  // namespace
+
+std::optional<Rect> RetainedRenderer::Bounds(const Command& c, const Recording& recording) {
+    const Rect rect{c.f[0], c.f[1], c.f[2], c.f[3]};
+    switch (c.op) {
+        case Op::Rect:
+        case Op::RoundedRect:
+            return Grown(rect, 2);
+        case Op::Fan: {
+            float x0 = c.f[0], y0 = c.f[1], x1 = c.f[0], y1 = c.f[1];
+            for (std::uint32_t i = 0; i < c.count; ++i) {
+                const Vector2 p = recording.points[c.first + i];
+                x0 = std::min(x0, p.x), y0 = std::min(y0, p.y);
+                x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+            }
+            return Grown({x0, y0, x1 - x0, y1 - y0}, 2);
+        }
+        case Op::Sprite: {
+            const Vector2 pivot{rect.x + c.f[5] * rect.w, rect.y + c.f[6] * rect.h};
+            return Grown(Turned(rect, c.f[4], pivot), 2);
+        }
+        case Op::Text: {
+            // The laid-out block may be wider or taller than its box.
+            const Vector2 size = inner_->MeasureText(c.name, c.style, c.style.wrap ? rect.w : 0);
+            const float w = std::max(rect.w, size.x), h = std::max(rect.h, size.y);
+            const Rect block{rect.x - (w - rect.w), rect.y - (h - rect.h),
+                             rect.w + 2 * (w - rect.w), rect.h + 2 * (h - rect.h)};
+            return Grown(Turned(block, c.f[4], rect.Center()), 4 + c.style.outline);
+        }
+        case Op::Layer:
+            return Grown(Turned(rect, c.f[4], {c.f[5], c.f[6]}), 2);
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<Rect> RetainedRenderer::ChangedArea() {
+    if (!hasShown_ || frame_.count != shown_.count || frame_.count == 0)
+        return std::nullopt;
+    std::optional<Rect> area;
+    for (std::size_t i = 0; i < frame_.count; ++i) {
+        const Command& now = frame_.commands[i];
+        const Command& before = shown_.commands[i];
+        bool same = now.Same(before);
+        if (same && now.op == Op::Fan) {
+            same = std::equal(frame_.points.begin() + now.first,
+                              frame_.points.begin() + now.first + now.count,
+                              shown_.points.begin() + before.first);
+        }
+        if (same)
+            continue;
+        if (now.op != before.op)
+            return std::nullopt;
+        const std::optional<Rect> a = Bounds(now, frame_);
+        const std::optional<Rect> b = Bounds(before, shown_);
+        if (!a || !b)
+            return std::nullopt;  // the start or a clip changed
+        const Rect both = Union(*a, *b);
+        area = area ? Union(*area, both) : both;
+    }
+    return area;
+}
+
+void RetainedRenderer::ReplayInside(const Recording& recording, const Rect& area) {
+    for (std::size_t i = 0; i < recording.count; ++i) {
+        const Command& c = recording.commands[i];
+        const Rect rect{c.f[0], c.f[1], c.f[2], c.f[3]};
+        switch (c.op) {
+            case Op::Begin:
+                break;
+            case Op::Clip:
+                inner_->SetClip(rect);
+                break;
+            case Op::NoClip:
+                inner_->SetClip(std::nullopt);
+                break;
+            default: {
+                const std::optional<Rect> bounds = Bounds(c, recording);
+                if (bounds && !Overlaps(*bounds, area))
+                    break;
+                switch (c.op) {
+                    case Op::Rect:
+                        inner_->FillRect(rect, c.a);
+                        break;
+                    case Op::RoundedRect:
+                        inner_->FillRoundedRect(rect, c.f[4], c.a, c.f[5], c.b);
+                        break;
+                    case Op::Fan:
+                        inner_->FillFan({c.f[0], c.f[1]}, recording.points.data() + c.first,
+                                        static_cast<int>(c.count), c.a);
+                        break;
+                    case Op::Sprite:
+                        inner_->DrawSpriteFilled(c.name, rect, c.f[4], {c.f[5], c.f[6]}, c.a,
+                                                 c.f[7]);
+                        break;
+                    case Op::Text:
+                        inner_->DrawText(c.name, rect, c.style, c.f[4]);
+                        break;
+                    case Op::Layer:
+                        ReplayLayer(c);
+                        break;
+                    default:
+                        break;
+                }
+            }
+        }
+    }
 }
 
 bool RetainedRenderer::SaveScreenshot(const std::filesystem::path& path) {

@@ -5,6 +5,9 @@
 // picture did not change then costs a walk of the widgets and no drawing at all.
 // Measuring, sprite registration and screenshots go straight through; a
 // screenshot replays the last frame through the wrapped renderer's capture.
+// When the wrapped renderer's target keeps its picture and the frame has the
+// same commands as the last one but for some, only the area those commands
+// covered before and cover now is drawn again.
 // A cached layer's draws are kept apart: the wrapped renderer draws the layer's
 // picture again only when they changed, and otherwise shows the picture it has.
 
@@ -12,6 +15,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -93,6 +97,13 @@ private:
     };
     Command& Next(Op op);
     void Replay(const Recording& recording);
+    /// What the frame draws over the last one: none when it must be drawn whole.
+    std::optional<Rect> ChangedArea();
+    /// A world rectangle holding everything `c` draws; none for a clip or the start.
+    std::optional<Rect> Bounds(const Command& c, const Recording& recording);
+    /// The commands of the frame that touch `area`, after BeginPartialFrame.
+    void ReplayInside(const Recording& recording, const Rect& area);
+    void ReplayLayer(const Command& c);
 
     std::unique_ptr<Renderer> inner_;
     // The frame being recorded and the last one passed on; elements are reused

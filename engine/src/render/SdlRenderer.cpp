@@ -45,16 +45,44 @@ SdlRenderer::SdlRenderer(std::unique_ptr<RenderTarget> target, const RenderSetti
 
 SdlRenderer::~SdlRenderer() = default;
 
-void SdlRenderer::BeginFrame(Color clear) {
+bool SdlRenderer::StartFrame() {
+    bool kept = true;
     if (target_->generation() != generation_) {
         generation_ = target_->generation();
         text_.ClearTextures();
         sprites_.ClearTextures();
         shapes_.Clear();
         layers_.Clear();
+        kept = false;
     }
     target_->Begin();
     view_ = target_->viewport();
+    partial_.reset();
+    clip_.reset();
+    return kept;
+}
+
+bool SdlRenderer::BeginPartialFrame(Color clear, const Rect& area) {
+    if (!target_->KeepsPicture() || target_->generation() != generation_)
+        return false;
+    StartFrame();
+    const SDL_FRect r = ToSdl(area);
+    const int x0 = static_cast<int>(std::floor(r.x)), y0 = static_cast<int>(std::floor(r.y));
+    const int x1 = static_cast<int>(std::ceil(r.x + r.w)),
+              y1 = static_cast<int>(std::ceil(r.y + r.h));
+    partial_ = SDL_Rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    ApplyClip();
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+    const SDL_Color c = Sdl(clear.WithAlpha(1));
+    SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, 255);
+    const SDL_FRect canvas =
+        ToSdl(Rect{0, 0, static_cast<float>(width_), static_cast<float>(height_)});
+    SDL_RenderFillRectF(sdl_, &canvas);
+    return true;
+}
+
+void SdlRenderer::BeginFrame(Color clear) {
+    StartFrame();
     SDL_RenderSetClipRect(sdl_, nullptr);
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
     const SDL_Color c = Sdl(clear.WithAlpha(1));
@@ -65,6 +93,8 @@ void SdlRenderer::BeginFrame(Color clear) {
 }
 
 void SdlRenderer::EndFrame() {
+    partial_.reset();
+    clip_.reset();
     SDL_RenderSetClipRect(sdl_, nullptr);
     target_->Present();
     ++framesDrawn_;
@@ -341,16 +371,37 @@ Vector2 SdlRenderer::MeasureText(std::string_view text, const TextStyle& style, 
 }
 
 void SdlRenderer::SetClip(std::optional<Rect> clip) {
-    if (!clip) {
+    clip_ = clip;
+    ApplyClip();
+}
+
+void SdlRenderer::ApplyClip() {
+    if (layer_) {
         SDL_RenderSetClipRect(sdl_, nullptr);
         return;
     }
-    const SDL_FRect r = ToSdl(*clip);
-    const int x0 = static_cast<int>(std::floor(r.x)), y0 = static_cast<int>(std::floor(r.y));
-    const int x1 = static_cast<int>(std::ceil(r.x + r.w)),
-              y1 = static_cast<int>(std::ceil(r.y + r.h));
-    const SDL_Rect rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-    SDL_RenderSetClipRect(sdl_, &rect);
+    std::optional<SDL_Rect> rect = partial_;
+    if (clip_) {
+        const SDL_FRect r = ToSdl(*clip_);
+        const int x0 = static_cast<int>(std::floor(r.x)), y0 = static_cast<int>(std::floor(r.y));
+        const int x1 = static_cast<int>(std::ceil(r.x + r.w)),
+                  y1 = static_cast<int>(std::ceil(r.y + r.h));
+        SDL_Rect asked{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+        if (rect) {
+            SDL_Rect both{};
+            if (!SDL_IntersectRect(&asked, &*rect, &both))
+                both = SDL_Rect{rect->x, rect->y, 0, 0};
+            asked = both;
+        }
+        rect = asked;
+    }
+    if (rect && (rect->w <= 0 || rect->h <= 0)) {
+        // An empty clip: SDL would take a zero-size rect as none. A pixel off the target.
+        const SDL_Rect none{-2, -2, 1, 1};
+        SDL_RenderSetClipRect(sdl_, &none);
+        return;
+    }
+    SDL_RenderSetClipRect(sdl_, rect ? &*rect : nullptr);
 }
 
 SDL_Point SdlRenderer::LayerSize(const Rect& area) const {
@@ -410,6 +461,7 @@ void SdlRenderer::EndLayer(float degrees, Vector2 pivot) {
     layer_.reset();
     SDL_SetRenderTarget(sdl_, open.previousTarget);
     view_ = open.previousView;
+    ApplyClip();
     Composite(open.texture, open.area, degrees, pivot);
 }
 

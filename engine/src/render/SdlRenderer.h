@@ -31,6 +31,7 @@ public:
     ~SdlRenderer() override;
 
     void BeginFrame(Color clear) override;
+    bool BeginPartialFrame(Color clear, const Rect& area) override;
     void EndFrame() override;
     void FillRect(const Rect& rect, Color color) override;
     void FillRoundedRect(const Rect& rect, float radius, Color color, float borderWidth,
@@ -104,6 +105,13 @@ private:
         Rect area;
     };
     std::optional<OpenLayer> layer_;
+    /// The pixels a partial frame may touch; every clip is cut to them.
+    std::optional<SDL_Rect> partial_;
+    /// The clip asked for last (before the cut), restored after a layer.
+    std::optional<Rect> clip_;
+    void ApplyClip();
+    /// Starts the frame on the target; false when its textures were lost.
+    bool StartFrame();
     std::string layerKey_;
     LruCache<char> seenShapes_{1, 1024};  ///< cost 0: bounded by count
     std::string shapeKey_;

@@ -34,6 +34,15 @@ class Renderer {
 public:
     virtual ~Renderer() = default;
     virtual void BeginFrame(Color clear) = 0;
+    /// Starts a frame that draws only inside `area` (world units) over the picture
+    /// of the frame finished last, which the target kept: `area` is cleared to
+    /// `clear` and every draw until EndFrame is clipped to it. False (nothing
+    /// started) when the target keeps no picture; BeginFrame is needed then.
+    virtual bool BeginPartialFrame(Color clear, const Rect& area) {
+        (void)clear;
+        (void)area;
+        return false;
+    }
     virtual void EndFrame() = 0;
 
     virtual void FillRect(const Rect& rect, Color color) = 0;
