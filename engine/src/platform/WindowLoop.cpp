@@ -28,9 +28,9 @@ bool WindowLoop::Step() {
     const Clock::time_point start = Clock::now();
     const float dt = std::min(0.1f, std::chrono::duration<float>(start - last_).count());
     last_ = start;
-    const auto drawn = runtime_.renderer().framesDrawn();
     runtime_.Frame(dt);
-    if (pace && runtime_.renderer().framesDrawn() == drawn)
+    // A frame not drawn, or drawn where vsync does not wait, sleeps out its period.
+    if (pace)
         std::this_thread::sleep_until(start + period);
     return !runtime_.quitRequested();
 }

@@ -2,8 +2,9 @@
 // The frame loop of a window. Each Step polls the window's events, advances the
 // runtime by the real time elapsed (at most 0.1 s, so a pause does not
 // fast-forward the game) and lets it draw; a frame whose picture did not change
-// is not drawn, and the step then sleeps out the rest of the frame period
-// instead of spinning. While the window is minimised or hidden nothing is
+// is not drawn, and every step sleeps out the rest of its frame period instead
+// of spinning (vsync alone does not pace frames that are not presented, nor
+// every driver). While the window is minimised or hidden nothing is
 // advanced or drawn: the step waits for events, and the game resumes where it
 // stopped. The runtime and the window must outlive the loop.
 
@@ -21,7 +22,7 @@ public:
     /// One pass. False once the window was closed or the game asked to quit.
     bool Step();
 
-    /// Frame period the loop keeps when a frame is not drawn (vsync paces drawn ones).
+    /// Shortest time of one step.
     std::chrono::microseconds period{16667};
     /// False: Step never sleeps (a host loop paces the frames, as a browser does).
     bool pace = true;
