@@ -1,6 +1,7 @@
 #include "Game.h"
 
 #include "engine/Runtime.h"
+#include "shell/PlayerNotices.h"
 #include "shell/ShellScenes.h"
 #include "single/BoostersSceneBuilder.h"
 #include "single/SinglePlayerSceneBuilder.h"
@@ -17,8 +18,11 @@ Game::Game(engine::Runtime& runtime)
     RegisterSinglePlayerScenes(runtime_, *this);
     RegisterBoosterScenes(runtime_, *this);
     RegisterBoardAndWheelPlayground(runtime_, soundManager_);
+    PlayerNotices::Create(runtime_);
 }
 
-Game::~Game() = default;
+Game::~Game() {
+    runtime_.SetSceneUnavailableHandler(nullptr);
+}
 
 }  // namespace Vortanas

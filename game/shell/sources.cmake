@@ -8,6 +8,7 @@ list(APPEND VORTANA_GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/MainSceneScript.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MessagePanel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MyLedUI.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PlayerNotices.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PopUpUIScript.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SaveFiles.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SettingsScene.cpp

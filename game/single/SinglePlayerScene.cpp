@@ -395,13 +395,14 @@ void SinglePlayerScene::OnMatrixPanelOpened(const void*, const std::any& args) {
 void SinglePlayerScene::UpdateRoundScore() {
     if (PlayerSM == nullptr)
         return;
-    PlayerSM->RoundScore += wheelReward;
+    int& score = PlayerSM->RoundScore;
+    score = Bounded::AddScore(score, wheelReward);
     if (PlayerSM->DoubleScore == BoosterStatus::Ready)
         PlayerSM->DoubleScore = BoosterStatus::Enabled;
     if (PlayerSM->DoubleScore == BoosterStatus::Enabled)
-        PlayerSM->RoundScore += wheelReward;
+        score = Bounded::AddScore(score, wheelReward);
     if (PlayerSM->TripleScore == BoosterStatus::Enabled)
-        PlayerSM->RoundScore += 2 * wheelReward;
+        score = Bounded::AddScore(score, 2LL * wheelReward);
     UpdateRoundScoreUI();
     UpdateBoostersUI();
 }
@@ -430,7 +431,8 @@ void SinglePlayerScene::OnBuyVowelKeyPressed(const void*, const std::any& args) 
         return;
     if (!hasVowelPayed) {
         hasVowelPayed = true;
-        PlayerSM->RoundScore -= GameKeys::BUY_VOWEL_COST_SINGLE_MODE;
+        PlayerSM->RoundScore =
+            Bounded::AddScore(PlayerSM->RoundScore, -GameKeys::BUY_VOWEL_COST_SINGLE_MODE);
         UpdateRoundScoreUI();
     }
     CallLetter(*key);
@@ -598,7 +600,7 @@ void SinglePlayerScene::OnMysteryCardSelected(const void*, const std::any& args)
 }
 
 void SinglePlayerScene::AddRoundScore(int amount) {
-    PlayerSM->RoundScore += amount;
+    PlayerSM->RoundScore = Bounded::AddScore(PlayerSM->RoundScore, amount);
     UpdateRoundScoreUI();
     EnableWheel();
 }
@@ -655,7 +657,8 @@ void SinglePlayerScene::BankPuzzle() {
         return;
     puzzleBanked_ = true;
     SinglePlayerData& sm = *PlayerSM;
-    sm.GameScore += sm.RoundScore > MIN_BANKED_SCORE ? sm.RoundScore : MIN_BANKED_SCORE;
+    sm.GameScore = Bounded::AddScore(
+        sm.GameScore, sm.RoundScore > MIN_BANKED_SCORE ? sm.RoundScore : MIN_BANKED_SCORE);
     sm.DoubleScore = BoosterStatus::Disabled;
     if (sm.Jackpot == BoosterStatus::Ready)
         sm.Jackpot = BoosterStatus::Enabled;
@@ -675,7 +678,7 @@ void SinglePlayerScene::BankPuzzle() {
         stats.Save();
     }
     UpdateAllUI();
-    ++sm.Round;
+    sm.Round = Bounded::Add(sm.Round, 1, Bounded::MAX_ROUND);
     sm.WheelType = WheelType::Booster;
     // Saved as resuming on the boosters screen, which is where the game goes on.
     sm.CurrentScene = GameKeys::BOOSTERS_SCENE;

@@ -7,6 +7,7 @@
 #include "engine/Preferences.h"
 #include "engine/ui/Text.h"
 #include "shell/MainSceneScript.h"
+#include "shell/PlayerNotices.h"
 #include "shell_menu_fixture.h"
 
 namespace {
@@ -17,6 +18,7 @@ using Vortanas::MainSceneScript;
 
 class MainMenuTest : public MenuFixture {
 protected:
+    using MenuFixture::MenuFixture;
     bool HintShown() {
         engine::GameObject* hint = harness.Object("Canvas/Background/ToolTipText");
         EXPECT_NE(hint, nullptr);
@@ -152,18 +154,29 @@ TEST_F(MainMenuTest, ASaveDamagedBeforeContinueStartsANewGame) {
     EXPECT_FALSE(visits[0].continueGame);
 }
 
-TEST_F(MainMenuTest, ContinueIntoAMissingSceneKeepsTheMenuAndTheSave) {
+class MainMenuWithoutFinalTest : public MainMenuTest {
+protected:
+    MainMenuWithoutFinalTest() : MainMenuTest(false) {}
+};
+
+TEST_F(MainMenuWithoutFinalTest, ContinueIntoAMissingSceneKeepsTheMenuAndTheSave) {
     AnswerConsent();
-    WriteSave(2, "NoSuchScene");
+    // A scene of the game that is not built yet.
+    WriteSave(5, GameKeys::SINGLE_FINAL_WHEEL_SCENE);
     Open(GameKeys::MAIN_SCENE);
     PlaySingle();
     const auto since = engine::Log::NextSerial();
     ASSERT_TRUE(harness.Tap("ButtonC"));
     harness.RunFor(1.5);
     EXPECT_EQ(Current(), GameKeys::MAIN_SCENE);
-    EXPECT_TRUE(engine::Log::Contains("NoSuchScene", since));
+    EXPECT_TRUE(engine::Log::Contains(GameKeys::SINGLE_FINAL_WHEEL_SCENE, since));
     EXPECT_FALSE(HasObject("LoadingBar"));
     EXPECT_TRUE(runtime().dataDirectory().Exists(SaveFile));
+    // The player is told, and the notice closes.
+    EXPECT_EQ(DialogText(), Vortanas::PlayerNotices::SCENE_UNAVAILABLE);
+    ASSERT_TRUE(harness.Tap("Canvas/Dialog/Panel/ButtonBar/ButtonB"));
+    harness.RunFor(1);
+    EXPECT_FALSE(HasObject("Canvas/Dialog"));
     // The menu still answers.
     ASSERT_TRUE(harness.Tap("OptionsButton"));
     harness.Step();
