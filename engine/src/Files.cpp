@@ -101,6 +101,10 @@ std::size_t WriteFailureCount() {
     return g_writeFailures.load();
 }
 
+void NoteWriteFailure() {
+    ++g_writeFailures;
+}
+
 bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes) {
     static std::atomic<unsigned> sequence{0};
     const std::filesystem::path dir = DirectoryOf(path);

@@ -191,6 +191,7 @@ std::string Preferences::ToJson() const {
 bool Preferences::Save() const {
     if (keepFile_) {
         Log::Error("The preferences are not saved: " + fileName_ + " could not be read");
+        NoteWriteFailure();
         return false;
     }
     return dir_.WriteAllText(fileName_, ToJson());

@@ -18,6 +18,7 @@ bool SaveFiles::MayReplace(std::string_view fileName) const {
         return true;
     engine::Log::Error("The save file " + std::string(fileName) + " can not be read (" +
                        text.error() + "); it is kept and not replaced");
+    engine::NoteWriteFailure();
     return false;
 }
 

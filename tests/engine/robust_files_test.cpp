@@ -58,9 +58,9 @@ TEST(RobustJson, DeepNestingIsRejectedBeforeItIsBuilt) {
 
 TEST(RobustJson, NumbersOutsideTheirFieldAreErrorsNotWrapped) {
     const char* bad[] = {
-        R"({"Round":0})",          R"({"Round":101})",         R"({"Round":99999999999})",
-        R"({"Round":-2147483649})", R"({"Round":1e400})",       R"({"Rate":1e308})",
-        R"({"Count":-1})",          R"({"Count":4294967296})",  R"({"Round":18446744073709551615})",
+        R"({"Round":0})",           R"({"Round":101})",        R"({"Round":99999999999})",
+        R"({"Round":-2147483649})", R"({"Round":1e400})",      R"({"Rate":1e308})",
+        R"({"Count":-1})",          R"({"Count":4294967296})", R"({"Round":18446744073709551615})",
     };
     for (const char* text : bad) {
         SCOPED_TRACE(text);
@@ -153,7 +153,8 @@ TEST_F(RobustFilesTest, DamagedPreferencesKeepEveryValueReadAndAreMovedAside) {
         {"[1,2]", {}, {}},
         {"\"text\"", {}, {}},
         {R"({"keyDiamonds":35,"Name":"Μα)", {"keyDiamonds"}, {"Name"}},
-        {R"({"keyDiamonds":true,"Name":"Μαρία","x":[1],"y":{"z":1},"w":1.5})", {"Name"},
+        {R"({"keyDiamonds":true,"Name":"Μαρία","x":[1],"y":{"z":1},"w":1.5})",
+         {"Name"},
          {"keyDiamonds", "x", "y", "w"}},
         {R"({"keyDiamonds":99999999999,"Name":"Μαρία"})", {"Name"}, {"keyDiamonds"}},
         {R"({"Name":"Μαρία","deep":)" + std::string(100000, '['), {"Name"}, {"deep"}},
@@ -198,10 +199,20 @@ TEST_F(RobustFilesTest, PreferencesThatCanNotBeReadNorMovedAreNeverReplaced) {
 
 TEST(RobustUtf8, IsValidRejectsOverlongFormsSurrogatesAndBeyondTheLastCodePoint) {
     const char* invalid[] = {
-        "\xC0\xAF",          "\xE0\x80\xAF",     "\xF0\x80\x80\xAF", "\xC1\xBF",
-        "\xED\xA0\x80",      "\xED\xBF\xBF",     "\xF4\x90\x80\x80", "\xF5\x80\x80\x80",
-        "\xCE",              "\xE2\x82",         "\x80",             "\xFF",
-        "Α\xCE",             "\xCE\x91\xCE",
+        "\xC0\xAF",
+        "\xE0\x80\xAF",
+        "\xF0\x80\x80\xAF",
+        "\xC1\xBF",
+        "\xED\xA0\x80",
+        "\xED\xBF\xBF",
+        "\xF4\x90\x80\x80",
+        "\xF5\x80\x80\x80",
+        "\xCE",
+        "\xE2\x82",
+        "\x80",
+        "\xFF",
+        "Α\xCE",
+        "\xCE\x91\xCE",
     };
     for (const char* text : invalid) {
         SCOPED_TRACE(::testing::PrintToString(std::string(text)));
@@ -247,8 +258,8 @@ TEST(RobustDriver, DurationsAreBoundedAndBadLinesAnsweredClearly) {
 }
 
 TEST(RobustLog, TheFileIsCreatedWithItsDirectoryAndThePreviousRunKept) {
-    const auto root = std::filesystem::temp_directory_path() /
-                      ("vortana-log-" + std::to_string(::getpid()));
+    const auto root =
+        std::filesystem::temp_directory_path() / ("vortana-log-" + std::to_string(::getpid()));
     const auto file = root / "new" / "vortana.log";
     engine::Log::SetFile(file);
     engine::Log::Info("first run");

@@ -7,9 +7,10 @@ list(APPEND VORTANA_TEST_SOURCES
   game/puzzles_headless_test.cpp
   game/puzzles_list_test.cpp
   game/puzzles_widgets_test.cpp
+  game/robust_damaged_files_test.cpp
   ${PROJECT_SOURCE_DIR}/tools/PuzzleContentCheck.cpp
 )
-set_source_files_properties(game/puzzles_content_check_test.cpp
+set_source_files_properties(game/puzzles_content_check_test.cpp game/robust_damaged_files_test.cpp
   PROPERTIES INCLUDE_DIRECTORIES ${PROJECT_SOURCE_DIR}/tools)
 
 # The packaged content must pass the checker.

@@ -64,8 +64,10 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
 /// when it exists but can not be read (no permission, a directory, an I/O error).
 FileText ReadFile(const std::filesystem::path& path);
 
-/// Number of failed atomic writes in this run (counts up; for notices to the player).
+/// Number of failed or refused saves in this run (counts up; for notices to the player).
 std::size_t WriteFailureCount();
+/// Counts a save refused before writing (a file that must not be replaced).
+void NoteWriteFailure();
 
 /// The persistent data directory: flat files named relative to it.
 class DataDirectory {
