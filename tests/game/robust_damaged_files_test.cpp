@@ -224,6 +224,38 @@ TEST(RobustDamagedFiles, ACategoryCounterAtItsLimitDoesNotOverflow) {
     EXPECT_EQ(list.counter, std::numeric_limits<int>::max());
 }
 
+TEST(RobustBounded, ScoreArithmeticSaturatesAtItsBounds) {
+    namespace B = Vortanas::Bounded;
+    struct Case {
+        int value;
+        long long amount;
+        int expected;
+    };
+    const Case cases[] = {
+        {B::MAX_SCORE, 2LL * 10000, B::MAX_SCORE},
+        {B::MAX_SCORE - 5, 3, B::MAX_SCORE - 2},
+        {2000, -2000, 0},
+        {100, -2500, 0},
+        {0, std::numeric_limits<int>::max() * 3LL, B::MAX_SCORE},
+        {B::MAX_SCORE, std::numeric_limits<int>::min(), 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(B::AddScore(c.value, c.amount), c.expected) << c.value << " + " << c.amount;
+    EXPECT_EQ(B::Add(B::MAX_SPINS, 2, B::MAX_SPINS), B::MAX_SPINS);
+
+    // A banked game at the top stays a game that can be read back.
+    Harness h;
+    SinglePlayerData data(h.runtime().preferences(), h.runtime().dataDirectory());
+    data.GameScore = B::AddScore(B::MAX_SCORE, 5000);
+    data.Round = B::Add(B::MAX_ROUND, 1, B::MAX_ROUND);
+    ASSERT_TRUE(data.SaveToFile());
+    SinglePlayerData read(h.runtime().preferences(), h.runtime().dataDirectory());
+    EXPECT_TRUE(read.LoadFromFile());
+    data.AddDiamonds(std::numeric_limits<int>::max());
+    data.AddDiamonds(std::numeric_limits<int>::max());
+    EXPECT_EQ(data.Diamonds(), B::MAX_SCORE);
+}
+
 class UnreadableSaveTest : public ::testing::Test {
 protected:
     UnreadableSaveTest() : game(h.runtime()) {
