@@ -118,6 +118,18 @@ TEST_F(RobustBoostersTest, AFailedSaveIsToldOncePerScreen) {
     EXPECT_EQ(DialogTexts(), std::vector<std::string>{PlayerNotices::SAVE_FAILED});
 }
 
+TEST_F(RobustBoostersTest, ASaveThatFailsAsTheScreenIsLeftIsToldOnTheNextScreen) {
+    Open();
+    engine::testing::ScopedWriteFault diskFull(0);
+    screen()->OnExitButton_Clicked();
+    harness.RunFor(0.5);
+    ASSERT_TRUE(harness.Tap("Canvas/Dialog/Panel/ButtonBar/ButtonA"));  // "Ναι": save and leave
+    harness.RunUntil([&] { return SceneName() == GameKeys::MAIN_SCENE; }, 2);
+    harness.RunFor(0.5);
+    EXPECT_EQ(SceneName(), GameKeys::MAIN_SCENE);
+    EXPECT_EQ(DialogTexts(), std::vector<std::string>{PlayerNotices::SAVE_FAILED});
+}
+
 TEST_F(RobustBoostersTest, ContinuingToAScreenNotBuiltYetTellsThePlayer) {
     data.Round = 5;
     Open();
