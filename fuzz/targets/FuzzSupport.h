@@ -11,12 +11,15 @@
 
 namespace fuzz {
 
-/// A data directory of this process, made once.
+/// A data directory of this process, made once; in memory where the system has
+/// one, since every write is synced to the disk.
 inline const std::filesystem::path& ScratchDir() {
     static const std::filesystem::path dir = [] {
-        engine::Log::SetConsoleLevel(engine::LogLevel::Error);
-        auto path =
-            std::filesystem::temp_directory_path() / ("vortana-fuzz-" + std::to_string(::getpid()));
+        std::error_code ec;
+        const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec)
+                                               ? std::filesystem::path("/dev/shm")
+                                               : std::filesystem::temp_directory_path();
+        auto path = base / ("vortana-fuzz-" + std::to_string(::getpid()));
         std::filesystem::create_directories(path);
         return path;
     }();
