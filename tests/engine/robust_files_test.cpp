@@ -245,6 +245,8 @@ TEST(RobustDriver, DurationsAreBoundedAndBadLinesAnsweredClearly) {
         R"({"cmd":"state","asset":)" + std::string(100000, '[') + "}",
         "{\"cmd\":\"tap\",\"target\":\"" + std::string(70000, 'x') + "\"}",
         R"({"cmd":"text","text":5})",
+        R"({"cmd":"until","log":"x","since":588888888888888888888888888,"timeout":1})",
+        R"({"cmd":"until","log":"x","since":-1,"timeout":1})",
         "\xff",
     };
     for (const std::string& line : bad) {

@@ -51,6 +51,16 @@ double SecondsOf(const Json& cmd, const char* key, double fallback, double max) 
     return seconds;
 }
 
+/// A log serial from `cmd[key]` (0 when absent): a whole number from 0.
+std::size_t SerialOf(const Json& cmd, const char* key) {
+    const auto it = cmd.find(key);
+    if (it == cmd.end())
+        return 0;
+    if (!it->is_number_unsigned())
+        throw Failure{std::string("\"") + key + "\" must be a whole number from 0"};
+    return it->get<std::size_t>();
+}
+
 Vector2 PointOf(const Json& value, const char* key) {
     if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number()) {
         throw Failure{std::string("\"") + key + "\" must be [x, y]"};
@@ -185,7 +195,7 @@ std::string AutomationDriver::Handle(std::string_view line) {
                 });
             } else if (cmd.contains("log")) {
                 const std::string text = cmd["log"].get<std::string>();
-                const std::size_t since = cmd.value("since", std::size_t{0});
+                const std::size_t since = SerialOf(cmd, "since");
                 answer = until([&] { return Log::Contains(text, since); });
             } else {
                 throw Failure{"until needs scene, exists, asset or log"};
