@@ -1,5 +1,5 @@
-// Kills the game at random moments of single-player play, many times over one
-// data directory, and checks after every kill that each file there is whole (the
+// Kills the game at random moments of single-player play, many times over three
+// data directories side by side, and checks after every kill that each file there is whole (the
 // save, the preferences and the used-puzzle lists parse and hold values in range),
 // then that a restart removes the unfinished writes and continues the last save.
 //
@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <mutex>
 #include <random>
 #include <sstream>
 #include <string>
@@ -71,6 +72,8 @@ std::string PlayScript() {
 /// Starts the game on `dataDir` playing `script`; its output goes to `output`.
 pid_t Start(const std::string& binary, const fs::path& dataDir, const fs::path& script,
             const fs::path& output, unsigned seed) {
+    // Made before the fork: the child of a threaded process only opens and execs.
+    const std::string seedText = std::to_string(seed);
     const pid_t pid = ::fork();
     if (pid != 0)
         return pid;
@@ -79,7 +82,6 @@ pid_t Start(const std::string& binary, const fs::path& dataDir, const fs::path& 
         ::dup2(out, 1);
         ::dup2(out, 2);
     }
-    const std::string seedText = std::to_string(seed);
     ::execl(binary.c_str(), binary.c_str(), "--headless", "--seed", seedText.c_str(), "--data-dir",
             dataDir.c_str(), "--script", script.c_str(), static_cast<char*>(nullptr));
     ::_exit(127);
@@ -144,57 +146,13 @@ double RunWhole(const std::string& binary, const fs::path& dir, const fs::path& 
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::cerr << "usage: vortana_kill_test VORTANA_BINARY KILLS [BUDGET_SECONDS]\n";
-        return 2;
-    }
-    engine::Log::SetConsoleLevel(static_cast<engine::LogLevel>(99));
-    const std::string binary = argv[1];
-    const int kills = std::stoi(argv[2]);
-    const double budget = argc > 3 ? std::stod(argv[3]) : 1e9;
-    std::mt19937 random(20261225u);
-    const auto began = Clock::now();
-
-    const fs::path root =
-        fs::temp_directory_path() / ("vortana-kill-" + std::to_string(::getpid()));
-    const fs::path dir = root / "data";
-    fs::create_directories(dir);
-    const fs::path script = root / "play.jsonl";
-    std::ofstream(script) << PlayScript();
-    const fs::path output = root / "output.txt";
-    // Tap mode: the wheel spins from its button.
-    std::ofstream(dir / "prefs.json") << R"({"WheelTurnManager.IsSwipeOrTap":1})";
-
-    // One whole run tells how long the kills may wait.
-    const double whole = RunWhole(binary, dir, script, output);
-    if (!fs::exists(dir / Vortanas::GameKeys::PLAYER_SM_SAVE_FILE) &&
-        !fs::exists(dir / "prefs.json"))
-        Fail("a whole run saved nothing");
-    std::cout << "a whole run takes " << whole << " s\n";
-    std::uniform_real_distribution<double> moment(0.0, whole);
-
-    int temporaries = 0;
-    int done = 0;
-    for (int i = 0; i < kills; ++i, ++done) {
-        if (i >= kills / 10 && std::chrono::duration<double>(Clock::now() - began).count() > budget)
-            break;
-        const pid_t pid = Start(binary, dir, script, output, static_cast<unsigned>(i));
-        std::this_thread::sleep_for(std::chrono::duration<double>(moment(random)));
-        ::kill(pid, SIGKILL);
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        temporaries += CheckFiles(dir, "kill " + std::to_string(i));
-    }
-    std::cout << done << " kills, " << temporaries << " unfinished writes seen\n";
-
-    // A restart: unfinished writes are removed and the last save continues.
+/// A restart on `dir`: the unfinished writes are removed and the last save continues.
+void CheckRestart(const std::string& binary, const fs::path& dir, const fs::path& root) {
     std::string saved;
     if (const auto text = engine::ReadFile(dir / Vortanas::GameKeys::PLAYER_SM_SAVE_FILE))
         saved = *text;
     const fs::path restart = root / "restart.jsonl";
+    const fs::path output = root / "restart.txt";
     std::ofstream(restart) << R"({"cmd":"until","scene":"MainScene","timeout":5})" << '\n'
                            << R"({"cmd":"advance","seconds":0.5})" << '\n'
                            << R"({"cmd":"tap","target":"PlaySingleButton"})" << '\n'
@@ -204,8 +162,9 @@ int main(int argc, char** argv) {
                            << R"({"cmd":"state","asset":"SinglePlayerData"})" << '\n'
                            << R"({"cmd":"quit"})" << '\n';
     RunWhole(binary, dir, restart, output);
-    if (CheckFiles(dir, "after the restart") != 0)
-        Fail("unfinished writes are left after the restart");
+    const std::string where = "after the restart on " + dir.filename().string();
+    if (CheckFiles(dir, where) != 0)
+        Fail(where + ": unfinished writes are left");
     std::ifstream answers(output);
     std::string line;
     std::string state;
@@ -217,17 +176,82 @@ int main(int argc, char** argv) {
             playing = true;
     }
     if (!playing)
-        Fail("the restart did not reach the round");
-    std::cout << "last save: " << (saved.empty() ? "none" : saved)
-              << "\nafter the restart: " << state << '\n';
-    if (!saved.empty()) {
-        const auto savedRound = engine::json::Parse(saved);
-        const auto answer = engine::json::Parse(state);
-        if (!savedRound || !answer || !answer->contains("state") ||
-            (*answer)["state"]["Round"] != (*savedRound)["Round"] ||
-            (*answer)["state"]["GameScore"] != (*savedRound)["GameScore"])
-            Fail("the restart did not continue the last save " + saved + " (got " + state + ")");
+        Fail(where + ": the round was not reached");
+    if (saved.empty())
+        return;
+    const auto savedGame = engine::json::Parse(saved);
+    const auto answer = engine::json::Parse(state);
+    if (!savedGame || !answer || !answer->contains("state") ||
+        (*answer)["state"]["Round"] != (*savedGame)["Round"] ||
+        (*answer)["state"]["Spins"] != (*savedGame)["Spins"] ||
+        (*answer)["state"]["Puzzle"] != (*savedGame)["Puzzle"])
+        Fail(where + ": the last save " + saved + " was not continued (" + state + ")");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::cerr << "usage: vortana_kill_test VORTANA_BINARY KILLS [BUDGET_SECONDS]\n";
+        return 2;
     }
+    engine::Log::SetConsoleLevel(static_cast<engine::LogLevel>(99));
+    const std::string binary = argv[1];
+    const int kills = std::stoi(argv[2]);
+    const double budget = argc > 3 ? std::stod(argv[3]) : 1e9;
+    const auto began = Clock::now();
+
+    const fs::path root =
+        fs::temp_directory_path() / ("vortana-kill-" + std::to_string(::getpid()));
+    const fs::path script = root / "play.jsonl";
+    fs::create_directories(root);
+    std::ofstream(script) << PlayScript();
+    // Games killed side by side, each on its own data directory.
+    constexpr int kWorkers = 3;
+    std::vector<fs::path> dirs;
+    for (int w = 0; w < kWorkers; ++w) {
+        dirs.push_back(root / ("data" + std::to_string(w)));
+        fs::create_directories(dirs.back());
+        // Tap mode: the wheel spins from its button.
+        std::ofstream(dirs.back() / "prefs.json") << R"({"WheelTurnManager.IsSwipeOrTap":1})";
+    }
+
+    // One whole run tells how long the kills may wait.
+    const double whole = RunWhole(binary, dirs[0], script, root / "output.txt");
+    if (!fs::exists(dirs[0] / Vortanas::GameKeys::PLAYER_SM_SAVE_FILE))
+        Fail("a whole run saved no game");
+    std::cout << "a whole run takes " << whole << " s\n";
+
+    std::mutex checking;
+    int temporaries = 0;
+    int done = 0;
+    std::vector<std::thread> workers;
+    for (int w = 0; w < kWorkers; ++w) {
+        workers.emplace_back([&, w] {
+            std::mt19937 random(20261225u + static_cast<unsigned>(w));
+            std::uniform_real_distribution<double> moment(0.0, whole);
+            const fs::path output = root / ("output" + std::to_string(w) + ".txt");
+            for (int i = w; i < kills; i += kWorkers) {
+                if (i >= kills / 10 &&
+                    std::chrono::duration<double>(Clock::now() - began).count() > budget)
+                    break;
+                const pid_t pid = Start(binary, dirs[w], script, output, static_cast<unsigned>(i));
+                std::this_thread::sleep_for(std::chrono::duration<double>(moment(random)));
+                ::kill(pid, SIGKILL);
+                int status = 0;
+                ::waitpid(pid, &status, 0);
+                const std::lock_guard<std::mutex> lock(checking);
+                temporaries += CheckFiles(dirs[w], "kill " + std::to_string(i));
+                ++done;
+            }
+        });
+    }
+    for (auto& worker : workers)
+        worker.join();
+    std::cout << done << " kills, " << temporaries << " unfinished writes seen\n";
+
+    for (const fs::path& dir : dirs)
+        CheckRestart(binary, dir, root);
     fs::remove_all(root);
     std::cout << (failures == 0 ? "every file whole after every kill\n" : "faults found\n");
     return failures == 0 ? 0 : 1;
