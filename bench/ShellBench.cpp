@@ -7,8 +7,8 @@
 
 #include "core/NotificationCenter.h"
 #include "engine/Runtime.h"
-#include "shell/LanguageManager.h"
-#include "shell/MessagePanel.h"
+#include "ui/LanguageManager.h"
+#include "ui/MessagePanel.h"
 
 namespace {
 
@@ -43,8 +43,10 @@ void BM_FrameWithDialogHeadless(benchmark::State& state) {
     Vortanas::ShowMessage(runtime, Vortanas::BuildMessagePanel, runtime.Find("Canvas"), language,
                           Vortanas::MessageKeys::ExitOrNot, Vortanas::MessageResult::None,
                           Vortanas::MessageButtons::YesNo);
-    for (int i = 0; i < 60; ++i) runtime.Frame(1.0f / 60.0f);  // slid in, waiting for a button
-    for (auto _ : state) runtime.Frame(1.0f / 60.0f);
+    for (int i = 0; i < 60; ++i)
+        runtime.Frame(1.0f / 60.0f);  // slid in, waiting for a button
+    for (auto _ : state)
+        runtime.Frame(1.0f / 60.0f);
 }
 BENCHMARK(BM_FrameWithDialogHeadless);
 

@@ -1,10 +1,11 @@
 #include "Game.h"
 
 #include "engine/Runtime.h"
-#include "shell/PlayerNotices.h"
 #include "shell/ShellScenes.h"
 #include "single/BoostersSceneBuilder.h"
+#include "single/SingleFinalWheelSceneBuilder.h"
 #include "single/SinglePlayerSceneBuilder.h"
+#include "ui/PlayerNotices.h"
 #include "wheels/BoardAndWheelPlayground.h"
 
 namespace Vortanas {
@@ -14,9 +15,10 @@ Game::Game(engine::Runtime& runtime)
       soundManager_(runtime.preferences()),
       singlePlayerData_(runtime.preferences(), runtime.dataDirectory()) {
     runtime_.RegisterDataAsset("SinglePlayerData", [this] { return singlePlayerData_.ToJson(); });
-    RegisterShellScenes(*this);
-    RegisterSinglePlayerScenes(runtime_, *this);
-    RegisterBoosterScenes(runtime_, *this);
+    RegisterShellScenes(runtime_, soundManager_, singlePlayerData_);
+    RegisterSinglePlayerScenes(runtime_, singlePlayerData_, soundManager_);
+    RegisterBoosterScenes(runtime_, singlePlayerData_, soundManager_);
+    RegisterSingleFinalScenes(runtime_, singlePlayerData_, soundManager_);
     RegisterBoardAndWheelPlayground(runtime_, soundManager_);
     PlayerNotices::Create(runtime_);
 }

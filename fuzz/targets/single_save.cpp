@@ -7,8 +7,8 @@
 #include "core/GameKeys.h"
 #include "engine/Files.h"
 #include "engine/Preferences.h"
-#include "shell/SaveFiles.h"
 #include "single/SinglePlayerData.h"
+#include "ui/SaveFiles.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Quiet();

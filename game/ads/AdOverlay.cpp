@@ -10,12 +10,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "shell/ShellStyle.h"
+#include "ui/Style.h"
 
 namespace MyUtilities {
 namespace {
 
-using namespace Vortanas::shell_style;
+using namespace Vortanas::ui_style;
 
 constexpr engine::Color kBackdrop = engine::Color::Rgb(4, 6, 26);
 constexpr engine::Color kCreative = engine::Color::Rgb(92, 26, 170);

@@ -8,7 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "shell/ShellStyle.h"
+#include "ui/Style.h"
 
 namespace MyUtilities {
 
@@ -45,7 +45,7 @@ void PrivacyPolicyPanel::Answer(UserConsent consent) {
 }
 
 void BuildPrivacyPolicyPanel(engine::GameObject& root) {
-    using namespace Vortanas::shell_style;
+    using namespace Vortanas::ui_style;
     const engine::Runtime& runtime = root.runtime();
     const float w = static_cast<float>(runtime.ScreenWidth());
     const float h = static_cast<float>(runtime.ScreenHeight());

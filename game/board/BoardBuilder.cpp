@@ -11,6 +11,7 @@
 #include "engine/audio/Synth.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/Style.h"
 
 namespace Vortanas {
 namespace {
@@ -26,35 +27,20 @@ constexpr float kTopMargin = 18;
 constexpr float kLetterFontSize = 58;
 constexpr float kCategoryFontSize = 50;
 
-constexpr engine::Color kFrameColor = engine::Color::Rgb(10, 16, 92);
-constexpr engine::Color kGold = engine::Color::Rgb(255, 196, 36);
-constexpr engine::Color kDarkGold = engine::Color::Rgb(178, 120, 10);
+constexpr engine::Color kFrameColor = ui_style::kDeepBlue;
+using ui_style::kDarkGold;
+using ui_style::kGold;
 constexpr engine::Color kTileRim = engine::Color::Rgb(64, 104, 255);
 constexpr engine::Color kBlankShade = engine::Color::Rgb(4, 6, 40, 110);
 constexpr engine::Color kShineColor = engine::Color::Rgb(255, 255, 255, 60);
 constexpr engine::Color kLetterOutline = engine::Color::Rgb(40, 0, 96);
 
+/// A board image: it never catches the pointer.
 engine::Image& AddImage(engine::GameObject& parent, std::string name, engine::Vector2 size,
                         engine::Color color, float cornerRadius) {
-    engine::GameObject& object = parent.CreateChild(std::move(name));
-    object.transform.size = size;
-    auto& image = object.AddComponent<engine::Image>();
-    image.color = color;
-    image.cornerRadius = cornerRadius;
+    engine::Image& image = ui_style::AddImage(parent, std::move(name), size, color, cornerRadius);
     image.raycastTarget = false;
     return image;
-}
-
-engine::Text& AddText(engine::GameObject& parent, std::string name, engine::Vector2 size,
-                      float fontSize, engine::Color color) {
-    engine::GameObject& object = parent.CreateChild(std::move(name));
-    object.transform.size = size;
-    auto& text = object.AddComponent<engine::Text>();
-    text.style.fontSize = fontSize;
-    text.style.color = color;
-    text.style.bold = true;
-    text.style.wrap = false;
-    return text;
 }
 
 /// A soft blip, short enough for tiles lighting every 0.1 s.
@@ -91,8 +77,8 @@ MatrixPanel& AddPanel(engine::GameObject& parent, int index, engine::Vector3 pos
     engine::Image& top = AddImage(object, "Top", kTopSize, MatrixPanel::TOP_COLOR, 6);
     engine::Image& shine = AddImage(top.gameObject(), "Shine", kShineSize, kShineColor, 5);
     shine.transform().localPosition = {0, kTopSize.y / 2 - kShineSize.y / 2 - 4, 0};
-    engine::Text& label =
-        AddText(object, "Label", kTileSize, kLetterFontSize, MatrixPanel::LABEL_COLOR);
+    engine::Text& label = ui_style::AddLabel(object, "Label", "", kTileSize, kLetterFontSize,
+                                             MatrixPanel::LABEL_COLOR);
     label.style.outline = 3;
     label.style.outlineColor = kLetterOutline;
 
@@ -127,9 +113,9 @@ Matrix& BuildBoard(engine::GameObject& parent, Vortanas::SoundManager* soundMana
         banner.borderWidth = 5;
         banner.borderColor = kDarkGold;
         banner.transform().localPosition = {0, top - kBannerSize.y / 2, 0};
-        engine::Text& category =
-            AddText(banner.gameObject(), "CategoryUI", {kBannerSize.x - 60, kBannerSize.y - 12},
-                    kCategoryFontSize, kFrameColor);
+        engine::Text& category = ui_style::AddLabel(banner.gameObject(), "CategoryUI", "",
+                                                    {kBannerSize.x - 60, kBannerSize.y - 12},
+                                                    kCategoryFontSize, kFrameColor);
         category.bestFit = true;
         matrix.CategoryUI = &category;
 

@@ -19,6 +19,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/Style.h"
 
 namespace Vortanas {
 namespace {
@@ -275,44 +276,17 @@ constexpr float kRowGap = 16;
 constexpr float kPadding = 30;
 constexpr float kKeyFontSize = 84;
 
-constexpr engine::Color kPanelColor = engine::Color::Rgb(10, 16, 92);
-constexpr engine::Color kPanelRim = engine::Color::Rgb(255, 196, 36);
+constexpr engine::Color kPanelColor = ui_style::kDeepBlue;
+constexpr engine::Color kPanelRim = ui_style::kGold;
 constexpr engine::Color kConsonantFace = engine::Color::Rgb(250, 250, 255);
 constexpr engine::Color kVowelFace = engine::Color::Rgb(255, 208, 236);
 constexpr engine::Color kKeyRim = engine::Color::Rgb(0, 0, 212);
 constexpr engine::Color kBackspaceFace = engine::Color::Rgb(232, 72, 64);
 constexpr engine::Color kBackspaceRim = engine::Color::Rgb(150, 24, 24);
 
-engine::Image& AddPanel(engine::GameObject& parent, std::string name, engine::Vector2 size,
-                        engine::Color color, float radius, float border, engine::Color rim) {
-    engine::GameObject& object = parent.CreateChild(std::move(name));
-    object.transform.size = size;
-    auto& image = object.AddComponent<engine::Image>();
-    image.color = color;
-    image.cornerRadius = radius;
-    image.borderWidth = border;
-    image.borderColor = rim;
-    return image;
-}
-
-engine::Text& AddLabel(engine::GameObject& parent, std::string text, engine::Vector2 size,
-                       engine::Color color) {
-    engine::GameObject& object = parent.CreateChild("Text");
-    object.transform.size = size;
-    auto& label = object.AddComponent<engine::Text>();
-    label.text = std::move(text);
-    label.style.fontSize = kKeyFontSize;
-    label.style.bold = true;
-    label.style.color = color;
-    label.style.align = engine::TextAlign::Center;
-    label.style.valign = engine::TextVAlign::Middle;
-    label.style.wrap = false;
-    return label;
-}
-
 engine::Button& AddKey(engine::GameObject& parent, std::string name, engine::Vector3 position,
                        engine::Color face, engine::Color rim) {
-    engine::Image& image = AddPanel(parent, std::move(name), kKeySize, face, 26, 5, rim);
+    engine::Image& image = ui_style::AddPanel(parent, std::move(name), kKeySize, face, 26, 5, rim);
     image.transform().localPosition = position;
     auto& button = image.gameObject().AddComponent<engine::Button>();
     button.targetGraphic = &image;
@@ -350,8 +324,8 @@ Keyboard& BuildKeyboard(engine::GameObject& parent, Vortanas::SoundManager* soun
 
         // The panel reaches below the screen's edge so that only its top corners show.
         constexpr float below = 60;
-        engine::Image& panel =
-            AddPanel(object, "Panel", {width, height + below}, kPanelColor, 44, 7, kPanelRim);
+        engine::Image& panel = ui_style::AddPanel(object, "Panel", {width, height + below},
+                                                  kPanelColor, 44, 7, kPanelRim);
         panel.transform().pivot = {0, 0};
         panel.transform().localPosition = {0, -below, 0};
 
@@ -371,7 +345,8 @@ Keyboard& BuildKeyboard(engine::GameObject& parent, Vortanas::SoundManager* soun
             const bool vowel = Character::IsGreekVowel(letter);
             engine::Button& key = AddKey(object, "Key_" + letter, slot(static_cast<int>(i)),
                                          vowel ? kVowelFace : kConsonantFace, kKeyRim);
-            AddLabel(key.gameObject(), letter, kKeySize, Keyboard::ENABLED_LABEL);
+            ui_style::AddLabel(key.gameObject(), "Text", letter, kKeySize, kKeyFontSize,
+                               Keyboard::ENABLED_LABEL);
             key.AddListener([&keyboard, letter] { keyboard.OnKeyButton_Clicked(letter); });
             keyboard.keys.push_back(&key);
         }
@@ -379,7 +354,8 @@ Keyboard& BuildKeyboard(engine::GameObject& parent, Vortanas::SoundManager* soun
         engine::Button& backspace =
             AddKey(object, "Key_Backspace", slot(static_cast<int>(letters.size())), kBackspaceFace,
                    kBackspaceRim);
-        AddLabel(backspace.gameObject(), "⌫", kKeySize, engine::Color::White());
+        ui_style::AddLabel(backspace.gameObject(), "Text", "⌫", kKeySize, kKeyFontSize,
+                           engine::Color::White());
         backspace.AddListener(
             [&keyboard] { keyboard.OnKeyButton_Clicked(Keyboard::BACKSPACE_TEXT); });
         backspace.gameObject().SetActive(false);

@@ -1,6 +1,6 @@
 #include "shell/MainSceneScript.h"
 
-#include "shell/PlayerNotices.h"
+#include "ui/PlayerNotices.h"
 
 #include <string>
 
@@ -10,26 +10,20 @@
 #include "core/SoundManager.h"
 #include "engine/Log.h"
 #include "engine/ui/Text.h"
-#include "shell/DialogScript.h"
-#include "shell/LoadingBar.h"
-#include "shell/MessagePanel.h"
-#include "shell/PlayerNotices.h"
 #include "single/SinglePlayerData.h"
+#include "ui/DialogScript.h"
+#include "ui/LoadingBar.h"
+#include "ui/MessagePanel.h"
 
 namespace Vortanas {
 
-using MyTools::NotificationCenter;
-
 void MainSceneScript::OnEnable() {
-    NotificationCenter::instance().AddObserver(
-        NotificationCenter::Handler::Make(this, &MainSceneScript::OnDialogPanelClosed),
-        DialogScript::OnDialogPanelClosedNotificaton);
+    subscriptions_.Add(this, {{DialogScript::OnDialogPanelClosedNotificaton,
+                               &MainSceneScript::OnDialogPanelClosed}});
 }
 
 void MainSceneScript::OnDisable() {
-    NotificationCenter::instance().RemoveObserver(
-        NotificationCenter::Handler::Make(this, &MainSceneScript::OnDialogPanelClosed),
-        DialogScript::OnDialogPanelClosedNotificaton);
+    subscriptions_.Remove();
 }
 
 void MainSceneScript::Start() {
@@ -126,6 +120,11 @@ void MainSceneScript::OnQuitButton_Clicked() {
 
 void MainSceneScript::OnOptions_Clicked() {
     runtime().LoadScene(GameKeys::SETTINGS_SCENE);
+}
+
+void MainSceneScript::OnPresentsClicked() {
+    PlayClick();
+    runtime().LoadScene(GameKeys::PRESENTS_SCENE);
 }
 
 void MainSceneScript::ShowMessage(MessageKeys messageKeys, MessageResult messageResult,

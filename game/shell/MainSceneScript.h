@@ -14,8 +14,9 @@
 #include <string_view>
 
 #include "core/GameEnums.h"
+#include "core/NotificationSubscriptions.h"
 #include "engine/Runtime.h"
-#include "shell/LanguageManager.h"
+#include "ui/LanguageManager.h"
 
 namespace engine {
 class AudioSource;
@@ -54,6 +55,8 @@ public:
     void OnQuitButton_Clicked();
     /// The settings screen.
     void OnOptions_Clicked();
+    /// Plays the click and opens the presents room.
+    void OnPresentsClicked();
 
     /// Starts a new single-player game: resets the game, deletes its save file and
     /// loads "SinglePlayer" through the loading bar (nothing while that scene is
@@ -69,6 +72,7 @@ protected:
     void Start() override;
 
 private:
+    MyTools::NotificationSubscriptions subscriptions_;
     void OnDialogPanelClosed(const void* sender, const std::any& args);
     void ShowMessage(MessageKeys messageKeys, MessageResult messageResult,
                      MessageButtons messageButtons);

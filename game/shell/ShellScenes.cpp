@@ -4,7 +4,6 @@
 #include <numbers>
 #include <string>
 
-#include "Game.h"
 #include "ads/DesktopAds.h"
 #include "ads/PrivacyPolicyPanel.h"
 #include "core/GameKeys.h"
@@ -21,18 +20,18 @@
 #include "engine/ui/Toggle.h"
 #include "puzzles/AboutGame.h"
 #include "puzzles/PuzzleSelector.h"
-#include "shell/LoadingBar.h"
 #include "shell/MainSceneScript.h"
-#include "shell/MessagePanel.h"
 #include "shell/SettingsScene.h"
-#include "shell/ShellStyle.h"
 #include "shell/StartUpLoadingScene.h"
+#include "ui/LoadingBar.h"
+#include "ui/MessagePanel.h"
+#include "ui/Style.h"
 #include "wheels/WheelTurnManager.h"
 
 namespace Vortanas {
 namespace {
 
-using namespace shell_style;
+using namespace ui_style;
 
 constexpr engine::Color kShadowBlue = engine::Color::Rgb(40, 52, 120);
 /// Range and default of the number of puzzles of a family game.
@@ -247,8 +246,11 @@ void BuildMainScene(engine::Scene& scene, SoundManager& soundManager,
     engine::Button& single = AddButton(*centre, "PlaySingleButton", "ΕΝΑΣ ΠΑΙΚΤΗΣ", {860, 230});
     single.transform().localPosition = {0, -190, 0};
     Caption(single).style.fontSize = 80;
-    engine::Button& options = AddBlueButton(*centre, "OptionsButton", "ΡΥΘΜΙΣΕΙΣ", {860, 170});
-    options.transform().localPosition = {0, -450, 0};
+    engine::Button& presents = AddBlueButton(*centre, "PresentsButton", "ΔΩΡΑ", {420, 170});
+    presents.transform().localPosition = {-220, -450, 0};
+    Caption(presents).style.fontSize = 60;
+    engine::Button& options = AddBlueButton(*centre, "OptionsButton", "ΡΥΘΜΙΣΕΙΣ", {420, 170});
+    options.transform().localPosition = {220, -450, 0};
     Caption(options).style.fontSize = 60;
     engine::Button& quit = AddBlueButton(*centre, "QuitButton", "ΕΞΟΔΟΣ", {860, 170});
     quit.transform().localPosition = {0, -660, 0};
@@ -269,6 +271,7 @@ void BuildMainScene(engine::Scene& scene, SoundManager& soundManager,
     menu.MessagePanelTemplate = BuildMessagePanel;
     menu.LoadingBarTemplate = LoadingBar::BuildTemplate;
     single.AddListener([&menu] { menu.OnPlaySingle_Clicked(); });
+    presents.AddListener([&menu] { menu.OnPresentsClicked(); });
     options.AddListener([&menu] { menu.OnOptions_Clicked(); });
     quit.AddListener([&menu] { menu.OnQuitButton_Clicked(); });
 }
@@ -378,13 +381,15 @@ void RegisterShellScenes(engine::Runtime& runtime) {
     runtime.RegisterScene(START_UP_SCENE, BuildStartUpScene);
 }
 
-void RegisterShellScenes(Game& game) {
-    RegisterShellScenes(game.runtime());
-    game.runtime().RegisterScene(GameKeys::MAIN_SCENE, [&game](engine::Scene& scene) {
-        BuildMainScene(scene, game.SoundManager(), game.SinglePlayerData());
-    });
-    game.runtime().RegisterScene(GameKeys::SETTINGS_SCENE, [&game](engine::Scene& scene) {
-        BuildSettingsScene(scene, game.SoundManager());
+void RegisterShellScenes(engine::Runtime& runtime, SoundManager& soundManager,
+                         SinglePlayerData& singlePlayer) {
+    RegisterShellScenes(runtime);
+    runtime.RegisterScene(GameKeys::MAIN_SCENE,
+                          [&soundManager, &singlePlayer](engine::Scene& scene) {
+                              BuildMainScene(scene, soundManager, singlePlayer);
+                          });
+    runtime.RegisterScene(GameKeys::SETTINGS_SCENE, [&soundManager](engine::Scene& scene) {
+        BuildSettingsScene(scene, soundManager);
     });
 }
 

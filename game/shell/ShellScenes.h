@@ -8,7 +8,6 @@ class Scene;
 
 namespace Vortanas {
 
-class Game;
 class SinglePlayerData;
 class SoundManager;
 
@@ -32,6 +31,8 @@ void BuildSettingsScene(engine::Scene& scene, SoundManager& soundManager);
 /// Registers the shell scenes that need no shared data (the start-up screen).
 void RegisterShellScenes(engine::Runtime& runtime);
 /// Registers every shell scene with the game's runtime; `game` must outlive it.
-void RegisterShellScenes(Game& game);
+/// The start-up screen, the main menu and the settings, on the shared data assets.
+void RegisterShellScenes(engine::Runtime& runtime, SoundManager& soundManager,
+                         SinglePlayerData& singlePlayer);
 
 }  // namespace Vortanas

@@ -4,17 +4,17 @@
 #include "ads/VideoRewardedAds.h"
 #include "core/GameKeys.h"
 #include "core/NotificationCenter.h"
-#include "core/NotificationExtensions.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
-#include "shell/DialogScript.h"
-#include "shell/DisplayUI.h"
-#include "shell/LoadingBar.h"
-#include "shell/MessagePanel.h"
-#include "shell/MyLedUI.h"
+#include "single/BoosterLamps.h"
 #include "single/SinglePlayerData.h"
+#include "ui/DialogScript.h"
+#include "ui/DisplayUI.h"
+#include "ui/LoadingBar.h"
+#include "ui/MessagePanel.h"
+#include "ui/MyLedUI.h"
 #include "wheels/BoosterSectorType.h"
 #include "wheels/BoostersWheel.h"
 #include "wheels/WheelTurnManager.h"
@@ -22,13 +22,6 @@
 namespace Vortanas {
 namespace {
 
-using Notifications = MyTools::NotificationExtensions;
-using Handler = MyTools::NotificationCenter::Handler;
-
-void SetLamp(QV_Vortana::MyLedUI* lamp, BoosterStatus status) {
-    if (lamp != nullptr)
-        lamp->SetStatus(status);
-}
 
 void SetNumber(DisplayUI* display, int value) {
     if (display != nullptr)
@@ -48,29 +41,23 @@ void BoostersScene::Awake() {
 }
 
 void BoostersScene::OnEnable() {
-    Notifications::AddObserver(this, Handler::Make(this, &BoostersScene::OnWheelIsReady),
-                               BoostersWheel::OnWheelIsReadyNotificaton);
-    Notifications::AddObserver(this, Handler::Make(this, &BoostersScene::OnWheelStoppedOnSector),
-                               BoostersWheel::OnWheelStoppedOnSectorNotificaton);
-    Notifications::AddObserver(this, Handler::Make(this, &BoostersScene::OnDialogPanelClosed),
-                               DialogScript::OnDialogPanelClosedNotificaton);
+    subscriptions_.Add(
+        this,
+        {{BoostersWheel::OnWheelIsReadyNotificaton, &BoostersScene::OnWheelIsReady},
+         {BoostersWheel::OnWheelStoppedOnSectorNotificaton, &BoostersScene::OnWheelStoppedOnSector},
+         {DialogScript::OnDialogPanelClosedNotificaton, &BoostersScene::OnDialogPanelClosed}});
     readyToken_ = MyUtilities::VideoRewardedAds::DidIsReadyRewardedVideo.Add(
-        [this](MyUtilities::AdsNetworks network, bool status) {
+        Bind([this](MyUtilities::AdsNetworks network, bool status) {
             DidIsReadyRewardedVideo(network, status);
-        });
+        }));
     completeToken_ = MyUtilities::VideoRewardedAds::DidCompleteRewardedVideo.Add(
-        [this](MyUtilities::AdsNetworks network, bool status) {
+        Bind([this](MyUtilities::AdsNetworks network, bool status) {
             DidCompleteRewardedVideo(network, status);
-        });
+        }));
 }
 
 void BoostersScene::OnDisable() {
-    Notifications::RemoveObserver(this, Handler::Make(this, &BoostersScene::OnWheelIsReady),
-                                  BoostersWheel::OnWheelIsReadyNotificaton);
-    Notifications::RemoveObserver(this, Handler::Make(this, &BoostersScene::OnWheelStoppedOnSector),
-                                  BoostersWheel::OnWheelStoppedOnSectorNotificaton);
-    Notifications::RemoveObserver(this, Handler::Make(this, &BoostersScene::OnDialogPanelClosed),
-                                  DialogScript::OnDialogPanelClosedNotificaton);
+    subscriptions_.Remove();
     MyUtilities::VideoRewardedAds::DidIsReadyRewardedVideo.Remove(readyToken_);
     MyUtilities::VideoRewardedAds::DidCompleteRewardedVideo.Remove(completeToken_);
     readyToken_ = completeToken_ = 0;
@@ -183,14 +170,8 @@ void BoostersScene::AddSpins(int amount) {
 }
 
 void BoostersScene::UpdateBoostersUI() {
-    if (PlayerSM == nullptr)
-        return;
-    SetLamp(DoubleScoreUI, PlayerSM->DoubleScore);
-    SetLamp(SecondChangeUI, PlayerSM->SecondChange);
-    SetLamp(JackpotUI, PlayerSM->Jackpot);
-    SetLamp(TripleScoreUI, PlayerSM->TripleScore);
-    SetLamp(RandomConsonantUI, PlayerSM->RandomConsonant);
-    SetLamp(RandomVowelUI, PlayerSM->RandomVowel);
+    if (PlayerSM != nullptr && BoosterLamps != nullptr)
+        BoosterLamps->UpdateBoostersUI(*PlayerSM);
 }
 
 void BoostersScene::UpdateDiamondsUI() {

@@ -15,9 +15,10 @@
 
 #include "ads/AdEvent.h"
 #include "ads/AdsNetworks.h"
+#include "core/NotificationSubscriptions.h"
 #include "engine/Component.h"
 #include "engine/Runtime.h"
-#include "shell/LanguageManager.h"
+#include "ui/LanguageManager.h"
 
 namespace engine {
 class Button;
@@ -29,12 +30,9 @@ namespace MyUtilities {
 class VideoRewardedAds;
 }
 
-namespace QV_Vortana {
-class MyLedUI;
-}
-
 namespace Vortanas {
 
+class BoosterLamps;
 class BoostersWheel;
 class DisplayUI;
 class SinglePlayerData;
@@ -62,12 +60,9 @@ public:
     DisplayUI* SpinsUI = nullptr;
     DisplayUI* DiamondsUI = nullptr;
     DisplayUI* GameScoreUI = nullptr;
-    QV_Vortana::MyLedUI* DoubleScoreUI = nullptr;
-    QV_Vortana::MyLedUI* SecondChangeUI = nullptr;
-    QV_Vortana::MyLedUI* JackpotUI = nullptr;
-    QV_Vortana::MyLedUI* TripleScoreUI = nullptr;
-    QV_Vortana::MyLedUI* RandomConsonantUI = nullptr;
-    QV_Vortana::MyLedUI* RandomVowelUI = nullptr;
+    /// DoubleScoreUI, SecondChangeUI, JackpotUI, TripleScoreUI, RandomConsonantUI
+    /// and RandomVowelUI.
+    Vortanas::BoosterLamps* BoosterLamps = nullptr;
     engine::GameObject* TurnWheelButton = nullptr;  ///< the spin button of tap mode
 
     /// Made with Greek when the screen starts.
@@ -135,6 +130,7 @@ protected:
     void OnDisable() override;
 
 private:
+    MyTools::NotificationSubscriptions subscriptions_;
     void UpdateAllUI();
     void SetVideoButtonInteractable(bool value);
 

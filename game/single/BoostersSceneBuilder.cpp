@@ -1,9 +1,9 @@
 #include "single/BoostersSceneBuilder.h"
 
 #include <array>
+#include <cstddef>
 #include <string>
 
-#include "Game.h"
 #include "ads/VideoRewardedAds.h"
 #include "core/GameKeys.h"
 #include "engine/Runtime.h"
@@ -12,12 +12,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "shell/DisplayUI.h"
-#include "shell/LoadingBar.h"
-#include "shell/MessagePanel.h"
-#include "shell/MyLedUI.h"
-#include "shell/ShellStyle.h"
+#include "single/BoosterLamps.h"
 #include "single/BoostersScene.h"
+#include "ui/DisplayUI.h"
+#include "ui/LoadingBar.h"
+#include "ui/MessagePanel.h"
+#include "ui/MyLedUI.h"
+#include "ui/Style.h"
 #include "wheels/BoostersWheel.h"
 #include "wheels/BoostersWheelBuilder.h"
 #include "wheels/InputManager.h"
@@ -25,7 +26,7 @@
 namespace Vortanas {
 namespace {
 
-using namespace shell_style;
+using namespace ui_style;
 
 constexpr float kWidth = 1080;
 constexpr float kHeight = 1920;
@@ -38,9 +39,6 @@ constexpr engine::Vector3 kWheelStart{kWidth / 2 + kWidth, 838, 0};
 constexpr engine::Color kCaption = engine::Color::Rgb(200, 214, 255);
 constexpr engine::Color kHaloBlue = engine::Color::Rgb(20, 36, 150);
 constexpr engine::Color kVideoPink = kTilePink;
-
-/// The lamps' pictures by BoosterStatus: Disabled, Ready, Enabled.
-const std::array<std::string, 3> kLampIcons{"Lamp-Off", "Lamp-Ready", "Lamp-On"};
 
 engine::Image& AddSprite(engine::GameObject& parent, std::string name, const char* sprite,
                          engine::Vector2 size, engine::Vector3 position) {
@@ -68,7 +66,7 @@ QV_Vortana::MyLedUI& AddLamp(engine::GameObject& grid, const char* name, const c
                              float x, float y) {
     engine::GameObject& object = grid.CreateChild(name);
     object.transform.localPosition = {x + 38, y, 0};
-    QV_Vortana::MyLedUI& lamp = QV_Vortana::MyLedUI::Build(object, {76, 76}, kLampIcons);
+    QV_Vortana::MyLedUI& lamp = QV_Vortana::MyLedUI::Build(object, {76, 76}, BoosterLamps::Icons);
     engine::Text& label = AddText(grid, std::string(name) + "Caption", caption, {256, 60}, 42,
                                   engine::Color::White(), true);
     label.bestFit = true;
@@ -145,12 +143,14 @@ void BuildBoostersScene(engine::Scene& scene, SinglePlayerData& playerSM,
 
     // Lamps.
     engine::GameObject& lamps = canvas.CreateChild("Boosters");
-    controller.DoubleScoreUI = &AddLamp(lamps, "DoubleScoreUI", "x2", 30, 1566);
-    controller.TripleScoreUI = &AddLamp(lamps, "TripleScoreUI", "x3", 370, 1566);
-    controller.SecondChangeUI = &AddLamp(lamps, "SecondChangeUI", "2η ευκαιρία", 710, 1566);
-    controller.JackpotUI = &AddLamp(lamps, "JackpotUI", "Τζάκποτ", 30, 1474);
-    controller.RandomConsonantUI = &AddLamp(lamps, "RandomConsonantUI", "Σύμφωνο", 370, 1474);
-    controller.RandomVowelUI = &AddLamp(lamps, "RandomVowelUI", "Φωνήεν", 710, 1474);
+    controller.BoosterLamps =
+        &BoosterLamps::Build(lamps,
+                             [](engine::GameObject& grid, const BoosterLamps::Lamp& lamp,
+                                std::size_t index) -> QV_Vortana::MyLedUI& {
+                                 const float x = 30 + 340 * static_cast<float>(index % 3);
+                                 const float y = 1566 - 92 * static_cast<float>(index / 3);
+                                 return AddLamp(grid, lamp.Name, lamp.Caption, x, y);
+                             });
 
     // The wheel and its positions.
     engine::GameObject& start = canvas.CreateChild("WheelStartTransform");
@@ -199,10 +199,12 @@ void BuildBoostersScene(engine::Scene& scene, SinglePlayerData& playerSM,
     next.AddListener([&controller] { controller.OnContinueButton_Clicked(); });
 }
 
-void RegisterBoosterScenes(engine::Runtime& runtime, Game& game) {
-    runtime.RegisterScene(GameKeys::BOOSTERS_SCENE, [&game](engine::Scene& scene) {
-        BuildBoostersScene(scene, game.SinglePlayerData(), game.SoundManager());
-    });
+void RegisterBoosterScenes(engine::Runtime& runtime, SinglePlayerData& playerSM,
+                           SoundManager& soundManager) {
+    runtime.RegisterScene(GameKeys::BOOSTERS_SCENE,
+                          [&playerSM, &soundManager](engine::Scene& scene) {
+                              BuildBoostersScene(scene, playerSM, soundManager);
+                          });
 }
 
 }  // namespace Vortanas

@@ -16,7 +16,6 @@ class Scene;
 
 namespace Vortanas {
 
-class Game;
 class SinglePlayerData;
 class SoundManager;
 
@@ -27,6 +26,7 @@ void BuildBoostersScene(engine::Scene& scene, SinglePlayerData& playerSM,
 
 /// Registers "BoosterScene" with `runtime`, bound to the assets of `game` (which
 /// must outlive the runtime's scenes).
-void RegisterBoosterScenes(engine::Runtime& runtime, Game& game);
+void RegisterBoosterScenes(engine::Runtime& runtime, SinglePlayerData& playerSM,
+                           SoundManager& soundManager);
 
 }  // namespace Vortanas

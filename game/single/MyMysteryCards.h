@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "core/MysteryCardType.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
-#include "single/MysteryCardType.h"
 
 namespace engine {
 class AudioSource;

@@ -10,8 +10,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "shell/ShellStyle.h"
 #include "single/MyMysteryCards.h"
+#include "ui/Style.h"
 
 namespace Vortanas {
 namespace {
@@ -159,7 +159,7 @@ engine::Button* AddCard(engine::GameObject& parent, std::string name, float x,
 }  // namespace
 
 void BuildMysteryCardsPanel(engine::GameObject& root, SoundManager* soundManager) {
-    using namespace shell_style;
+    using namespace ui_style;
     auto& panel = root.AddComponent<MyMysteryCards>();
     panel.SoundManager = soundManager;
     root.transform.size = kPanelSize;

@@ -23,6 +23,12 @@ public:
     /// Stores BestScore and saves the store.
     void Save();
 
+    /// The stored best score.
+    static int Best(engine::Preferences& preferences);
+    /// Makes `gameScore` the best score (and saves the store) when it beats the
+    /// stored one.
+    static void Record(engine::Preferences& preferences, int gameScore);
+
 private:
     engine::Preferences* preferences_;
 };

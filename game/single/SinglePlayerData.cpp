@@ -1,6 +1,7 @@
 #include "single/SinglePlayerData.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/Character.h"
 #include "core/GameKeys.h"
@@ -8,9 +9,17 @@
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
-#include "shell/SaveFiles.h"
+#include "ui/SaveFiles.h"
 
 namespace Vortanas {
+namespace {
+
+bool IsSpecialCharacter(const std::string& character) {
+    const auto specials = Character::GetSpecialCharacters();
+    return std::find(specials.begin(), specials.end(), character) != specials.end();
+}
+
+}  // namespace
 
 SinglePlayerData::SinglePlayerData(engine::Preferences& preferences,
                                    const engine::DataDirectory& directory)
@@ -63,6 +72,47 @@ std::string SinglePlayerData::GetRandomConsonant() const {
 
 std::string SinglePlayerData::GetRandomVowel() const {
     return Character::GetRandomVowel(std::string_view(Puzzle));
+}
+
+void SinglePlayerData::StartPuzzle(const std::string& category, const std::string& puzzle) {
+    Category = category;
+    Puzzle = puzzle;
+    VowelsOfPuzzle = Character::GetVowels(puzzle);
+    ConsonantsOfPuzzle = Character::GetConsonants(puzzle);
+    std::erase_if(ConsonantsOfPuzzle, IsSpecialCharacter);
+    // Letters of a puzzle left unfinished in an earlier visit are not this one's.
+    UsedCharacters.clear();
+}
+
+std::vector<std::string> SinglePlayerData::RandomStartLetters() const {
+    std::vector<std::string> letters;
+    if (RandomVowel == BoosterStatus::Enabled) {
+        // "Ϊ" has no key of its own: "Ι" opens it, as a call would.
+        std::string vowel = Character::GetBaseCharacter(GetRandomVowel());
+        if (!vowel.empty())
+            letters.push_back(std::move(vowel));
+    }
+    if (RandomConsonant == BoosterStatus::Enabled) {
+        std::vector<std::string> candidates = Character::GetConsonants(Puzzle);
+        std::erase_if(candidates, IsSpecialCharacter);
+        std::string consonant = Character::GetRandomConsonant(candidates);
+        if (!consonant.empty())
+            letters.push_back(std::move(consonant));
+    }
+    return letters;
+}
+
+RoundPlayer SinglePlayerData::GetRoundPlayer() const {
+    return {RoundScore, DoubleScore, SecondChange, Jackpot, TripleScore, Balader};
+}
+
+void SinglePlayerData::SetRoundPlayer(const RoundPlayer& player) {
+    RoundScore = player.RoundScore;
+    DoubleScore = player.DoubleScore;
+    SecondChange = player.SecondChange;
+    Jackpot = player.Jackpot;
+    TripleScore = player.TripleScore;
+    Balader = player.Balader;
 }
 
 int SinglePlayerData::LoadEarnedDiamonds() const {

@@ -16,6 +16,7 @@
 
 #include "core/Bounded.h"
 #include "core/GameEnums.h"
+#include "core/RoundPlayer.h"
 #include "engine/Json.h"
 
 namespace engine {
@@ -118,6 +119,21 @@ public:
     std::string GetRandomConsonant() const;
     /// A random vowel of the whole puzzle, called or not ("" when it has none).
     std::string GetRandomVowel() const;
+    /// Takes `puzzle` of `category` as the puzzle of the visit: its vowels and its
+    /// consonants to call (the special characters, which the board turns by
+    /// itself, left out), and no letter called yet.
+    void StartPuzzle(const std::string& category, const std::string& puzzle);
+    /// The letters the random-letter boosters open when the puzzle is laid out: a
+    /// vowel of the puzzle while RandomVowel is Enabled ("Ι" for "Ϊ", which has no
+    /// key), a consonant that is no special character while RandomConsonant is.
+    std::vector<std::string> RandomStartLetters() const;
+
+    // --- the round as the shared rules see it ---
+    /// RoundScore and the DoubleScore, SecondChange, Jackpot, TripleScore and
+    /// Balader statuses.
+    Vortanas::RoundPlayer GetRoundPlayer() const;
+    /// Stores what the rules made of GetRoundPlayer().
+    void SetRoundPlayer(const Vortanas::RoundPlayer& player);
 
     // --- diamonds (preferences store) ---
     /// The balance; 0 when the key is absent.

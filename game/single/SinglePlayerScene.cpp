@@ -1,6 +1,6 @@
 #include "single/SinglePlayerScene.h"
 
-#include <algorithm>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -16,39 +16,36 @@
 #include "engine/Utf8.h"
 #include "engine/ui/Button.h"
 #include "puzzles/PuzzleGenerator.h"
-#include "shell/DialogScript.h"
-#include "shell/DisplayUI.h"
-#include "shell/MessagePanel.h"
-#include "shell/MyLedUI.h"
 #include "single/MyMysteryCards.h"
 #include "single/MysteryCardsPanel.h"
 #include "single/SingleModeStats.h"
 #include "single/SinglePlayerData.h"
+#include "ui/DialogScript.h"
+#include "ui/DisplayUI.h"
+#include "ui/MessagePanel.h"
+#include "ui/MyLedUI.h"
 #include "wheels/VortanaScript.h"
 #include "wheels/WheelTurnManager.h"
 
 namespace Vortanas {
 namespace {
 
-using Handler = MyTools::NotificationCenter::Handler;
-
 bool IsOneLetter(const std::string& text) {
     return engine::utf8::Length(text) == 1;
 }
 
-bool IsSpecialCharacter(const std::string& character) {
-    const auto specials = Character::GetSpecialCharacters();
-    return std::find(specials.begin(), specials.end(), character) != specials.end();
-}
-
-void SetStatus(QV_Vortana::MyLedUI* lamp, BoosterStatus status) {
-    if (lamp != nullptr)
-        lamp->SetStatus(status);
-}
-
-void SetText(DisplayUI* display, int value) {
-    if (display != nullptr)
-        display->SetText(std::to_string(value));
+/// Runs a round rule on the game's round player and stores what it made of it.
+template <class Rule>
+auto Apply(SinglePlayerData& sm, Rule&& rule) {
+    RoundPlayer player = sm.GetRoundPlayer();
+    if constexpr (std::is_void_v<decltype(rule(player))>) {
+        rule(player);
+        sm.SetRoundPlayer(player);
+    } else {
+        auto result = rule(player);
+        sm.SetRoundPlayer(player);
+        return result;
+    }
 }
 
 }  // namespace
@@ -56,7 +53,6 @@ void SetText(DisplayUI* display, int value) {
 // ------------------------------------------------------------------ life
 
 void SinglePlayerScene::Awake() {
-    alive_ = std::make_shared<SinglePlayerScene*>(this);
     SetTurnWheelButton(false);
     _isSwipeOff = WheelTurnManager::IsTapMode(runtime().preferences());
     if (Wheel != nullptr)
@@ -64,15 +60,25 @@ void SinglePlayerScene::Awake() {
 }
 
 void SinglePlayerScene::OnEnable() {
-    Subscribe(true);
+    using Self = SinglePlayerScene;
+    subscriptions_.Add(
+        this, {{VortanaScript::OnWheelIsReadyNotificaton, &Self::OnWheelIsReady},
+               {VortanaScript::OnWheelIsRotatingNotificaton, &Self::OnWheelIsRotating},
+               {VortanaScript::OnWheelStoppedOnDefaultSectorNotificaton,
+                &Self::OnWheelStoppedOnDefaultSector},
+               {VortanaScript::OnWheelStoppedOnSpecialSectorNotificaton,
+                &Self::OnWheelStoppedOnSpecialSector},
+               {Keyboard::OnKeyPressedNotificaton, &Self::OnKeyPressed},
+               {Keyboard::OnBuyVowelKeyPressedNotificaton, &Self::OnBuyVowelKeyPressed},
+               {Keyboard::OnSolvePuzzleKeyPressedNotificaton, &Self::OnSolvePuzzleKeyPressed},
+               {Matrix::OnMatrixFinishedNotificaton, &Self::OnMatrixFinished},
+               {Matrix::OnMatrixPanelOpenedNotificaton, &Self::OnMatrixPanelOpened},
+               {MyMysteryCards::OnMysteryCardSelectedNotificaton, &Self::OnMysteryCardSelected},
+               {DialogScript::OnDialogPanelClosedNotificaton, &Self::OnDialogPanelClosed}});
 }
 
 void SinglePlayerScene::OnDisable() {
-    Subscribe(false);
-}
-
-void SinglePlayerScene::OnDestroy() {
-    alive_.reset();
+    subscriptions_.Remove();
 }
 
 void SinglePlayerScene::Start() {
@@ -81,40 +87,12 @@ void SinglePlayerScene::Start() {
     hasPuzzleLoaded = false;
     wheelReward = 0;
     _sectorType = SectorType::None;
-    UpdateAllUI();
+    Displays.Bind(PlayerSM, &Rules, &runtime().preferences());
+    Displays.UpdateAllUI();
     // Locked until the board is laid out: a vowel bought before it would be a miss.
     SideButtons(false);
     if (Wheel != nullptr && PlayerSM != nullptr)
         Wheel->InitWheelWith(PlayerSM->Round, 0, PlayerSM->Balader);
-}
-
-void SinglePlayerScene::Subscribe(bool add) {
-    auto& hub = MyTools::NotificationCenter::instance();
-    using Method = void (SinglePlayerScene::*)(const void*, const std::any&);
-    const std::pair<const char*, Method> table[] = {
-        {VortanaScript::OnWheelIsReadyNotificaton, &SinglePlayerScene::OnWheelIsReady},
-        {VortanaScript::OnWheelIsRotatingNotificaton, &SinglePlayerScene::OnWheelIsRotating},
-        {VortanaScript::OnWheelStoppedOnDefaultSectorNotificaton,
-         &SinglePlayerScene::OnWheelStoppedOnDefaultSector},
-        {VortanaScript::OnWheelStoppedOnSpecialSectorNotificaton,
-         &SinglePlayerScene::OnWheelStoppedOnSpecialSector},
-        {Keyboard::OnKeyPressedNotificaton, &SinglePlayerScene::OnKeyPressed},
-        {Keyboard::OnBuyVowelKeyPressedNotificaton, &SinglePlayerScene::OnBuyVowelKeyPressed},
-        {Keyboard::OnSolvePuzzleKeyPressedNotificaton, &SinglePlayerScene::OnSolvePuzzleKeyPressed},
-        {Matrix::OnMatrixFinishedNotificaton, &SinglePlayerScene::OnMatrixFinished},
-        {Matrix::OnMatrixPanelOpenedNotificaton, &SinglePlayerScene::OnMatrixPanelOpened},
-        {MyMysteryCards::OnMysteryCardSelectedNotificaton,
-         &SinglePlayerScene::OnMysteryCardSelected},
-        {DialogScript::OnDialogPanelClosedNotificaton, &SinglePlayerScene::OnDialogPanelClosed},
-    };
-    for (const auto& [name, method] : table) {
-        const Handler handler = Handler::Make(this, method);
-        if (add) {
-            hub.AddObserver(handler, name);
-        } else {
-            hub.RemoveObserver(handler, name);
-        }
-    }
 }
 
 // ------------------------------------------------------------------ the puzzle
@@ -135,11 +113,9 @@ void SinglePlayerScene::RequestPuzzle() {
         return;
     }
     ++puzzleRequests_;
-    std::weak_ptr<SinglePlayerScene*> alive = alive_;
-    generator->Generate(true, [alive](std::optional<PuzzleElement> element) {
-        if (const auto self = alive.lock())
-            (*self)->OnPuzzleArrived(std::move(element));
-    });
+    generator->Generate(true, Bind([this](std::optional<PuzzleElement> element) {
+                            OnPuzzleArrived(std::move(element));
+                        }));
 }
 
 void SinglePlayerScene::OnPuzzleArrived(std::optional<PuzzleElement> element) {
@@ -164,18 +140,8 @@ void SinglePlayerScene::LayOutPuzzle(const PuzzleElement& element) {
     hasPuzzleLoaded = true;
     if (Matrix != nullptr)
         Matrix->Init(element.Category, element.Puzzle);
-    if (PlayerSM == nullptr)
-        return;
-    PlayerSM->Category = element.Category;
-    PlayerSM->Puzzle = element.Puzzle;
-    PlayerSM->VowelsOfPuzzle = Character::GetVowels(element.Puzzle);
-    PlayerSM->ConsonantsOfPuzzle = Character::GetConsonants(element.Puzzle);
-    // The board turns the special characters by itself; they are never called.
-    auto& consonants = PlayerSM->ConsonantsOfPuzzle;
-    consonants.erase(std::remove_if(consonants.begin(), consonants.end(), IsSpecialCharacter),
-                     consonants.end());
-    // Letters of a puzzle left unfinished in an earlier visit are not this one's.
-    PlayerSM->UsedCharacters.clear();
+    if (PlayerSM != nullptr)
+        PlayerSM->StartPuzzle(element.Category, element.Puzzle);
 }
 
 void SinglePlayerScene::PuzzleUnavailable() {
@@ -186,35 +152,20 @@ void SinglePlayerScene::PuzzleUnavailable() {
 void SinglePlayerScene::CheckForRandomCharacters() {
     if (PlayerSM == nullptr)
         return;
-    std::vector<std::string> letters;
-    const bool vowel = PlayerSM->RandomVowel == BoosterStatus::Enabled;
-    const bool consonant = PlayerSM->RandomConsonant == BoosterStatus::Enabled;
-    const auto reveal = [&](std::string letter) {
-        if (letter.empty())
-            return;
-        if (Keyboard != nullptr)
-            Keyboard->DisableOneLetter(letter);
-        letters.push_back(std::move(letter));
-    };
-    if (vowel) {
-        // "Ϊ" has no key of its own: "Ι" opens it, as a call would.
-        reveal(Character::GetBaseCharacter(PlayerSM->GetRandomVowel()));
-    }
-    if (consonant) {
-        std::vector<std::string> candidates = Character::GetConsonants(PlayerSM->Puzzle);
-        candidates.erase(std::remove_if(candidates.begin(), candidates.end(), IsSpecialCharacter),
-                         candidates.end());
-        reveal(Character::GetRandomConsonant(candidates));
-    }
-    if (!vowel && !consonant) {
+    if (PlayerSM->RandomVowel != BoosterStatus::Enabled &&
+        PlayerSM->RandomConsonant != BoosterStatus::Enabled) {
         EnableWheel();
         return;
     }
+    const std::vector<std::string> letters = PlayerSM->RandomStartLetters();
     PlayerSM->RandomVowel = BoosterStatus::Disabled;
     PlayerSM->RandomConsonant = BoosterStatus::Disabled;
-    for (const std::string& letter : letters)
+    for (const std::string& letter : letters) {
+        if (Keyboard != nullptr)
+            Keyboard->DisableOneLetter(letter);
         PlayerSM->AddUsedCharacter(letter);
-    UpdateBoostersUI();
+    }
+    Displays.UpdateBoostersUI();
     if (letters.empty()) {
         EnableWheel();
         return;
@@ -291,28 +242,14 @@ void SinglePlayerScene::SpecialSector(SectorType type) {
     if (PlayerSM == nullptr)
         return;
     _sectorType = type;
-    const auto amountSector = [this](int amount) {
-        wheelReward = amount;
-        ShowConsonants();
-    };
-    switch (type) {
-        case SectorType::Bankrupt:
+    const RoundEffect effect =
+        Apply(*PlayerSM, [&](RoundPlayer& player) { return Rules.SectorEffect(type, player); });
+    switch (effect.Next) {
+        case RoundStep::Bankrupt:
             wheelReward = 0;
             PlayerHasBankrupt();
             break;
-        case SectorType::DoubleScore:
-            if (PlayerSM->DoubleScore == BoosterStatus::Disabled)
-                PlayerSM->DoubleScore = BoosterStatus::Ready;
-            UpdateBoostersUI();
-            amountSector(50);
-            break;
-        case SectorType::SecondChange:
-            if (PlayerSM->SecondChange == BoosterStatus::Disabled)
-                PlayerSM->SecondChange = BoosterStatus::Enabled;
-            UpdateBoostersUI();
-            amountSector(50);
-            break;
-        case SectorType::MysteryCard: {
+        case RoundStep::MysteryCard: {
             wheelReward = 0;
             PlayerSM->GameState = GameState::SelectMysteryCard;
             MyMysteryCards* panel =
@@ -324,43 +261,10 @@ void SinglePlayerScene::SpecialSector(SectorType type) {
             }
             break;
         }
-        case SectorType::Star:
-            if (PlayerSM->Jackpot == BoosterStatus::Disabled)
-                PlayerSM->Jackpot = BoosterStatus::Ready;
-            UpdateBoostersUI();
-            amountSector(50);
-            break;
-        case SectorType::Balader:
-            PlayerSM->Balader = BoosterStatus::Ready;
-            UpdateBoostersUI();
-            amountSector(50);
-            break;
-        case SectorType::Amount1000:
-            amountSector(1000);
-            break;
-        case SectorType::Amount3000:
-            amountSector(3000);
-            break;
-        case SectorType::Amount4000:
-            amountSector(4000);
-            break;
-        case SectorType::Amount4500:
-            amountSector(4500);
-            break;
-        case SectorType::Amount6000:
-            amountSector(6000);
-            break;
-        case SectorType::Amount8000:
-            amountSector(8000);
-            break;
-        case SectorType::Amount2500:
-            amountSector(2500);
-            break;
-        case SectorType::Amount1500:
-            amountSector(1500);
-            break;
-        case SectorType::Amount2000:
-            amountSector(2000);
+        case RoundStep::CallConsonant:
+            Displays.UpdateBoostersUI();
+            wheelReward = effect.Reward;
+            ShowConsonants();
             break;
         default:
             break;
@@ -395,16 +299,9 @@ void SinglePlayerScene::OnMatrixPanelOpened(const void*, const std::any& args) {
 void SinglePlayerScene::UpdateRoundScore() {
     if (PlayerSM == nullptr)
         return;
-    int& score = PlayerSM->RoundScore;
-    score = Bounded::AddScore(score, wheelReward);
-    if (PlayerSM->DoubleScore == BoosterStatus::Ready)
-        PlayerSM->DoubleScore = BoosterStatus::Enabled;
-    if (PlayerSM->DoubleScore == BoosterStatus::Enabled)
-        score = Bounded::AddScore(score, wheelReward);
-    if (PlayerSM->TripleScore == BoosterStatus::Enabled)
-        score = Bounded::AddScore(score, 2LL * wheelReward);
-    UpdateRoundScoreUI();
-    UpdateBoostersUI();
+    Apply(*PlayerSM, [this](RoundPlayer& player) { RoundRules::ScoreTile(player, wheelReward); });
+    Displays.UpdateRoundScoreUI();
+    Displays.UpdateBoostersUI();
 }
 
 void SinglePlayerScene::BuyVowel() {
@@ -412,7 +309,7 @@ void SinglePlayerScene::BuyVowel() {
         return;
     if (!Keyboard->HasUnusedVowels()) {
         ShowMessage(MessageKeys::NoMoreVowels, MessageResult::Close, MessageButtons::Close);
-    } else if (PlayerSM->RoundScore < GameKeys::BUY_VOWEL_COST_SINGLE_MODE) {
+    } else if (!Rules.CanBuyVowel(PlayerSM->GetRoundPlayer())) {
         ShowMessage(MessageKeys::YouCanNotBuyVowel2000, MessageResult::Close,
                     MessageButtons::Close);
     } else {
@@ -431,9 +328,8 @@ void SinglePlayerScene::OnBuyVowelKeyPressed(const void*, const std::any& args) 
         return;
     if (!hasVowelPayed) {
         hasVowelPayed = true;
-        PlayerSM->RoundScore =
-            Bounded::AddScore(PlayerSM->RoundScore, -GameKeys::BUY_VOWEL_COST_SINGLE_MODE);
-        UpdateRoundScoreUI();
+        Apply(*PlayerSM, [this](RoundPlayer& player) { Rules.PayVowel(player); });
+        Displays.UpdateRoundScoreUI();
     }
     CallLetter(*key);
 }
@@ -525,21 +421,19 @@ void SinglePlayerScene::OnMatrixFinished(const void*, const std::any& args) {
 void SinglePlayerScene::Miss() {
     if (PlayerSM == nullptr)
         return;
-    PlayerSM->DoubleScore = BoosterStatus::Disabled;
-    PlayerSM->TripleScore = BoosterStatus::Disabled;
-    if (PlayerSM->SecondChange == BoosterStatus::Enabled) {
-        PlayerSM->SecondChange = BoosterStatus::Disabled;
-        UpdateBoostersUI();
+    const bool saved =
+        Apply(*PlayerSM, [](RoundPlayer& player) { return RoundRules::Miss(player); });
+    Displays.UpdateBoostersUI();
+    if (saved) {
         NextActionOfCurrentPlayer(MatrixMessage::None);
-        return;
+    } else {
+        LooseOneSpin();
     }
-    UpdateBoostersUI();
-    LooseOneSpin();
 }
 
 void SinglePlayerScene::LooseOneSpin() {
     --PlayerSM->Spins;
-    UpdateSpinsUI();
+    Displays.UpdateSpinsUI();
     if (PlayerSM->Spins <= 0) {
         GameOver();
     } else {
@@ -583,14 +477,9 @@ void SinglePlayerScene::PlayerHasBankrupt() {
     if (PlayerSM == nullptr)
         return;
     PlayerSM->GameState = GameState::Bankrupt;
-    PlayerSM->RoundScore = 0;
-    PlayerSM->DoubleScore = BoosterStatus::Disabled;
-    PlayerSM->SecondChange = BoosterStatus::Disabled;
-    PlayerSM->TripleScore = BoosterStatus::Disabled;
-    if (PlayerSM->Jackpot != BoosterStatus::Enabled)
-        PlayerSM->Jackpot = BoosterStatus::Disabled;
-    UpdateRoundScoreUI();
-    UpdateBoostersUI();
+    Apply(*PlayerSM, [](RoundPlayer& player) { RoundRules::Bankrupt(player); });
+    Displays.UpdateRoundScoreUI();
+    Displays.UpdateBoostersUI();
     NextActionOfCurrentPlayer(MatrixMessage::None);
 }
 
@@ -599,51 +488,22 @@ void SinglePlayerScene::OnMysteryCardSelected(const void*, const std::any& args)
         MysteryCard(*card);
 }
 
-void SinglePlayerScene::AddRoundScore(int amount) {
-    PlayerSM->RoundScore = Bounded::AddScore(PlayerSM->RoundScore, amount);
-    UpdateRoundScoreUI();
-    EnableWheel();
-}
-
 void SinglePlayerScene::MysteryCard(MysteryCardType card) {
     if (PlayerSM == nullptr)
         return;
-    int& score = PlayerSM->RoundScore;
-    switch (card) {
-        case MysteryCardType::Bankrupt:
+    const RoundEffect effect =
+        Apply(*PlayerSM, [&](RoundPlayer& player) { return Rules.CardEffect(card, player); });
+    switch (effect.Next) {
+        case RoundStep::Bankrupt:
             PlayerHasBankrupt();
             break;
-        case MysteryCardType::LooseHalfMoney:
-            AddRoundScore(score / 2 - score);
-            break;
-        case MysteryCardType::LooseQuarterMoney:
-            AddRoundScore(-(score / 4));
-            break;
-        case MysteryCardType::SecondChange:
-            if (PlayerSM->SecondChange == BoosterStatus::Disabled)
-                PlayerSM->SecondChange = BoosterStatus::Enabled;
-            UpdateBoostersUI();
-            EnableWheel();
-            break;
-        case MysteryCardType::DoubleScore:
-            PlayerSM->DoubleScore = BoosterStatus::Enabled;
-            UpdateBoostersUI();
-            EnableWheel();
-            break;
-        case MysteryCardType::FreeVowel:
+        case RoundStep::FreeVowel:
             FreeVowel();
             break;
-        case MysteryCardType::SmallPackOfMoney:
-            AddRoundScore(500);
-            break;
-        case MysteryCardType::MediumPackOfMoney:
-            AddRoundScore(2500);
-            break;
-        case MysteryCardType::BigPackOfMoney:
-            AddRoundScore(5000);
-            break;
-        case MysteryCardType::LargePackOfMoney:
-            AddRoundScore(10000);
+        case RoundStep::SpinAgain:
+            Displays.UpdateRoundScoreUI();
+            Displays.UpdateBoostersUI();
+            EnableWheel();
             break;
         default:
             break;
@@ -658,26 +518,15 @@ void SinglePlayerScene::BankPuzzle() {
     puzzleBanked_ = true;
     SinglePlayerData& sm = *PlayerSM;
     sm.GameScore = Bounded::AddScore(
-        sm.GameScore, sm.RoundScore > MIN_BANKED_SCORE ? sm.RoundScore : MIN_BANKED_SCORE);
-    sm.DoubleScore = BoosterStatus::Disabled;
-    if (sm.Jackpot == BoosterStatus::Ready)
-        sm.Jackpot = BoosterStatus::Enabled;
-    sm.TripleScore = BoosterStatus::Disabled;
+        sm.GameScore, Apply(sm, [this](RoundPlayer& player) { return Rules.Bank(player); }));
     sm.RandomConsonant = BoosterStatus::Disabled;
     sm.RandomVowel = BoosterStatus::Disabled;
-    sm.RoundScore = 0;
     sm.IsBoosterSceneReady = true;
     sm.HasBoosterWheelTurned = false;
     sm.ClearPuzzleData();
     sm.GameState = GameState::NewPuzzle;
-
-    SingleModeStats stats(runtime().preferences());
-    stats.Load();
-    if (stats.BestScore < sm.GameScore) {
-        stats.BestScore = sm.GameScore;
-        stats.Save();
-    }
-    UpdateAllUI();
+    SingleModeStats::Record(runtime().preferences(), sm.GameScore);
+    Displays.UpdateAllUI();
     sm.Round = Bounded::Add(sm.Round, 1, Bounded::MAX_ROUND);
     sm.WheelType = WheelType::Booster;
     // Saved as resuming on the boosters screen, which is where the game goes on.
@@ -754,7 +603,7 @@ void SinglePlayerScene::OnDialogPanelClosed(const void*, const std::any& args) {
             _sectorType = SectorType::None;
             if (PlayerSM != nullptr && PlayerSM->Balader == BoosterStatus::Ready)
                 PlayerSM->Balader = BoosterStatus::Enabled;
-            UpdateBoostersUI();
+            Displays.UpdateBoostersUI();
             NextAction_EnableWheel();
             break;
         case MessageResult::Close:
@@ -797,63 +646,6 @@ void SinglePlayerScene::DeleteSavedGame() {
 void SinglePlayerScene::ShowInterstitial() {
     if (_interstitialAds != nullptr)
         _interstitialAds->ShowInterstitial();
-}
-
-// ------------------------------------------------------------------ displays
-
-std::string SinglePlayerScene::RoundLabel(int round) {
-    const int r = round - 1;
-    return std::to_string(r / 5 + 1) + " - " + std::to_string(r % 5 + 1);
-}
-
-void SinglePlayerScene::UpdateRoundUI() {
-    if (roundUI != nullptr && PlayerSM != nullptr)
-        roundUI->SetText(RoundLabel(PlayerSM->Round));
-}
-
-void SinglePlayerScene::UpdateRoundScoreUI() {
-    if (PlayerSM == nullptr)
-        return;
-    if (BuyVowelButton != nullptr)
-        BuyVowelButton->gameObject().SetActive(PlayerSM->RoundScore >=
-                                               GameKeys::BUY_VOWEL_COST_SINGLE_MODE);
-    SetText(roundScoreUI, PlayerSM->RoundScore);
-}
-
-void SinglePlayerScene::UpdateBestScoreUI() {
-    SingleModeStats stats(runtime().preferences());
-    stats.Load();
-    SetText(bestScoreUI, stats.BestScore);
-}
-
-void SinglePlayerScene::UpdateGameScoreUI() {
-    if (PlayerSM != nullptr)
-        SetText(gameScoreUI, PlayerSM->GameScore);
-}
-
-void SinglePlayerScene::UpdateSpinsUI() {
-    if (PlayerSM != nullptr)
-        SetText(spinsUI, PlayerSM->Spins);
-}
-
-void SinglePlayerScene::UpdateBoostersUI() {
-    if (PlayerSM == nullptr)
-        return;
-    SetStatus(DoubleScoreUI, PlayerSM->DoubleScore);
-    SetStatus(SecondChangeUI, PlayerSM->SecondChange);
-    SetStatus(JackpotUI, PlayerSM->Jackpot);
-    SetStatus(TripleScoreUI, PlayerSM->TripleScore);
-    SetStatus(RandomVowelUI, PlayerSM->RandomVowel);
-    SetStatus(RandomConsonantUI, PlayerSM->RandomConsonant);
-}
-
-void SinglePlayerScene::UpdateAllUI() {
-    UpdateRoundUI();
-    UpdateRoundScoreUI();
-    UpdateBestScoreUI();
-    UpdateGameScoreUI();
-    UpdateSpinsUI();
-    UpdateBoostersUI();
 }
 
 }  // namespace Vortanas

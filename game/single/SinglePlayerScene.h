@@ -15,6 +15,10 @@
 // scene loads one round at a time, so it is the one observer of its board, wheel,
 // keyboard and dialogs.
 //
+// The round's rules (sectors, tiles, misses, bankrupts, cards, vowels, banking) are
+// the shared RoundRules with the single-player values; the displays and lamps are
+// refreshed through Displays.
+//
 // Every reference is set by the scene and outlives the controller; the shared data
 // assets (PlayerSM, SoundManager) are the game's. Main thread only.
 
@@ -25,11 +29,14 @@
 #include <string_view>
 
 #include "core/GameEnums.h"
+#include "core/MysteryCardType.h"
+#include "core/RoundRules.h"
+#include "core/NotificationSubscriptions.h"
 #include "engine/Component.h"
 #include "engine/Runtime.h"
 #include "puzzles/PuzzleElement.h"
-#include "shell/LanguageManager.h"
-#include "single/MysteryCardType.h"
+#include "single/SinglePlayerDisplays.h"
+#include "ui/LanguageManager.h"
 
 namespace engine {
 class AudioSource;
@@ -41,13 +48,8 @@ namespace MyUtilities {
 class InterstitialAds;
 }
 
-namespace QV_Vortana {
-class MyLedUI;
-}
-
 namespace Vortanas {
 
-class DisplayUI;
 class Keyboard;
 class Matrix;
 class SinglePlayerData;
@@ -56,8 +58,6 @@ class VortanaScript;
 
 class SinglePlayerScene : public engine::Component {
 public:
-    /// Money kept when a puzzle is solved with less.
-    static constexpr int MIN_BANKED_SCORE = 50;
     /// Spins lost by leaving an unfinished puzzle.
     static constexpr int EXIT_SPINS_COST = 2;
     /// Puzzle requests per visit before the player is told and sent to the menu.
@@ -74,17 +74,8 @@ public:
     engine::Button* TurnWheelButton = nullptr;          ///< the spin button of tap mode
     engine::GameObject* WheelStartTransform = nullptr;  ///< world positions of the slide in
     engine::GameObject* WheelFinalTransform = nullptr;
-    DisplayUI* roundUI = nullptr;
-    DisplayUI* bestScoreUI = nullptr;
-    DisplayUI* roundScoreUI = nullptr;
-    DisplayUI* spinsUI = nullptr;
-    DisplayUI* gameScoreUI = nullptr;
-    QV_Vortana::MyLedUI* DoubleScoreUI = nullptr;
-    QV_Vortana::MyLedUI* SecondChangeUI = nullptr;
-    QV_Vortana::MyLedUI* JackpotUI = nullptr;
-    QV_Vortana::MyLedUI* TripleScoreUI = nullptr;
-    QV_Vortana::MyLedUI* RandomVowelUI = nullptr;
-    QV_Vortana::MyLedUI* RandomConsonantUI = nullptr;
+    /// roundUI, bestScoreUI, roundScoreUI, spinsUI, gameScoreUI and the lamps.
+    SinglePlayerDisplays Displays;
     engine::Button* BuyVowelButton = nullptr;
     engine::Button* SolvePuzzleButton = nullptr;
     engine::GameObject* CanvasTransform = nullptr;  ///< parent of dialogs and card panels
@@ -94,6 +85,9 @@ public:
     engine::AudioSource* AudioPuzzleSolved = nullptr;
     engine::AudioSource* AudioLetterNotFound = nullptr;
     MyUtilities::InterstitialAds* _interstitialAds = nullptr;
+
+    /// The single-player game's round rules.
+    RoundRules Rules{RoundValues::Single()};
 
     // State of the visit (not saved).
     LanguageManager languageManager{MyTools::Language::Greek};
@@ -113,7 +107,7 @@ public:
     void OnSolvePuzzleClicked() { SolvePuzzle(); }
     void OnExitClicked() { Exit(); }
 
-    /// The vowel keyboard for 2000, or the message why not.
+    /// The vowel keyboard when the round score pays for a vowel, or the message why not.
     void BuyVowel();
     /// Solving mode: the solution is typed on the board's tiles.
     void SolvePuzzle();
@@ -134,25 +128,14 @@ public:
     /// BuyVowelButton and SolvePuzzleButton interactable or not.
     void SideButtons(bool status);
 
-    // --- displays ---
-    void UpdateRoundUI();
-    void UpdateRoundScoreUI();
-    void UpdateBestScoreUI();
-    void UpdateGameScoreUI();
-    void UpdateSpinsUI();
-    void UpdateBoostersUI();
-    void UpdateAllUI();
-    /// The round label of round `round`: "1 - 1" … "1 - 5", then "2 - 1".
-    static std::string RoundLabel(int round);
-
 protected:
     void Awake() override;
     void OnEnable() override;
     void Start() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
 private:
+    MyTools::NotificationSubscriptions subscriptions_;
     // Notification handlers.
     void OnWheelIsReady(const void* sender, const std::any& args);
     void OnWheelIsRotating(const void* sender, const std::any& args);
@@ -165,8 +148,6 @@ private:
     void OnMatrixPanelOpened(const void* sender, const std::any& args);
     void OnMysteryCardSelected(const void* sender, const std::any& args);
     void OnDialogPanelClosed(const void* sender, const std::any& args);
-
-    void Subscribe(bool add);
 
     // The puzzle.
     void RequestPuzzle();
@@ -187,7 +168,6 @@ private:
     void PlayerHasBankrupt();
     void MysteryCard(MysteryCardType card);
     void FreeVowel();
-    void AddRoundScore(int amount);
     void PlayerSolvePuzzle();
     /// Banks the solved puzzle and saves the game, once per visit.
     void BankPuzzle();
@@ -199,8 +179,6 @@ private:
     int puzzleRequests_ = 0;
     bool puzzleFailed_ = false;
     bool puzzleBanked_ = false;
-    /// Lets a puzzle that arrives after the scene has gone find nobody.
-    std::shared_ptr<SinglePlayerScene*> alive_;
 };
 
 }  // namespace Vortanas

@@ -1,10 +1,10 @@
 #include "single/SinglePlayerSceneBuilder.h"
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <utility>
 
-#include "Game.h"
 #include "ads/InterstitialAds.h"
 #include "board/BoardBuilder.h"
 #include "board/Keyboard.h"
@@ -18,12 +18,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "puzzles/PuzzleGenerator.h"
-#include "shell/DisplayUI.h"
-#include "shell/MessagePanel.h"
-#include "shell/MyLedUI.h"
-#include "shell/ShellStyle.h"
+#include "single/BoosterLamps.h"
 #include "single/MysteryCardsPanel.h"
 #include "single/SinglePlayerScene.h"
+#include "ui/DisplayUI.h"
+#include "ui/MessagePanel.h"
+#include "ui/MyLedUI.h"
+#include "ui/Style.h"
 #include "wheels/InputManager.h"
 #include "wheels/VortanaScript.h"
 #include "wheels/WheelBuilder.h"
@@ -31,7 +32,7 @@
 namespace Vortanas {
 namespace {
 
-using namespace shell_style;
+using namespace ui_style;
 
 constexpr float kWheelScale = 0.8f;
 constexpr engine::Vector2 kWheelCentre{540, 400};
@@ -44,9 +45,6 @@ constexpr engine::Color kCaptionColor = engine::Color::Rgb(255, 214, 102);
 constexpr engine::Color kHaloBlue = engine::Color::Rgb(20, 38, 150);
 constexpr engine::Color kExitRed = engine::Color::Rgb(226, 54, 74);
 constexpr engine::Color kExitRim = engine::Color::Rgb(130, 16, 36);
-
-/// Lamp sprites by BoosterStatus.
-const std::array<std::string, 3> kLampSprites{"Lamp-Off", "Lamp-Ready", "Lamp-On"};
 
 engine::GameObject& Place(engine::GameObject& object, float x, float y) {
     object.transform.localPosition = {x, y, 0};
@@ -77,7 +75,7 @@ QV_Vortana::MyLedUI& AddLamp(engine::GameObject& parent, const std::string& name
                              const std::string& caption, float x, float y) {
     engine::GameObject& group = Place(parent.CreateChild(name + "Group"), x, y);
     engine::GameObject& object = group.CreateChild(name);
-    QV_Vortana::MyLedUI& lamp = QV_Vortana::MyLedUI::Build(object, {112, 112}, kLampSprites);
+    QV_Vortana::MyLedUI& lamp = QV_Vortana::MyLedUI::Build(object, {112, 112}, BoosterLamps::Icons);
     if (!emblemSprite.empty()) {
         engine::Image& emblem = AddImage(object, "Emblem", {62, 62}, engine::Color::White());
         emblem.sprite = emblemSprite;
@@ -153,34 +151,22 @@ void BuildHud(engine::GameObject& canvas, SinglePlayerScene& controller, float w
                              engine::Vector2 size, float font) -> DisplayUI& {
         return AddDisplay(hud, name, caption, at(x, y).x, at(x, y).y, size, font);
     };
-    controller.roundUI = &display("roundUI", "ΓΥΡΟΣ", 292, 1308, {210, 88}, 56);
-    controller.roundScoreUI = &display("roundScoreUI", "ΠΟΝΤΟΙ ΓΥΡΟΥ", 600, 1308, {360, 88}, 60);
-    controller.spinsUI = &display("spinsUI", "ΓΥΡΙΣΜΑΤΑ", 940, 1308, {190, 88}, 56);
-    controller.gameScoreUI = &display("gameScoreUI", "ΣΥΝΟΛΟ", 300, 1180, {420, 80}, 52);
-    controller.bestScoreUI = &display("bestScoreUI", "ΡΕΚΟΡ", 780, 1180, {420, 80}, 52);
+    controller.Displays.roundUI = &display("roundUI", "ΓΥΡΟΣ", 292, 1308, {210, 88}, 56);
+    controller.Displays.roundScoreUI =
+        &display("roundScoreUI", "ΠΟΝΤΟΙ ΓΥΡΟΥ", 600, 1308, {360, 88}, 60);
+    controller.Displays.spinsUI = &display("spinsUI", "ΓΥΡΙΣΜΑΤΑ", 940, 1308, {190, 88}, 56);
+    controller.Displays.gameScoreUI = &display("gameScoreUI", "ΣΥΝΟΛΟ", 300, 1180, {420, 80}, 52);
+    controller.Displays.bestScoreUI = &display("bestScoreUI", "ΡΕΚΟΡ", 780, 1180, {420, 80}, 52);
 
-    struct LampSpec {
-        const char* name;
-        const char* sprite;
-        const char* glyph;
-        const char* caption;
-        QV_Vortana::MyLedUI* SinglePlayerScene::*field;
-    };
-    const LampSpec lamps[] = {
-        {"DoubleScoreUI", "Sector-DoubleScore", "", "Διπλοί", &SinglePlayerScene::DoubleScoreUI},
-        {"TripleScoreUI", "", "x3", "Τριπλοί", &SinglePlayerScene::TripleScoreUI},
-        {"SecondChangeUI", "Sector-SecondChance", "", "2η ευκαιρία",
-         &SinglePlayerScene::SecondChangeUI},
-        {"JackpotUI", "Sector-Jackpot", "", "Τζάκποτ", &SinglePlayerScene::JackpotUI},
-        {"RandomVowelUI", "", "Α", "Φωνήεν", &SinglePlayerScene::RandomVowelUI},
-        {"RandomConsonantUI", "", "Β", "Σύμφωνο", &SinglePlayerScene::RandomConsonantUI},
-    };
-    float x = 105;
-    for (const LampSpec& lamp : lamps) {
-        controller.*(lamp.field) = &AddLamp(hud, lamp.name, lamp.sprite, lamp.glyph, lamp.caption,
-                                            at(x, 0).x, at(0, 1062).y);
-        x += 174;
-    }
+    engine::GameObject& boosters = hud.CreateChild("Boosters");
+    controller.Displays.BoosterLamps =
+        &BoosterLamps::Build(boosters,
+                             [&](engine::GameObject& parent, const BoosterLamps::Lamp& lamp,
+                                 std::size_t index) -> QV_Vortana::MyLedUI& {
+                                 const float x = 105 + 174 * static_cast<float>(index);
+                                 return AddLamp(parent, lamp.Name, lamp.Sprite, lamp.Glyph,
+                                                lamp.Caption, at(x, 0).x, at(0, 1062).y);
+                             });
 }
 
 engine::AudioSource& AddSound(engine::GameObject& parent, std::string name,
@@ -237,6 +223,7 @@ void BuildSinglePlayerScene(engine::Scene& scene, SinglePlayerData& playerSM,
 
     controller.BuyVowelButton =
         &AddSideButton(canvas, "BuyVowelButton", "Αγόρασε φωνήεν", 140, kSideButtonsY);
+    controller.Displays.BuyVowelButton = controller.BuyVowelButton;
     controller.BuyVowelButton->AddListener([&controller] { controller.OnBuyVowelClicked(); });
     controller.SolvePuzzleButton =
         &AddSideButton(canvas, "SolvePuzzleButton", "Λύσε τον γρίφο", w - 140, kSideButtonsY);
@@ -252,10 +239,12 @@ void BuildSinglePlayerScene(engine::Scene& scene, SinglePlayerData& playerSM,
     controller.Keyboard = &BuildKeyboard(canvas, &soundManager);
 }
 
-void RegisterSinglePlayerScenes(engine::Runtime& runtime, Game& game) {
-    runtime.RegisterScene(GameKeys::SINGLE_PLAYER_SCENE, [&game](engine::Scene& scene) {
-        BuildSinglePlayerScene(scene, game.SinglePlayerData(), game.SoundManager());
-    });
+void RegisterSinglePlayerScenes(engine::Runtime& runtime, SinglePlayerData& playerSM,
+                                SoundManager& soundManager) {
+    runtime.RegisterScene(GameKeys::SINGLE_PLAYER_SCENE,
+                          [&playerSM, &soundManager](engine::Scene& scene) {
+                              BuildSinglePlayerScene(scene, playerSM, soundManager);
+                          });
 }
 
 }  // namespace Vortanas

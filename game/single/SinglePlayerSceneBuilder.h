@@ -16,7 +16,6 @@ class Scene;
 
 namespace Vortanas {
 
-class Game;
 class SinglePlayerData;
 class SoundManager;
 
@@ -27,6 +26,7 @@ void BuildSinglePlayerScene(engine::Scene& scene, SinglePlayerData& playerSM,
 
 /// Registers "SinglePlayer" with `runtime`, bound to the assets of `game` (which
 /// must outlive the runtime's scenes).
-void RegisterSinglePlayerScenes(engine::Runtime& runtime, Game& game);
+void RegisterSinglePlayerScenes(engine::Runtime& runtime, SinglePlayerData& playerSM,
+                                SoundManager& soundManager);
 
 }  // namespace Vortanas

@@ -43,18 +43,11 @@ BoostersWheel& BoostersWheelBuilder::BuildWheel(engine::GameObject& parent,
                                                 engine::Vector3 localPosition) {
     BoostersWheel* built = nullptr;
     parent.runtime().Build([&] {
-        engine::GameObject& root = parent.CreateChild("BoostersWheel");
-        root.transform.localPosition = localPosition;
-        root.transform.size = {2 * OUTER_RADIUS, 2 * OUTER_RADIUS};
-        Parts::AddTick(root);
+        engine::GameObject& root =
+            Parts::AddRoot(parent, "BoostersWheel", localPosition, OUTER_RADIUS);
         auto& wheel = root.AddComponent<BoostersWheel>();
         wheel.SoundManager = soundManager;
-        auto& back = root.AddComponent<WheelRim>();
-        back.part = WheelRim::Part::Back;
-        back.radius = kBodyRadius;
-        back.width = RIM_WIDTH;
-        back.sectors = kSectors;
-        back.hubRadius = HUB_RADIUS;
+        Parts::AddRim(root, WheelRim::Part::Back, kBodyRadius, RIM_WIDTH, kSectors, HUB_RADIUS);
 
         engine::GameObject& body = Parts::AddBody(root, kBodyRadius, WHEEL_MASS, WHEEL_INERTIA);
         auto& disc = body.AddComponent<engine::Image>();
@@ -68,14 +61,7 @@ BoostersWheel& BoostersWheelBuilder::BuildWheel(engine::GameObject& parent,
             layer.Sectors[static_cast<std::size_t>(i)] = &BuildSector(layerObject, i);
         wheel.Sectors = &layerObject;
 
-        engine::GameObject& rim = body.CreateChild("Rim");
-        rim.transform.size = body.transform.size;
-        auto& front = rim.AddComponent<WheelRim>();
-        front.part = WheelRim::Part::Front;
-        front.radius = SECTOR_RADIUS;
-        front.width = BODY_BAND + RIM_WIDTH;
-        front.sectors = kSectors;
-        front.hubRadius = HUB_RADIUS;
+        Parts::AddFrontRim(body, SECTOR_RADIUS, BODY_BAND + RIM_WIDTH, kSectors, HUB_RADIUS);
 
         Parts::AddSprite(root, "Hub", "Wheel-Hub", {2 * HUB_RADIUS + 20, 2 * HUB_RADIUS + 20}, {});
         Parts::AddSprite(root, "Top", "Wheel-Pointer", {84, 107}, {0, OUTER_RADIUS + 8, 0});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/SectorAmounts.h"
 #include "wheels/SectorScript.h"
 
 namespace Vortanas {
@@ -84,29 +85,7 @@ bool SectorsScript::IconOfType(Vortanas::SectorType type, int& icon, int& number
 }
 
 int SectorsScript::FixedAmount(Vortanas::SectorType type) {
-    using T = Vortanas::SectorType;
-    switch (type) {
-        case T::Amount1000:
-            return 1000;
-        case T::Amount3000:
-            return 3000;
-        case T::Amount4000:
-            return 4000;
-        case T::Amount4500:
-            return 4500;
-        case T::Amount6000:
-            return 6000;
-        case T::Amount8000:
-            return 8000;
-        case T::Amount2500:
-            return 2500;
-        case T::Amount1500:
-            return 1500;
-        case T::Amount2000:
-            return 2000;
-        default:
-            return 0;
-    }
+    return Vortanas::FixedAmount(type);
 }
 
 SectorScript* SectorsScript::At(int index) const {

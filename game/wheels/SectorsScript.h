@@ -40,7 +40,8 @@ public:
     /// Icon index (in the wheel's Icons) and number of an icon type; false for the
     /// types without icon.
     static bool IconOfType(Vortanas::SectorType type, int& icon, int& number);
-    /// The fixed amount of an amount type (14 to 22); 0 for any other type.
+    /// The fixed amount of an amount type (14 to 22); 0 for any other type
+    /// (core/SectorAmounts.h).
     static int FixedAmount(Vortanas::SectorType type);
 
 private:

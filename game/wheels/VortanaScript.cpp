@@ -1,24 +1,21 @@
 #include "wheels/VortanaScript.h"
 
-#include <charconv>
+#include <array>
 
 #include "core/NotificationExtensions.h"
 #include "core/SoundManager.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
-#include "engine/physics/Rigidbody2D.h"
-#include "engine/ui/Text.h"
-#include "wheels/InputManager.h"
 #include "wheels/SectorsScript.h"
 #include "wheels/WheelBuilder.h"
 #include "wheels/WheelLayouts.h"
-#include "wheels/WheelSpin.h"
 
 namespace Vortanas {
 namespace {
 
 using T = Vortanas::SectorType;
 constexpr int kCount = SectorsScript::SECTOR_COUNT;
+static_assert(SpinDef::MainWheel().sectors == kCount);
 using Types = std::array<T, kCount>;
 using Numbers = std::array<int, kCount>;
 
@@ -104,27 +101,6 @@ bool ReportedAsSpecial(T type) {
 }
 
 }  // namespace
-
-void VortanaScript::Awake() {
-    displayText_ = Display ? Display->GetComponent<engine::Text>() : nullptr;
-}
-
-void VortanaScript::CanRotate(bool value) {
-    canRotate = value;
-    SwipeAnimation(value);
-}
-
-void VortanaScript::SwipeAnimation(bool value) {
-    WheelSpin::ShowHint(SwipeIcon, value && !_isSwipeOff);
-}
-
-void VortanaScript::MoveTo(engine::Vector3 start, engine::Vector3 final) {
-    if (isAnimating)
-        return;
-    isAnimating = true;
-    if (!StartCoroutine(WheelSpin::Move(&transform(), start, final, MOVE_TIME, &isAnimating)))
-        isAnimating = false;
-}
 
 // ------------------------------------------------------------------ layouts
 
@@ -231,73 +207,32 @@ std::vector<std::string> VortanaScript::IconSprites() const {
     return WheelBuilder::IconSprites(Icons);
 }
 
-// ----------------------------------------------------------------- spinning
+// ----------------------------------------------------------------- stopping
 
-void VortanaScript::SwipeRightDetected() {
-    if (!canRotate)
-        return;
-    MyTools::InputManager* input = MyTools::InputManager::Instance();
-    if (input == nullptr)
-        return;
-    canRotate = false;
-    SwipeAnimation(false);
-    isRotating = true;
-    const float power = SWIPE_POWER * input->SwipeMagnitude() * input->SwipeTime();
-    const float drag = engine::Random::Range(MIN_DRAG, MAX_DRAG);
-    MyTools::NotificationExtensions::PostNotification(this, OnWheelIsRotatingNotificaton);
-    Spin(power, drag);
-}
-
-void VortanaScript::Spin(float power, float angularDrag) {
-    engine::Rigidbody2D* body = Body();
-    if (body == nullptr)
-        return;
-    WheelSpin::Push(*body, power, angularDrag);
-    Invoke([this] { StartCoroutine(WaitToStopWheel()); }, STOP_WATCH_DELAY);
-}
-
-void VortanaScript::Autospin() {
-    StartCoroutine(IAutospin());
-}
-
-engine::Routine VortanaScript::IAutospin() {
-    co_await engine::WaitSeconds{AUTOSPIN_DELAY};
-    const float power = engine::Random::Range(AUTOSPIN_MIN_POWER, AUTOSPIN_MAX_POWER);
-    const float drag = engine::Random::Range(MIN_DRAG, MAX_DRAG);
-    Spin(power, drag);
-}
-
-engine::Routine VortanaScript::WaitToStopWheel() {
-    engine::Rigidbody2D* body = Body();
-    if (body == nullptr)
-        co_return;
-    co_await WheelSpin::WaitUntilSlow(body);
-    const int index = GetSectorIndex(body->rotation());
-    _specialIndex = index;
-
+VortanaScript::Stop VortanaScript::StopOn(int index) const {
     const SectorsScript* main = MainLayer();
     const SectorsScript* special = SpecialLayer();
     const int amount = main ? main->AmountOfSector(index) : 0;
     const T mainType = main ? main->TypeOfSector(index) : T::Default;
     const T specialType = special ? special->TypeOfSector(index) : T::None;
+    if (specialType == T::None)
+        return {mainType, mainType != T::Default, amount};
+    return {specialType, ReportedAsSpecial(specialType), amount};
+}
 
-    bool reportSpecial = false;
-    T reported = mainType;
-    if (specialType == T::None) {
-        WheelStoppedSound(mainType);
-        reportSpecial = mainType != T::Default;
-    } else {
-        WheelStoppedSound(specialType);
-        reported = specialType;
-        reportSpecial = ReportedAsSpecial(specialType);
-    }
-    isRotating = false;
-    if (reportSpecial) {
+void VortanaScript::PlayStopSound(int index) {
+    WheelStoppedSound(StopOn(index).type);
+}
+
+void VortanaScript::ReportStop(int index) {
+    _specialIndex = index;
+    const Stop stop = StopOn(index);
+    if (stop.special) {
         MyTools::NotificationExtensions::PostNotification(
-            this, OnWheelStoppedOnSpecialSectorNotificaton, MyTools::Box(reported));
+            this, OnWheelStoppedOnSpecialSectorNotificaton, MyTools::Box(stop.type));
     } else {
         MyTools::NotificationExtensions::PostNotification(
-            this, OnWheelStoppedOnDefaultSectorNotificaton, MyTools::Box(amount));
+            this, OnWheelStoppedOnDefaultSectorNotificaton, MyTools::Box(stop.amount));
     }
 }
 
@@ -328,10 +263,6 @@ void VortanaScript::WheelStoppedSound(Vortanas::SectorType type) {
 
 // ------------------------------------------------------- display and tick
 
-int VortanaScript::GetSectorIndex(float rotation) {
-    return WheelSpin::SectorIndex(rotation, kCount);
-}
-
 std::string_view VortanaScript::SectorText(int index) {
     const SectorsScript* main = MainLayer();
     const SectorsScript* special = SpecialLayer();
@@ -344,32 +275,7 @@ std::string_view VortanaScript::SectorText(int index) {
     }
     if (!text.empty())
         return text;
-    const int number = main ? main->AmountOfSector(index) : 0;
-    const auto result =
-        std::to_chars(numberText_.data(), numberText_.data() + numberText_.size(), number);
-    return {numberText_.data(), static_cast<std::size_t>(result.ptr - numberText_.data())};
-}
-
-void VortanaScript::Update() {
-    if (!_isSwipeOff && WheelSpin::SwipedRight())
-        SwipeRightDetected();
-    UpdateDisplay();
-}
-
-void VortanaScript::UpdateDisplay() {
-    const engine::Rigidbody2D* body = Body();
-    if (body == nullptr)
-        return;
-    const int index = GetSectorIndex(body->rotation());
-    if (displayText_ != nullptr) {
-        const std::string_view text = SectorText(index);
-        if (displayText_->text != text)
-            displayText_->text.assign(text);
-    }
-    if (index != oldIndex) {
-        oldIndex = index;
-        WheelSpin::PlayTick(gameObject(), SoundManager);
-    }
+    return NumberText(main ? main->AmountOfSector(index) : 0);
 }
 
 // --------------------------------------------------------------- references
@@ -380,10 +286,6 @@ SectorsScript* VortanaScript::MainLayer() const {
 
 SectorsScript* VortanaScript::SpecialLayer() const {
     return SpecialSectors ? SpecialSectors->GetComponent<SectorsScript>() : nullptr;
-}
-
-engine::Rigidbody2D* VortanaScript::Body() const {
-    return Wheel ? Wheel->GetComponent<engine::Rigidbody2D>() : nullptr;
 }
 
 }  // namespace Vortanas

@@ -8,6 +8,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/Style.h"
 #include "wheels/SectorScript.h"
 #include "wheels/SectorShape.h"
 #include "wheels/SectorsScript.h"
@@ -122,6 +123,33 @@ void WheelBuilder::AddTick(engine::GameObject& root) {
     tick.volume = 0.6f;
 }
 
+engine::GameObject& WheelBuilder::AddRoot(engine::GameObject& parent, const char* name,
+                                          engine::Vector3 localPosition, float outerRadius) {
+    engine::GameObject& root = parent.CreateChild(name);
+    root.transform.localPosition = localPosition;
+    root.transform.size = {2 * outerRadius, 2 * outerRadius};
+    AddTick(root);
+    return root;
+}
+
+WheelRim& WheelBuilder::AddRim(engine::GameObject& object, WheelRim::Part part, float radius,
+                               float width, int sectors, float hubRadius) {
+    auto& rim = object.AddComponent<WheelRim>();
+    rim.part = part;
+    rim.radius = radius;
+    rim.width = width;
+    rim.sectors = sectors;
+    rim.hubRadius = hubRadius;
+    return rim;
+}
+
+WheelRim& WheelBuilder::AddFrontRim(engine::GameObject& body, float radius, float width,
+                                    int sectors, float hubRadius) {
+    engine::GameObject& rim = body.CreateChild("Rim");
+    rim.transform.size = body.transform.size;
+    return AddRim(rim, WheelRim::Part::Front, radius, width, sectors, hubRadius);
+}
+
 engine::GameObject& WheelBuilder::AddBody(engine::GameObject& root, float radius, float mass,
                                           float inertia) {
     engine::GameObject& body = root.CreateChild("Wheel");
@@ -151,10 +179,10 @@ engine::GameObject& WheelBuilder::AddDisplay(engine::GameObject& root, float hei
     plate.transform.localPosition = {0, height, 0};
     plate.transform.size = {plateWidth, 104};
     auto& plateImage = plate.AddComponent<engine::Image>();
-    plateImage.color = engine::Color::Rgb(10, 16, 92);
+    plateImage.color = ui_style::kDeepBlue;
     plateImage.cornerRadius = 52;
     plateImage.borderWidth = 6;
-    plateImage.borderColor = engine::Color::Rgb(255, 196, 36);
+    plateImage.borderColor = ui_style::kGold;
     plateImage.raycastTarget = false;
     engine::GameObject& display = plate.CreateChild("Display");
     display.transform.size = {textWidth, 90};
@@ -190,32 +218,19 @@ VortanaScript& WheelBuilder::BuildWheel(engine::GameObject& parent,
                                         engine::Vector3 localPosition) {
     VortanaScript* built = nullptr;
     parent.runtime().Build([&] {
-        engine::GameObject& root = parent.CreateChild("MainWheel");
-        root.transform.localPosition = localPosition;
         const float outer = SECTOR_RADIUS + RIM_WIDTH;
-        root.transform.size = {2 * outer, 2 * outer};
-        AddTick(root);
+        engine::GameObject& root = AddRoot(parent, "MainWheel", localPosition, outer);
         auto& wheel = root.AddComponent<VortanaScript>();
         wheel.SoundManager = soundManager;
 
         engine::GameObject& body = AddBody(root, outer, WHEEL_MASS, WHEEL_INERTIA);
-        auto& back = body.AddComponent<WheelRim>();
-        back.part = WheelRim::Part::Back;
-        back.radius = SECTOR_RADIUS;
-        back.width = RIM_WIDTH;
-        back.hubRadius = HUB_RADIUS;
+        AddRim(body, WheelRim::Part::Back, SECTOR_RADIUS, RIM_WIDTH, kSectors, HUB_RADIUS);
         wheel.Wheel = &body;
 
         wheel.Sectors = &BuildLayer(body, "Sectors", false).gameObject();
         wheel.SpecialSectors = &BuildLayer(body, "SpecialSectors", true).gameObject();
 
-        engine::GameObject& rim = body.CreateChild("Rim");
-        rim.transform.size = body.transform.size;
-        auto& front = rim.AddComponent<WheelRim>();
-        front.part = WheelRim::Part::Front;
-        front.radius = SECTOR_RADIUS;
-        front.width = RIM_WIDTH;
-        front.hubRadius = HUB_RADIUS;
+        AddFrontRim(body, SECTOR_RADIUS, RIM_WIDTH, kSectors, HUB_RADIUS);
 
         AddSprite(root, "Hub", "Wheel-Hub", {2 * HUB_RADIUS + 20, 2 * HUB_RADIUS + 20}, {});
         wheel.Top = &AddSprite(root, "Top", "Wheel-Pointer", {92, 117}, {0, SECTOR_RADIUS + 46, 0})

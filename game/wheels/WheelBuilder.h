@@ -20,6 +20,7 @@
 
 #include "engine/Math.h"
 #include "engine/audio/AudioClip.h"
+#include "wheels/WheelRim.h"
 
 namespace engine {
 class AudioSource;
@@ -69,6 +70,17 @@ public:
                                          engine::AudioClip clip);
     /// The tick: an engine::AudioSource on `root` (add it before any other source).
     static void AddTick(engine::GameObject& root);
+    /// A wheel's root: the child `name` at `localPosition`, `2 × outerRadius` square,
+    /// with the tick.
+    static engine::GameObject& AddRoot(engine::GameObject& parent, const char* name,
+                                       engine::Vector3 localPosition, float outerRadius);
+    /// A WheelRim `part` on `object`: the ring of `width` outside `radius`, with
+    /// `sectors` separators starting at `hubRadius`.
+    static Vortanas::WheelRim& AddRim(engine::GameObject& object, WheelRim::Part part, float radius,
+                                      float width, int sectors, float hubRadius);
+    /// The front of the rim on the child "Rim" of `body`, as large as the body.
+    static Vortanas::WheelRim& AddFrontRim(engine::GameObject& body, float radius, float width,
+                                           int sectors, float hubRadius);
     /// The child "Wheel", `2 × radius` square, with an engine::Rigidbody2D of `mass`
     /// and `inertia`.
     static engine::GameObject& AddBody(engine::GameObject& root, float radius, float mass,

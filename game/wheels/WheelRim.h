@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/ui/Graphic.h"
+#include "ui/Style.h"
 
 namespace Vortanas {
 
@@ -21,8 +22,8 @@ public:
     float width = 40;      ///< of the ring outside `radius`
     int sectors = 24;      ///< separators and bulbs, the first one at half a sector
     float hubRadius = 90;  ///< separators start here
-    engine::Color gold = engine::Color::Rgb(255, 196, 36);
-    engine::Color darkGold = engine::Color::Rgb(178, 120, 10);
+    engine::Color gold = ui_style::kGold;
+    engine::Color darkGold = ui_style::kDarkGold;
 
     void Draw(engine::Renderer& renderer, float opacity) override;
     bool HitTest(engine::Vector2) const override { return false; }

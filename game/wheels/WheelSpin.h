@@ -1,19 +1,28 @@
 #pragma once
-// The spin-and-stop mechanism shared by the wheels that turn on a pinned
-// engine::Rigidbody2D: reading the sector under the pointer from the rotation,
-// the push, the watch that stops the body dead once it is slow enough, the move
-// of a wheel onto the screen, the tick of the pointer, the right-swipe check and
-// the swipe hint. The timings and limits are the main wheel's (VortanaScript).
-// The routines must be started by the component that owns the objects they are
-// given, so that they end with it.
+// The spin component the wheels are built on: a wheel turning on a pinned
+// engine::Rigidbody2D, configured by a SpinDef. It enables and disables spinning
+// (with the swipe hint), moves the wheel onto the screen, pushes the body from a
+// right swipe or automatically, watches it until it is slow enough, stops it dead
+// and hands the sector under the pointer to the wheel's ReportStop. Every frame it
+// starts a spin from a right swipe of at least the definition's threshold (unless
+// in tap mode), then shows SectorText of the sector under the pointer in `Display`
+// and ticks when that sector changed.
+//
+// A wheel derived from it supplies its layout: the turning body (TurningBody), the
+// text of a sector (SectorText), its stop sound (PlayStopSound) and how it reports
+// a stop (ReportStop). Main thread only.
 
+#include <array>
+#include <string_view>
+
+#include "engine/Component.h"
 #include "engine/Math.h"
-#include "engine/Routine.h"
+#include "wheels/SpinDef.h"
 
 namespace engine {
 class GameObject;
 class Rigidbody2D;
-class Transform;
+class Text;
 }  // namespace engine
 
 namespace Vortanas {
@@ -21,40 +30,90 @@ namespace Vortanas {
 class SoundManager;
 class SwipeAnimation;
 
-class WheelSpin {
+class WheelSpin : public engine::Component {
 public:
-    WheelSpin() = delete;
+    explicit WheelSpin(const SpinDef& def) : def_(def) {}
+
+    // Set in the scene.
+    Vortanas::SoundManager* SoundManager = nullptr;
+    engine::GameObject* Display = nullptr;  ///< a label (engine::Text)
+    Vortanas::SwipeAnimation* SwipeIcon = nullptr;
+
+    int oldIndex = 0;          ///< sector under the pointer at the previous frame
+    bool isAnimating = false;  ///< a MoveTo is running
+    bool isRotating = false;   ///< from a swipe's spin to its stop
+    /// Tap mode: swipes are ignored and the hint never shows.
+    bool _isSwipeOff = false;
+
+    const SpinDef& Definition() const { return def_; }
+
+    /// A swipe may start a spin now. Writing also shows (true) or hides the hint.
+    bool CanRotate() const { return canRotate; }
+    void CanRotate(bool value);
+    void SetSwipeStatus(bool value) { _isSwipeOff = value; }
+    /// Starts the hint when `value` and not in tap mode, else stops it.
+    void SwipeAnimation(bool value);
+
+    /// Moves the wheel's object (world positions) from `start` to `final` in the
+    /// definition's move time; ignored while a move runs.
+    void MoveTo(engine::Vector3 start, engine::Vector3 final);
+
+    /// Sets the body's angular drag and pushes it to the right once, `power` strong,
+    /// at the definition's push offset (the push acts during the next fixed step and
+    /// turns the wheel clockwise); the stop watch starts the definition's delay later.
+    void Spin(float power, float angularDrag);
+    /// Starts IAutospin.
+    void Autospin();
+    /// Waits the definition's autospin delay, then AutospinNow. Changes neither
+    /// CanRotate nor isRotating and posts no rotating notification.
+    engine::Routine IAutospin();
+    /// Spins at once with a power and a drag drawn from the automatic ranges.
+    void AutospinNow();
+
+    /// Starts a spin from the last swipe when CanRotate.
+    virtual void SwipeRightDetected();
+    /// Watches the body until it is slow enough, stops it, plays the stop sound
+    /// (when the definition has them), clears isRotating and reports the sector.
+    virtual engine::Routine WaitToStopWheel();
+
+    /// The text the display shows for sector `index`.
+    virtual std::string_view SectorText(int index) = 0;
 
     /// Position under the pointer of a wheel of `sectors` equal sectors (sector i
     /// centred i sectors clockwise from the top) for a body rotation in degrees,
     /// any sign, not wrapped. A sector counts from half a sector before its centre.
     /// 0 for a rotation that is not finite or fewer than one sector.
     static int SectorIndex(float rotation, int sectors);
+    /// The same for this wheel's sectors.
+    int SectorAt(float rotation) const { return SectorIndex(rotation, def_.sectors); }
 
-    /// Sets the body's angular drag and pushes it to the right once, `power` strong,
-    /// at VortanaScript::PUSH_OFFSET above its centre (the push acts during the next
-    /// fixed step and turns the wheel clockwise).
-    static void Push(engine::Rigidbody2D& body, float power, float angularDrag);
+    engine::Rigidbody2D* Body() const;
 
-    /// Waits, frame by frame, while the body turns faster than
-    /// VortanaScript::STOP_SPEED, then stops it dead.
-    static engine::Routine WaitUntilSlow(engine::Rigidbody2D* body);
+protected:
+    void Awake() override;
+    void Update() override;
 
-    /// Moves `transform`'s world position from `start` to `final` in `seconds`, one
-    /// step per frame, ending exactly at `final`; then clears `*moving`.
-    static engine::Routine Move(engine::Transform* transform, engine::Vector3 start,
-                                engine::Vector3 final, float seconds, bool* moving);
+    /// The turning body: carries the engine::Rigidbody2D.
+    virtual engine::GameObject* TurningBody() const = 0;
+    /// Plays the stop sound for a stop on sector `index`.
+    virtual void PlayStopSound(int /*index*/) {}
+    /// Reports a stop on sector `index`; the body is still and isRotating cleared.
+    virtual void ReportStop(int index) = 0;
 
-    /// Plays once the clip of the first engine::AudioSource on `object` (the tick),
-    /// when sound is on. Nothing without a source, clip or switch.
-    static void PlayTick(engine::GameObject& object, Vortanas::SoundManager* soundManager);
+    /// `number` in decimal, kept until the next call (no allocation).
+    std::string_view NumberText(int number);
 
-    /// True when this frame's input holds a right swipe of at least
-    /// VortanaScript::SWIPE_THRESHOLD; false without an input manager.
-    static bool SwipedRight();
+private:
+    engine::Routine IMove(engine::Vector3 start, engine::Vector3 final);
+    /// True when this frame's input holds a right swipe of at least the threshold.
+    bool SwipedRight() const;
+    void UpdateDisplay();
+    void PlayTick();
 
-    /// Starts the swipe hint when `shown`, stops it otherwise; nothing for null.
-    static void ShowHint(Vortanas::SwipeAnimation* hint, bool shown);
+    SpinDef def_;
+    bool canRotate = false;
+    engine::Text* displayText_ = nullptr;
+    std::array<char, 16> numberText_{};
 };
 
 }  // namespace Vortanas

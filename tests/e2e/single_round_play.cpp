@@ -8,13 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "core/RoundValues.h"
 #include "e2e/single_fixture.h"
 #include "engine/Files.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/testing/WriteFault.h"
-#include "shell/LanguageManager.h"
 #include "single/SingleModeStats.h"
+#include "ui/LanguageManager.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ TEST_P(SolvedPuzzle, IsBankedSavedAndLeadsToTheBoosters) {
 
     EXPECT_EQ(SceneName(), GameKeys::BOOSTERS_SCENE);
     const int banked =
-        GetParam().callFirst ? 3 * amount : Vortanas::SinglePlayerScene::MIN_BANKED_SCORE;
+        GetParam().callFirst ? 3 * amount : Vortanas::RoundValues::Single().MinimumBank;
     EXPECT_EQ(sm().GameScore, banked);
     Vortanas::SingleModeStats stats(runtime().preferences());
     stats.Load();

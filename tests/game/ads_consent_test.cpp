@@ -8,7 +8,7 @@
 #include "ads/PrivacyPolicyPanel.h"
 #include "engine/Preferences.h"
 #include "engine/ui/Button.h"
-#include "shell/ShellStyle.h"
+#include "ui/Style.h"
 
 namespace {
 
@@ -134,7 +134,7 @@ protected:
             canvas.transform.size = {1080, 1920};
             canvas.transform.pivot = {0, 0};
             engine::Button& play =
-                Vortanas::shell_style::AddButton(canvas, "PlayButton", "Παίξε", {500, 150});
+                Vortanas::ui_style::AddButton(canvas, "PlayButton", "Παίξε", {500, 150});
             play.transform().localPosition = {540, 120, 0};
             play.AddListener([this] { ++playClicks; });
         });

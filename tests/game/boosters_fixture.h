@@ -16,11 +16,11 @@
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "shell/DisplayUI.h"
 #include "single/BoostersScene.h"
 #include "single/BoostersSceneBuilder.h"
 #include "single/SinglePlayerData.h"
 #include "support/Harness.h"
+#include "ui/DisplayUI.h"
 #include "wheels/BoostersWheel.h"
 
 namespace boosters_test {

@@ -17,8 +17,8 @@
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "shell/DialogScript.h"
-#include "shell/MyLedUI.h"
+#include "ui/DialogScript.h"
+#include "ui/MyLedUI.h"
 #include "wheels/SwipeAnimation.h"
 
 namespace {

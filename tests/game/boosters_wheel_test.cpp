@@ -21,6 +21,7 @@
 #include "wheels/BoostersWheel.h"
 #include "wheels/BoostersWheelBuilder.h"
 #include "wheels/InputManager.h"
+#include "wheels/SpinDef.h"
 #include "wheels/SwipeAnimation.h"
 #include "wheels/VortanaScript.h"
 #include "wheels/WheelSounds.h"
@@ -194,8 +195,8 @@ TEST_F(BoostersWheelTest, SwipeSpinsOnlyWhenAllowedAndNotInTapMode) {
     EXPECT_FALSE(wheel->SwipeIcon->IsAnimating());
     harness.RunFor(0.05);
     EXPECT_LT(body().angularVelocity(), -100) << "turns clockwise";
-    EXPECT_GE(body().angularDrag(), BoostersWheel::SWIPE_MIN_DRAG);
-    EXPECT_LE(body().angularDrag(), BoostersWheel::SWIPE_MAX_DRAG);
+    EXPECT_GE(body().angularDrag(), Vortanas::SpinDef::BoosterWheel().swipeDrag.min);
+    EXPECT_LE(body().angularDrag(), Vortanas::SpinDef::BoosterWheel().swipeDrag.max);
 
     SwipeRight();  // while it turns
     ASSERT_TRUE(harness.RunUntil([&] { return stopped.count() > 0; }, 40));
@@ -209,6 +210,7 @@ TEST_F(BoostersWheelTest, SwipeSpinsOnlyWhenAllowedAndNotInTapMode) {
 TEST_F(BoostersWheelTest, AutospinWaitsTwoSecondsAndPushesWithTheMainWheelsRanges) {
     // A push of power p at 3 units from the pin for one fixed step starts the wheel
     // at 3 p h / inertia radians per second.
+    constexpr Vortanas::SpinDef kMainSpin = Vortanas::SpinDef::MainWheel();
     const float perPower =
         3 * 0.02f / Vortanas::BoostersWheelBuilder::WHEEL_INERTIA * 180 / 3.14159265f;
     Recorder stopped(BoostersWheel::OnWheelStoppedOnSectorNotificaton);
@@ -219,10 +221,10 @@ TEST_F(BoostersWheelTest, AutospinWaitsTwoSecondsAndPushesWithTheMainWheelsRange
         EXPECT_EQ(body().angularVelocity(), 0);
         ASSERT_TRUE(harness.RunUntil([&] { return body().angularVelocity() != 0; }, 0.2));
         const float power = -body().angularVelocity() / perPower;
-        EXPECT_GE(power, Vortanas::VortanaScript::AUTOSPIN_MIN_POWER * 0.93f);
-        EXPECT_LE(power, Vortanas::VortanaScript::AUTOSPIN_MAX_POWER * 1.01f);
-        EXPECT_GE(body().angularDrag(), Vortanas::VortanaScript::MIN_DRAG);
-        EXPECT_LE(body().angularDrag(), Vortanas::VortanaScript::MAX_DRAG);
+        EXPECT_GE(power, kMainSpin.autoPower.min * 0.93f);
+        EXPECT_LE(power, kMainSpin.autoPower.max * 1.01f);
+        EXPECT_GE(body().angularDrag(), kMainSpin.autoDrag.min);
+        EXPECT_LE(body().angularDrag(), kMainSpin.autoDrag.max);
         EXPECT_FALSE(wheel->isRotating);
         ASSERT_TRUE(harness.RunUntil([&] { return stopped.count() > std::size_t(spin); }, 20));
     }

@@ -5,8 +5,8 @@
 
 #include "core/NotificationCenter.h"
 #include "e2e/single_fixture.h"
-#include "shell/DialogScript.h"
-#include "shell/DisplayUI.h"
+#include "ui/DialogScript.h"
+#include "ui/DisplayUI.h"
 
 namespace {
 
@@ -19,8 +19,8 @@ TEST_F(SingleRound, BankingShowsTheSolvedRoundNotTheNext) {
         Vortanas::DialogScript::OnDialogPanelClosedNotificaton, nullptr,
         MyTools::Box(Vortanas::MessageResult::PuzzleSolved));
     EXPECT_EQ(sm().Round, 6);
-    EXPECT_EQ(Controller()->roundUI->Text(), "1 - 5");
-    EXPECT_EQ(Controller()->gameScoreUI->Text(), "50");
+    EXPECT_EQ(Controller()->Displays.roundUI->Text(), "1 - 5");
+    EXPECT_EQ(Controller()->Displays.gameScoreUI->Text(), "50");
 }
 
 }  // namespace

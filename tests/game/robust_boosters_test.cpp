@@ -11,7 +11,7 @@
 #include "engine/Preferences.h"
 #include "engine/testing/WriteFault.h"
 #include "engine/ui/Text.h"
-#include "shell/PlayerNotices.h"
+#include "ui/PlayerNotices.h"
 
 namespace {
 

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "Game.h"
-#include "PuzzleContentCheck.h"
 #include "ads/AdsManager.h"
 #include "ads/AdsSettings.h"
 #include "core/GameKeys.h"
@@ -22,9 +21,9 @@
 #include "engine/ui/Text.h"
 #include "puzzles/PuzzleGenerator.h"
 #include "puzzles/PuzzlesList.h"
-#include "shell/PlayerNotices.h"
 #include "single/SinglePlayerData.h"
 #include "support/Harness.h"
+#include "ui/PlayerNotices.h"
 
 namespace {
 
@@ -197,7 +196,7 @@ TEST(RobustDamagedFiles, EveryReaderKeepsGoingAndLosesNoFile) {
     }
 }
 
-TEST(RobustDamagedFiles, TheContentCheckerReportsDamagedCategoriesWithoutStopping) {
+TEST(RobustDamagedFiles, TheCategoryReaderRejectsDamagedCategories) {
     const std::string good = R"({"CategoryID":1,"TeamID":[1],"Category":"ΖΩΑ",)"
                              R"("Puzzles":["ΧΤΑΠΟΔΙ"],"Amount":0,"IsDynamic":0,"Total":1})";
     std::vector<std::string> bad = {"",
@@ -210,7 +209,6 @@ TEST(RobustDamagedFiles, TheContentCheckerReportsDamagedCategoriesWithoutStoppin
         bad.push_back(good.substr(0, cut));
     for (const std::string& text : bad) {
         SCOPED_TRACE(text.substr(0, 60));
-        EXPECT_FALSE(Vortanas::PuzzleContentCheck::CheckFile("A_GR_Test.json", text).empty());
         EXPECT_FALSE(Vortanas::PuzzleGenerator::ParseCategory("A_GR_Test.json", text).has_value());
     }
     EXPECT_TRUE(Vortanas::PuzzleGenerator::ParseCategory("A_GR_Test.json", good).has_value());

@@ -11,9 +11,9 @@
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "shell/DialogScript.h"
-#include "shell/MessagePanel.h"
 #include "support/Harness.h"
+#include "ui/DialogScript.h"
+#include "ui/MessagePanel.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/Utf8.h"
-#include "shell/LanguageManager.h"
+#include "ui/LanguageManager.h"
 
 namespace {
 

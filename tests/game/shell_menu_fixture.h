@@ -29,16 +29,10 @@ struct SceneVisit {
 
 class MenuFixture : public ::testing::Test {
 protected:
-    /// Stand-ins for the single-player scenes; `withFinal` false leaves the final
-    /// round unavailable, as in the game until it is built.
-    explicit MenuFixture(bool withFinal = true)
-        : game(std::make_unique<Vortanas::Game>(harness.runtime())) {
+    MenuFixture() : game(std::make_unique<Vortanas::Game>(harness.runtime())) {
         for (const char* name :
              {Vortanas::GameKeys::SINGLE_PLAYER_SCENE, Vortanas::GameKeys::BOOSTERS_SCENE,
               Vortanas::GameKeys::SINGLE_FINAL_WHEEL_SCENE}) {
-            if (!withFinal &&
-                std::string_view(name) == Vortanas::GameKeys::SINGLE_FINAL_WHEEL_SCENE)
-                continue;
             runtime().RegisterScene(name, [this, name](engine::Scene& scene) {
                 scene.CreateObject("StandIn");
                 visits.push_back({name, runtime().dataDirectory().Exists(SaveFile), Player().Round,

@@ -7,8 +7,8 @@
 #include "engine/Preferences.h"
 #include "engine/ui/Text.h"
 #include "shell/MainSceneScript.h"
-#include "shell/PlayerNotices.h"
 #include "shell_menu_fixture.h"
+#include "ui/PlayerNotices.h"
 
 namespace {
 
@@ -18,7 +18,6 @@ using Vortanas::MainSceneScript;
 
 class MainMenuTest : public MenuFixture {
 protected:
-    using MenuFixture::MenuFixture;
     bool HintShown() {
         engine::GameObject* hint = harness.Object("Canvas/Background/ToolTipText");
         EXPECT_NE(hint, nullptr);
@@ -154,33 +153,19 @@ TEST_F(MainMenuTest, ASaveDamagedBeforeContinueStartsANewGame) {
     EXPECT_FALSE(visits[0].continueGame);
 }
 
-class MainMenuWithoutFinalTest : public MainMenuTest {
-protected:
-    MainMenuWithoutFinalTest() : MainMenuTest(false) {}
-};
-
-TEST_F(MainMenuWithoutFinalTest, ContinueIntoAMissingSceneKeepsTheMenuAndTheSave) {
+TEST_F(MainMenuTest, ASaveNamingNoSceneOfTheGameIsDamagedAndANewGameStarts) {
     AnswerConsent();
-    // A scene of the game that is not built yet.
-    WriteSave(5, GameKeys::SINGLE_FINAL_WHEEL_SCENE);
+    WriteSave(2, "NoSuchScene");
+    const auto bytes = runtime().dataDirectory().ReadAllText(SaveFile);
     Open(GameKeys::MAIN_SCENE);
-    PlaySingle();
     const auto since = engine::Log::NextSerial();
-    ASSERT_TRUE(harness.Tap("ButtonC"));
-    harness.RunFor(1.5);
-    EXPECT_EQ(Current(), GameKeys::MAIN_SCENE);
-    EXPECT_TRUE(engine::Log::Contains(GameKeys::SINGLE_FINAL_WHEEL_SCENE, since));
-    EXPECT_FALSE(HasObject("LoadingBar"));
-    EXPECT_TRUE(runtime().dataDirectory().Exists(SaveFile));
-    // The player is told, and the notice closes.
-    EXPECT_EQ(DialogText(), Vortanas::PlayerNotices::SCENE_UNAVAILABLE);
-    ASSERT_TRUE(harness.Tap("Canvas/Dialog/Panel/ButtonBar/ButtonB"));
-    harness.RunFor(1);
-    EXPECT_FALSE(HasObject("Canvas/Dialog"));
-    // The menu still answers.
-    ASSERT_TRUE(harness.Tap("OptionsButton"));
-    harness.Step();
-    EXPECT_EQ(Current(), GameKeys::SETTINGS_SCENE);
+    ASSERT_TRUE(harness.Tap("PlaySingleButton"));
+    ASSERT_TRUE(ReachScene(GameKeys::SINGLE_PLAYER_SCENE));
+    EXPECT_TRUE(engine::Log::Contains("CurrentScene", since));
+    ASSERT_EQ(visits.size(), 1u);
+    EXPECT_EQ(visits[0].round, 1);
+    EXPECT_EQ(runtime().dataDirectory().ReadAllText(Vortanas::SinglePlayerData::DAMAGED_SAVE_FILE),
+              bytes);
 }
 
 TEST_F(MainMenuTest, OptionsOpensTheSettingsAndQuitEndsTheGame) {
@@ -194,6 +179,17 @@ TEST_F(MainMenuTest, OptionsOpensTheSettingsAndQuitEndsTheGame) {
     EXPECT_FALSE(runtime().quitRequested());
     ASSERT_TRUE(harness.Tap("QuitButton"));
     EXPECT_TRUE(runtime().quitRequested());
+}
+
+TEST_F(MainMenuTest, PresentsOpensThePresentsRoomWithAClick) {
+    AnswerConsent();
+    game->SoundManager().SetIsSoundOn(true);
+    Open(GameKeys::MAIN_SCENE);
+    runtime().audio().ClearPlayed();
+    ASSERT_TRUE(harness.Tap("PresentsButton"));
+    harness.Step();
+    EXPECT_EQ(Current(), GameKeys::PRESENTS_SCENE);
+    EXPECT_EQ(runtime().audio().Played().size(), 1u);
 }
 
 }  // namespace

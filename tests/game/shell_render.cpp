@@ -8,10 +8,10 @@
 #include <string>
 
 #include "engine/Runtime.h"
-#include "shell/LanguageManager.h"
-#include "shell/MessagePanel.h"
 #include "shell/ShellScenes.h"
 #include "support/Offscreen.h"
+#include "ui/LanguageManager.h"
+#include "ui/MessagePanel.h"
 
 namespace {
 

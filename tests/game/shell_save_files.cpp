@@ -14,7 +14,7 @@
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/testing/WriteFault.h"
-#include "shell/SaveFiles.h"
+#include "ui/SaveFiles.h"
 
 namespace {
 

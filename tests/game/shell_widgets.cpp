@@ -12,10 +12,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "shell/LoadingBar.h"
-#include "shell/MyLedUI.h"
-#include "shell/PopUpUIScript.h"
 #include "support/Harness.h"
+#include "ui/LoadingBar.h"
+#include "ui/MyLedUI.h"
+#include "ui/PopUpUIScript.h"
 
 namespace {
 

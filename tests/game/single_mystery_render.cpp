@@ -13,10 +13,10 @@
 #include "engine/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "shell/ShellStyle.h"
 #include "single/MyMysteryCards.h"
 #include "single/MysteryCardsPanel.h"
 #include "support/Offscreen.h"
+#include "ui/Style.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ TEST_F(MysteryRenderTest, DealtAndTurnedPanel) {
 }
 
 TEST_F(MysteryRenderTest, SheetOfTheBackAndTheFaces) {
-    using namespace Vortanas::shell_style;
+    using namespace Vortanas::ui_style;
     engine::GameObject* canvas = runtime->Find("Canvas");
     const std::vector<std::string> names = CardSprites();
     for (std::size_t i = 0; i < names.size(); ++i) {

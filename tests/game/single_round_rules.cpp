@@ -12,10 +12,11 @@
 #include "core/NotificationCenter.h"
 #include "e2e/single_fixture.h"
 #include "engine/ui/Image.h"
-#include "shell/DisplayUI.h"
-#include "shell/LanguageManager.h"
-#include "shell/MyLedUI.h"
+#include "single/BoosterLamps.h"
 #include "single/MyMysteryCards.h"
+#include "ui/DisplayUI.h"
+#include "ui/LanguageManager.h"
+#include "ui/MyLedUI.h"
 #include "wheels/SwipeAnimation.h"
 
 namespace {
@@ -48,7 +49,7 @@ TEST_P(RoundScoring, PaysEveryConsonantTileTimesTheMultipliers) {
     ASSERT_TRUE(Press("Κ"));
     ASSERT_TRUE(WaitForWheel());
     EXPECT_EQ(sm().RoundScore, c.expected);
-    EXPECT_EQ(Controller()->roundScoreUI->Text(), std::to_string(c.expected));
+    EXPECT_EQ(Controller()->Displays.roundScoreUI->Text(), std::to_string(c.expected));
     if (c.sector == SectorType::DoubleScore) {
         EXPECT_EQ(sm().DoubleScore, BoosterStatus::Enabled) << "double score stays on";
     }
@@ -108,7 +109,7 @@ TEST_P(Bankrupt, TakesTheRoundAndTheBoostersButNoSpin) {
     EXPECT_EQ(sm().SecondChange, BoosterStatus::Disabled);
     EXPECT_EQ(sm().DoubleScore, BoosterStatus::Disabled);
     EXPECT_EQ(sm().Spins, 5);
-    EXPECT_EQ(Controller()->JackpotUI->Status(), GetParam().jackpotAfter);
+    EXPECT_EQ(Controller()->Displays.BoosterLamps->JackpotUI->Status(), GetParam().jackpotAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -177,7 +178,7 @@ TEST_P(MysteryCard, AppliesTheChosenCard) {
     EXPECT_EQ(sm().RoundScore, GetParam().roundScore);
     EXPECT_EQ(sm().SecondChange, GetParam().secondChance);
     EXPECT_EQ(sm().DoubleScore, GetParam().doubleScore);
-    EXPECT_EQ(Controller()->roundScoreUI->Text(), std::to_string(GetParam().roundScore));
+    EXPECT_EQ(Controller()->Displays.roundScoreUI->Text(), std::to_string(GetParam().roundScore));
     if (GetParam().card == MysteryCardType::FreeVowel) {
         EXPECT_EQ(sm().GameState, GameState::FreeVowel);
         ASSERT_TRUE(Press("Ο"));
@@ -295,7 +296,7 @@ TEST(SingleRoundLabel, CountsFiveRoundsPerLevel) {
     const std::pair<int, const char*> cases[] = {{1, "1 - 1"}, {5, "1 - 5"},  {6, "2 - 1"},
                                                  {7, "2 - 2"}, {10, "2 - 5"}, {11, "3 - 1"}};
     for (const auto& [round, label] : cases)
-        EXPECT_EQ(Vortanas::SinglePlayerScene::RoundLabel(round), label) << round;
+        EXPECT_EQ(Vortanas::SinglePlayerDisplays::RoundLabel(round), label) << round;
 }
 
 TEST_F(SingleRound, ShowsTheGameOnItsDisplays) {
@@ -306,13 +307,13 @@ TEST_F(SingleRound, ShowsTheGameOnItsDisplays) {
     runtime().preferences().SetInt("keyBestScore", 99000);
     Start();
     const auto* c = Controller();
-    EXPECT_EQ(c->roundUI->Text(), "2 - 2");
-    EXPECT_EQ(c->spinsUI->Text(), "3");
-    EXPECT_EQ(c->gameScoreUI->Text(), "12345");
-    EXPECT_EQ(c->bestScoreUI->Text(), "99000");
-    EXPECT_EQ(c->roundScoreUI->Text(), "0");
-    EXPECT_EQ(c->DoubleScoreUI->Status(), BoosterStatus::Enabled);
-    EXPECT_EQ(c->DoubleScoreUI->Sprite->sprite, "Lamp-On");
+    EXPECT_EQ(c->Displays.roundUI->Text(), "2 - 2");
+    EXPECT_EQ(c->Displays.spinsUI->Text(), "3");
+    EXPECT_EQ(c->Displays.gameScoreUI->Text(), "12345");
+    EXPECT_EQ(c->Displays.bestScoreUI->Text(), "99000");
+    EXPECT_EQ(c->Displays.roundScoreUI->Text(), "0");
+    EXPECT_EQ(c->Displays.BoosterLamps->DoubleScoreUI->Status(), BoosterStatus::Enabled);
+    EXPECT_EQ(c->Displays.BoosterLamps->DoubleScoreUI->Sprite->sprite, "Lamp-On");
 }
 
 }  // namespace

@@ -13,11 +13,12 @@
 
 #include "engine/Random.h"
 #include "wheel_fixture.h"
+#include "wheels/SpinDef.h"
 
 namespace {
 
-using Vortanas::VortanaScript;
 using wheel_testing::WheelTest;
+constexpr Vortanas::SpinDef kSpin = Vortanas::SpinDef::MainWheel();
 
 struct Spread {
     std::vector<double> turns;
@@ -71,16 +72,15 @@ TEST_F(WheelPhysicsTest, SpinsTurnOneToFourTimesAndStopInThreeToNineSeconds) {
     constexpr int kSpins = 80;
     Spread automatic, swipes;
     for (int i = 0; i < kSpins; ++i) {
-        const float power = engine::Random::Range(VortanaScript::AUTOSPIN_MIN_POWER,
-                                                  VortanaScript::AUTOSPIN_MAX_POWER);
-        const float drag = engine::Random::Range(VortanaScript::MIN_DRAG, VortanaScript::MAX_DRAG);
+        const float power = engine::Random::Range(kSpin.autoPower.min, kSpin.autoPower.max);
+        const float drag = engine::Random::Range(kSpin.autoDrag.min, kSpin.autoDrag.max);
         ASSERT_TRUE(Measure(power, drag, automatic)) << "power " << power << " drag " << drag;
     }
     for (int i = 0; i < kSpins; ++i) {
         const float length = engine::Random::Range(300.0f, 700.0f);
         const float seconds = engine::Random::Range(0.15f, 0.5f);
-        const float drag = engine::Random::Range(VortanaScript::MIN_DRAG, VortanaScript::MAX_DRAG);
-        ASSERT_TRUE(Measure(VortanaScript::SWIPE_POWER * length * seconds, drag, swipes));
+        const float drag = engine::Random::Range(kSpin.swipeDrag.min, kSpin.swipeDrag.max);
+        ASSERT_TRUE(Measure(kSpin.swipePower * length * seconds, drag, swipes));
     }
     Print("automatic", automatic);
     Print("swipes", swipes);

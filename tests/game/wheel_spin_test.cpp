@@ -10,6 +10,7 @@
 
 #include "engine/ui/Text.h"
 #include "wheel_fixture.h"
+#include "wheels/SpinDef.h"
 #include "wheels/SwipeAnimation.h"
 #include "wheels/WheelSounds.h"
 
@@ -21,6 +22,7 @@ using Vortanas::WheelSounds;
 using wheel_testing::Posted;
 using wheel_testing::WheelTest;
 using T = Vortanas::SectorType;
+constexpr Vortanas::SpinDef kSpin = Vortanas::SpinDef::MainWheel();
 
 class WheelSpinTest : public WheelTest {
 protected:
@@ -144,8 +146,8 @@ TEST_F(WheelSpinTest, OnlyALongEnoughRightSwipeSpinsAnEnabledWheel) {
         }
         EXPECT_FALSE(wheel->CanRotate());
         EXPECT_LT(Body().rotation(), 0) << "a push turns the wheel clockwise";
-        EXPECT_GE(Body().angularDrag(), VortanaScript::MIN_DRAG);
-        EXPECT_LE(Body().angularDrag(), VortanaScript::MAX_DRAG);
+        EXPECT_GE(Body().angularDrag(), kSpin.swipeDrag.min);
+        EXPECT_LE(Body().angularDrag(), kSpin.swipeDrag.max);
         ASSERT_TRUE(harness.RunUntil([&] { return Stopped(); }, 15));
         EXPECT_FALSE(wheel->isRotating);
         EXPECT_EQ(recorder.posted.front().name, "rotating");
@@ -204,8 +206,8 @@ TEST_F(WheelSpinTest, AutomaticSpinWaitsTwoSecondsAndPostsOnlyTheStop) {
     harness.RunFor(0.1);
     harness.Step();
     EXPECT_LT(Body().rotation(), 0);
-    EXPECT_GE(Body().angularDrag(), VortanaScript::MIN_DRAG);
-    EXPECT_LE(Body().angularDrag(), VortanaScript::MAX_DRAG);
+    EXPECT_GE(Body().angularDrag(), kSpin.autoDrag.min);
+    EXPECT_LE(Body().angularDrag(), kSpin.autoDrag.max);
     EXPECT_FALSE(wheel->isRotating);
     ASSERT_TRUE(harness.RunUntil([&] { return Stopped(); }, 15));
     EXPECT_EQ(recorder.Count("rotating"), 0);

@@ -7,5 +7,6 @@ list(APPEND VORTANA_TEST_SOURCES
   game/wheel_physics_test.cpp
   game/wheel_render_test.cpp
   game/wheel_sector_index_test.cpp
+  game/wheel_spin_def_test.cpp
   game/wheel_spin_test.cpp
 )

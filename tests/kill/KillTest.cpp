@@ -30,8 +30,8 @@
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "puzzles/UsedPuzzlesList.h"
-#include "shell/SaveFiles.h"
 #include "single/SinglePlayerData.h"
+#include "ui/SaveFiles.h"
 
 namespace {
 

@@ -1,7 +1,8 @@
 #pragma once
-// The log: error, warning and info lines to standard error and, once a data
-// directory is set, to "vortana.log" in it (the run before in "vortana.log.1"). Messages the game
-// defines are passed through unchanged. Recent lines are kept in memory for the automation driver
+// The log: error, warning and info lines to standard error and, once a file is
+// set (SetFile), to that file; the previous run's file is kept with the suffix
+// ".1". Messages the game defines are passed through unchanged. Recent lines are
+// kept in memory for the automation driver
 // and for tests.
 
 #include <cstddef>

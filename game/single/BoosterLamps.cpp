@@ -1,0 +1,40 @@
+#include "single/BoosterLamps.h"
+
+#include "engine/GameObject.h"
+#include "single/SinglePlayerData.h"
+#include "ui/MyLedUI.h"
+
+namespace Vortanas {
+
+const std::array<BoosterLamps::Lamp, 6> BoosterLamps::Lamps{{
+    {"DoubleScoreUI", "Διπλοί", "Sector-DoubleScore", "", &SinglePlayerData::DoubleScore,
+     &BoosterLamps::DoubleScoreUI},
+    {"TripleScoreUI", "Τριπλοί", "", "x3", &SinglePlayerData::TripleScore,
+     &BoosterLamps::TripleScoreUI},
+    {"SecondChangeUI", "2η ευκαιρία", "Sector-SecondChance", "", &SinglePlayerData::SecondChange,
+     &BoosterLamps::SecondChangeUI},
+    {"JackpotUI", "Τζάκποτ", "Sector-Jackpot", "", &SinglePlayerData::Jackpot,
+     &BoosterLamps::JackpotUI},
+    {"RandomVowelUI", "Φωνήεν", "", "Α", &SinglePlayerData::RandomVowel,
+     &BoosterLamps::RandomVowelUI},
+    {"RandomConsonantUI", "Σύμφωνο", "", "Β", &SinglePlayerData::RandomConsonant,
+     &BoosterLamps::RandomConsonantUI},
+}};
+
+const std::array<std::string, 3> BoosterLamps::Icons{"Lamp-Off", "Lamp-Ready", "Lamp-On"};
+
+BoosterLamps& BoosterLamps::Build(engine::GameObject& object, const LampBuilder& build) {
+    auto& lamps = object.AddComponent<BoosterLamps>();
+    for (std::size_t i = 0; i < Lamps.size(); ++i)
+        lamps.*(Lamps[i].Field) = &build(object, Lamps[i], i);
+    return lamps;
+}
+
+void BoosterLamps::UpdateBoostersUI(const SinglePlayerData& data) {
+    for (const Lamp& lamp : Lamps) {
+        if (QV_Vortana::MyLedUI* led = this->*(lamp.Field))
+            led->SetStatus(data.*(lamp.Status));
+    }
+}
+
+}  // namespace Vortanas

@@ -1,0 +1,76 @@
+#include "ui/MessagePanel.h"
+
+#include "engine/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "ui/DialogScript.h"
+#include "ui/Style.h"
+
+namespace Vortanas {
+
+void BuildMessagePanel(engine::GameObject& root) {
+    using namespace ui_style;
+    auto& dialog = root.AddComponent<DialogScript>();
+    const auto& runtime = root.runtime();
+    const float w = static_cast<float>(runtime.ScreenWidth());
+    const float h = static_cast<float>(runtime.ScreenHeight());
+
+    engine::Image& panel = AddImage(root, "Panel", {960, 640}, kPanelBlue, 44);
+    panel.borderWidth = 10;
+    panel.borderColor = kGold;
+    // Off screen to the left, level with where the dialog comes to rest.
+    panel.transform().localPosition = {-w, -h / 4, 0};
+    engine::GameObject& panelObject = panel.gameObject();
+
+    engine::Image& inner = AddImage(panelObject, "Frame", {920, 600}, engine::Color::Clear(), 34);
+    inner.borderWidth = 3;
+    inner.borderColor = kGold.WithAlpha(0.6f);
+    inner.raycastTarget = false;
+
+    engine::Text& message =
+        AddText(panelObject, "MessageUI", "", {860, 330}, kMessageFontSize, engine::Color::White());
+    message.transform().localPosition = {0, 105, 0};
+    message.bestFit = true;
+
+    engine::GameObject& bar = panelObject.CreateChild("ButtonBar");
+    bar.transform.localPosition = {0, -185, 0};
+    const engine::Vector2 buttonSize{280, 136};
+    engine::Button& a = AddButton(bar, "ButtonA", "", buttonSize);
+    engine::Button& b = AddButton(bar, "ButtonB", "", buttonSize);
+    engine::Button& c = AddButton(bar, "ButtonC", "", buttonSize);
+    a.AddListener([&dialog] { dialog.OnButtonA_Clicked(); });
+    b.AddListener([&dialog] { dialog.OnButtonB_Clicked(); });
+    c.AddListener([&dialog] { dialog.OnButtonC_Clicked(); });
+    for (engine::Button* button : {&a, &b, &c})
+        button->gameObject().SetActive(false);
+
+    dialog.Panel = &panelObject;
+    dialog.MessageUI = &message;
+    dialog.ButtonA = &a;
+    dialog.ButtonB = &b;
+    dialog.ButtonC = &c;
+}
+
+DialogScript* ShowMessage(engine::Runtime& runtime, const engine::Template& messagePanelTemplate,
+                          engine::GameObject* canvas, const std::string& message,
+                          MessageResult messageResult, MessageButtons messageButtons) {
+    const engine::Vector3 centre{static_cast<float>(runtime.ScreenWidth() / 2),
+                                 static_cast<float>(runtime.ScreenHeight() / 2), 0};
+    engine::GameObject& made = runtime.Instantiate(messagePanelTemplate, "Dialog", canvas, centre);
+    made.transform.localRotation = 0;
+    auto* dialog = made.GetComponent<DialogScript>();
+    if (dialog != nullptr)
+        dialog->ShowMessage(message, messageResult, messageButtons);
+    return dialog;
+}
+
+DialogScript* ShowMessage(engine::Runtime& runtime, const engine::Template& messagePanelTemplate,
+                          engine::GameObject* canvas, const LanguageManager& languageManager,
+                          MessageKeys messageKeys, MessageResult messageResult,
+                          MessageButtons messageButtons) {
+    return ShowMessage(runtime, messagePanelTemplate, canvas, languageManager.GetText(messageKeys),
+                       messageResult, messageButtons);
+}
+
+}  // namespace Vortanas

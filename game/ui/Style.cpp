@@ -1,0 +1,65 @@
+#include "ui/Style.h"
+
+#include "engine/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace Vortanas::ui_style {
+
+engine::Image& AddImage(engine::GameObject& parent, std::string name, engine::Vector2 size,
+                        engine::Color color, float cornerRadius) {
+    engine::GameObject& object = parent.CreateChild(std::move(name));
+    object.transform.size = size;
+    auto& image = object.AddComponent<engine::Image>();
+    image.color = color;
+    image.cornerRadius = cornerRadius;
+    return image;
+}
+
+engine::Image& AddPanel(engine::GameObject& parent, std::string name, engine::Vector2 size,
+                        engine::Color color, float cornerRadius, float borderWidth,
+                        engine::Color borderColor) {
+    engine::Image& image = AddImage(parent, std::move(name), size, color, cornerRadius);
+    image.borderWidth = borderWidth;
+    image.borderColor = borderColor;
+    return image;
+}
+
+engine::Text& AddText(engine::GameObject& parent, std::string name, std::string text,
+                      engine::Vector2 size, float fontSize, engine::Color color, bool bold) {
+    engine::GameObject& object = parent.CreateChild(std::move(name));
+    object.transform.size = size;
+    auto& label = object.AddComponent<engine::Text>();
+    label.text = std::move(text);
+    label.style.fontSize = fontSize;
+    label.style.color = color;
+    label.style.bold = bold;
+    label.style.align = engine::TextAlign::Center;
+    label.style.valign = engine::TextVAlign::Middle;
+    label.style.wrap = true;
+    return label;
+}
+
+engine::Text& AddLabel(engine::GameObject& parent, std::string name, std::string text,
+                       engine::Vector2 size, float fontSize, engine::Color color) {
+    engine::Text& label =
+        AddText(parent, std::move(name), std::move(text), size, fontSize, color, true);
+    label.style.wrap = false;
+    return label;
+}
+
+engine::Button& AddButton(engine::GameObject& parent, std::string name, std::string caption,
+                          engine::Vector2 size) {
+    engine::Image& face = AddImage(parent, std::move(name), size, kGold, 32);
+    face.borderWidth = 6;
+    face.borderColor = kDarkGold;
+    engine::GameObject& object = face.gameObject();
+    auto& button = object.AddComponent<engine::Button>();
+    button.targetGraphic = &face;
+    AddText(object, "Text", std::move(caption), {size.x - 24, size.y - 16}, kButtonFontSize,
+            kDeepBlue, true);
+    return button;
+}
+
+}  // namespace Vortanas::ui_style
