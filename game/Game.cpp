@@ -8,6 +8,7 @@
 #include "single/BoostersSceneBuilder.h"
 #include "single/SingleFinalWheelSceneBuilder.h"
 #include "single/SinglePlayerSceneBuilder.h"
+#include "ui/PlayerNotices.h"
 #include "wheels/BoardAndWheelPlayground.h"
 
 namespace Vortanas {
@@ -34,8 +35,11 @@ Game::Game(engine::Runtime& runtime)
     RegisterBoosterScenes(runtime_, singlePlayerData_, soundManager_);
     RegisterSingleFinalScenes(runtime_, singlePlayerData_, soundManager_);
     RegisterBoardAndWheelPlayground(runtime_, soundManager_);
+    PlayerNotices::Create(runtime_);
 }
 
-Game::~Game() = default;
+Game::~Game() {
+    runtime_.SetSceneUnavailableHandler(nullptr);
+}
 
 }  // namespace Vortanas

@@ -347,7 +347,9 @@ std::vector<ContentFault> PuzzleContentCheck::CheckDirectory(const fs::path& dir
         known.insert(fileName);
         const auto text = engine::ReadFile(dir / fileName);
         if (!text) {
-            faults.push_back({fileName, "", "category file missing"});
+            faults.push_back({fileName, "",
+                              text.absent() ? "category file missing"
+                                            : "category file can not be read: " + text.error()});
             continue;
         }
         auto fileFaults = CheckFile(fileName, *text);

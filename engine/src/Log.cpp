@@ -46,8 +46,19 @@ void Log::SetFile(const std::filesystem::path& file) {
     auto& s = State();
     if (s.file.is_open())
         s.file.close();
-    if (!file.empty())
-        s.file.open(file, std::ios::out | std::ios::trunc);
+    if (file.empty())
+        return;
+    std::error_code ec;
+    if (file.has_parent_path())
+        std::filesystem::create_directories(file.parent_path(), ec);
+    // The previous run's log is kept one run longer.
+    std::filesystem::path previous = file;
+    previous += kPreviousSuffix;
+    if (std::filesystem::is_regular_file(file, ec))
+        std::filesystem::rename(file, previous, ec);
+    s.file.open(file, std::ios::out | std::ios::trunc);
+    if (!s.file.is_open())
+        Write(LogLevel::Error, "Can not open the log file " + file.string());
 }
 
 void Log::SetConsoleLevel(LogLevel level) {

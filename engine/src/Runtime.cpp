@@ -263,16 +263,20 @@ bool Runtime::HasScene(std::string_view name) const {
     return builders_.find(name) != builders_.end();
 }
 
-namespace {
-void LogUnknownScene(std::string_view name) {
+void Runtime::SceneUnavailable(std::string_view name) {
     Log::Error("Scene '" + std::string(name) +
                "' couldn't be loaded because it has not been added to the build settings");
+    if (sceneUnavailable_)
+        sceneUnavailable_(std::string(name));
 }
-}  // namespace
+
+void Runtime::SetSceneUnavailableHandler(std::function<void(const std::string&)> handler) {
+    sceneUnavailable_ = std::move(handler);
+}
 
 void Runtime::LoadScene(std::string_view name) {
     if (!HasScene(name)) {
-        LogUnknownScene(name);
+        SceneUnavailable(name);
         return;
     }
     requestedLoad_ = std::string(name);
@@ -282,7 +286,7 @@ std::shared_ptr<AsyncOperation> Runtime::LoadSceneAsync(std::string_view name) {
     auto op = std::make_shared<AsyncOperation>();
     op->sceneName = std::string(name);
     if (!HasScene(name)) {
-        LogUnknownScene(name);
+        SceneUnavailable(name);
         return op;
     }
     asyncLoad_ = op;
@@ -291,7 +295,7 @@ std::shared_ptr<AsyncOperation> Runtime::LoadSceneAsync(std::string_view name) {
 
 bool Runtime::LoadSceneNow(std::string_view name) {
     if (!HasScene(name)) {
-        LogUnknownScene(name);
+        SceneUnavailable(name);
         return false;
     }
     BuildScene(std::string(name));
@@ -310,6 +314,7 @@ void Runtime::BuildScene(const std::string& name) {
         current_.reset();
     }
     current_ = std::make_unique<Scene>(*this, name);
+    ++sceneSerial_;
     Log::Info("Scene " + name);
     const SceneBuilder& builder = builders_.find(name)->second;
     Build([&] { builder(*current_); });

@@ -1,44 +1,43 @@
 #include "engine/Utf8.h"
 
+#include <utf8.h>
+
+#include <cstdint>
+
 namespace engine::utf8 {
 
+namespace {
+constexpr char32_t kReplacement = 0xFFFD;
+
+bool IsScalar(char32_t cp) {
+    return cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
+}
+}  // namespace
+
 char32_t Decode(std::string_view text, std::size_t& pos) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(pos);
-    int extra = 0;
-    char32_t cp = 0;
+    if (pos >= text.size()) {
+        ++pos;
+        return kReplacement;
+    }
+    const auto lead = static_cast<unsigned char>(text[pos]);
     if (lead < 0x80) {
         ++pos;
         return lead;
-    } else if ((lead & 0xE0) == 0xC0) {
-        extra = 1;
-        cp = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-        extra = 2;
-        cp = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-        extra = 3;
-        cp = lead & 0x07;
-    } else {
+    }
+    // utfcpp rejects truncated and overlong forms, surrogates and values above U+10FFFF.
+    auto it = text.begin() + static_cast<std::ptrdiff_t>(pos);
+    std::uint32_t cp = 0;
+    if (::utf8::internal::validate_next(it, text.end(), cp) != ::utf8::internal::UTF8_OK) {
         ++pos;
-        return 0xFFFD;
+        return kReplacement;
     }
-    if (pos + extra >= text.size()) {
-        ++pos;
-        return 0xFFFD;
-    }
-    for (int k = 1; k <= extra; ++k) {
-        if ((byte(pos + k) & 0xC0) != 0x80) {
-            ++pos;
-            return 0xFFFD;
-        }
-        cp = (cp << 6) | (byte(pos + k) & 0x3F);
-    }
-    pos += extra + 1;
-    return cp;
+    pos = static_cast<std::size_t>(it - text.begin());
+    return static_cast<char32_t>(cp);
 }
 
 std::string Encode(char32_t cp) {
+    if (!IsScalar(cp))
+        cp = kReplacement;
     std::string out;
     if (cp < 0x80) {
         out += static_cast<char>(cp);
@@ -129,14 +128,7 @@ std::string Join(const std::vector<std::string>& parts, std::string_view separat
 }
 
 bool IsValid(std::string_view text) {
-    for (std::size_t pos = 0; pos < text.size();) {
-        const std::size_t before = pos;
-        const char32_t cp = Decode(text, pos);
-        if (cp == 0xFFFD && !(pos - before == 3 && text.substr(before, 3) == "\xEF\xBF\xBD")) {
-            return false;
-        }
-    }
-    return true;
+    return ::utf8::is_valid(text.begin(), text.end());
 }
 
 std::string_view StripBom(std::string_view text) {

@@ -43,9 +43,27 @@ struct AdsSettings {
 
     /// Name of the optional settings file in the data directory.
     static constexpr char FILE_NAME[] = "AdsSettings.json";
+    /// Where a damaged settings file is moved.
+    static constexpr char DAMAGED_FILE_NAME[] = "AdsSettings.json.damaged";
+    /// Longest simulated delay or ad, in seconds.
+    static constexpr float MAX_SECONDS = 3600;
     /// The defaults overwritten by the keys of FILE_NAME when it exists; a file that
-    /// cannot be read is logged and the defaults stay.
+    /// cannot be read is logged and the defaults stay; a damaged one (not JSON, a
+    /// value of another type, a time outside 0..MAX_SECONDS) is also moved to
+    /// DAMAGED_FILE_NAME.
     static AdsSettings Load(const engine::DataDirectory& directory);
+
+    bool Check(std::string& error) const {
+        for (const float seconds :
+             {InventoryDelaySeconds, InterstitialSeconds, RewardedVideoSeconds}) {
+            if (!(seconds >= 0 && seconds <= MAX_SECONDS)) {
+                error =
+                    "a time is outside 0.." + std::to_string(static_cast<int>(MAX_SECONDS)) + " s";
+                return false;
+            }
+        }
+        return true;
+    }
 
     template <class V>
     void Fields(V& v) {
@@ -64,12 +82,20 @@ struct AdsSettings {
 
 inline AdsSettings AdsSettings::Load(const engine::DataDirectory& directory) {
     AdsSettings settings;
-    const auto text = directory.ReadAllText(FILE_NAME);
-    if (!text)
+    const engine::FileText text = directory.ReadAllText(FILE_NAME);
+    if (text.absent())
         return settings;
-    if (const auto result = engine::json::Read(*text, settings); !result) {
+    if (text.unreadable()) {
         engine::Log::Error(std::string("The ads settings in ") + FILE_NAME + " can not be read (" +
+                           text.error() + "); using the defaults");
+        return settings;
+    }
+    if (const auto result = engine::json::Read(*text, settings); !result) {
+        engine::Log::Error(std::string("The ads settings in ") + FILE_NAME + " are damaged (" +
                            result.error + "); using the defaults");
+        if (directory.Move(FILE_NAME, DAMAGED_FILE_NAME))
+            engine::Log::Warning(std::string("The damaged ") + FILE_NAME + " was moved to " +
+                                 DAMAGED_FILE_NAME);
     }
     return settings;
 }

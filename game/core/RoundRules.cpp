@@ -1,5 +1,6 @@
 #include "core/RoundRules.h"
 
+#include "core/Bounded.h"
 #include "core/SectorAmounts.h"
 
 namespace Vortanas {
@@ -55,7 +56,7 @@ int RoundRules::ScoreTile(RoundPlayer& player, int reward) {
         earned += reward;
     if (player.TripleScore == BoosterStatus::Enabled)
         earned += 2 * reward;
-    player.RoundScore += earned;
+    player.RoundScore = Bounded::AddScore(player.RoundScore, earned);
     return earned;
 }
 
@@ -79,7 +80,7 @@ void RoundRules::Bankrupt(RoundPlayer& player) {
 
 RoundEffect RoundRules::CardEffect(MysteryCardType card, RoundPlayer& player) const {
     const auto money = [&player](int change, RoundStep next) {
-        player.RoundScore += change;
+        player.RoundScore = Bounded::AddScore(player.RoundScore, change);
         return RoundEffect{0, next, change};
     };
     const int bonusReward =
@@ -122,7 +123,7 @@ bool RoundRules::CanBuyVowel(const RoundPlayer& player) const {
 }
 
 void RoundRules::PayVowel(RoundPlayer& player) const {
-    player.RoundScore -= Values.VowelPrice;
+    player.RoundScore = Bounded::AddScore(player.RoundScore, -Values.VowelPrice);
 }
 
 int RoundRules::BankedAmount(int roundScore) const {

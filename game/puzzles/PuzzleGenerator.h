@@ -47,6 +47,12 @@ public:
     /// empty. The category stays in the pool. `savePuzzle` has no effect.
     std::string SelectNewCategory(bool savePuzzle);
 
+    /// The category file `text` read from `path`, or nothing (logged) when it can
+    /// not be used: not JSON, nested too deep, a value of another type or out of
+    /// range, no puzzles.
+    static std::optional<PuzzlesList> ParseCategory(const std::string& path,
+                                                    const std::string& text);
+
     /// The category ids still to be played in this cycle.
     const std::vector<int>& UsedCategories() const { return _usedCategories; }
 
@@ -56,9 +62,6 @@ protected:
 
 private:
     engine::Routine IGetDataInAndroid(std::string filename, bool savePuzzle, Callback callback);
-    /// The parsed file, or nothing (logged) when it can not be used.
-    static std::optional<PuzzlesList> ParseCategory(const std::string& path,
-                                                    const std::string& text);
 
     std::vector<int> _usedCategories;
 };

@@ -1,6 +1,7 @@
 #include "puzzles/PuzzlesList.h"
 
 #include <algorithm>
+#include <limits>
 #include <set>
 
 #include "engine/Json.h"
@@ -32,7 +33,10 @@ std::string PuzzlesList::GetPuzzle(const std::vector<std::string>& exclude) {
         const std::string& puzzle = Puzzles[index];
         if (!Holds(exclude, puzzle))
             return puzzle;
-        if (++counter > kMaxRetries)
+        // Saturates, so that a large value read can not overflow.
+        if (counter < std::numeric_limits<int>::max())
+            ++counter;
+        if (counter > kMaxRetries)
             return puzzle;
     }
 }
@@ -92,9 +96,13 @@ UsedPuzzlesList PuzzlesList::LoadUsedPuzzles(const engine::DataDirectory& data,
                                              const std::string& filename) {
     UsedPuzzlesList used;
     const std::string name = UsedFileName(filename);
-    const auto text = data.ReadAllText(name);
-    if (!text)
+    const engine::FileText text = data.ReadAllText(name);
+    if (text.absent())
         return used;
+    if (text.unreadable()) {
+        engine::Log::Warning(name + " can not be read, counted as empty: " + text.error());
+        return used;
+    }
     if (const auto result = engine::json::Read(*text, used); !result) {
         engine::Log::Warning(name + " can not be read, counted as empty: " + result.error);
         return {};

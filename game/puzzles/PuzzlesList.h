@@ -13,10 +13,12 @@
 // deleted when only four or fewer unplayed entries are left, so the category
 // starts afresh with its next draw. An unreadable used file counts as absent.
 
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "engine/Files.h"
+#include "engine/Json.h"
 #include "puzzles/UsedPuzzlesList.h"
 
 namespace Vortanas {
@@ -47,7 +49,7 @@ public:
         v("Amount", Amount);
         v("IsDynamic", IsDynamic);
         v("Total", Total);
-        v("counter", counter);
+        v("counter", counter, engine::json::Range{0, std::numeric_limits<int>::max()});
     }
 
     /// Draws the next puzzle of the category whose base name is `filename`,

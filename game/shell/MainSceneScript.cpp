@@ -1,5 +1,7 @@
 #include "shell/MainSceneScript.h"
 
+#include "ui/PlayerNotices.h"
+
 #include <string>
 
 #include "ads/AdsManager.h"
@@ -59,7 +61,11 @@ void MainSceneScript::ShowHintOnce() {
 void MainSceneScript::OnPlaySingle_Clicked() {
     gameMode = GameMode::Single;
     PlayClick();
-    if (PlayerSM != nullptr && PlayerSM->HasSavedGame())
+    const auto saved =
+        PlayerSM != nullptr ? PlayerSM->SavedGameState() : SinglePlayerData::SavedGame::None;
+    if (saved == SinglePlayerData::SavedGame::Unreadable)
+        ShowUnreadableSave();
+    else if (saved == SinglePlayerData::SavedGame::Saved)
         ShowMessage(MessageKeys::NewOrContinue, MessageResult::None, MessageButtons::NewContinue);
     else
         NewSingleGame();
@@ -119,15 +125,24 @@ void MainSceneScript::OnProfile_Clicked() {
 void MainSceneScript::NewSingleGame() {
     if (PlayerSM == nullptr || !CanOpen(GameKeys::SINGLE_PLAYER_SCENE))
         return;
+    if (!PlayerSM->DeleteSaveFile()) {
+        // A save that can not be read is not replaced by a new game.
+        ShowUnreadableSave();
+        return;
+    }
     PlayerSM->ResetGame();
-    PlayerSM->DeleteSaveFile();
     LoadWithBar(GameKeys::SINGLE_PLAYER_SCENE);
 }
 
 void MainSceneScript::ContinueSingleGame() {
     if (PlayerSM == nullptr)
         return;
-    if (!PlayerSM->LoadFromFile()) {
+    const auto saved = PlayerSM->SavedGameState();
+    if (saved == SinglePlayerData::SavedGame::Unreadable) {
+        ShowUnreadableSave();
+        return;
+    }
+    if (saved != SinglePlayerData::SavedGame::Saved || !PlayerSM->LoadFromFile()) {
         engine::Log::Warning(std::string("No saved game could be read from ") +
                              GameKeys::PLAYER_SM_SAVE_FILE + "; a new game starts");
         NewSingleGame();
@@ -162,11 +177,18 @@ void MainSceneScript::ShowMessage(MessageKeys messageKeys, MessageResult message
                           messageKeys, messageResult, messageButtons);
 }
 
-bool MainSceneScript::CanOpen(std::string_view scene) const {
+bool MainSceneScript::CanOpen(std::string_view scene) {
     if (runtime().HasScene(scene))
         return true;
-    engine::Log::Error("Scene '" + std::string(scene) + "' is not registered; the main menu stays");
+    runtime().SceneUnavailable(scene);
     return false;
+}
+
+void MainSceneScript::ShowUnreadableSave() {
+    if (MessagePanelTemplate)
+        Vortanas::ShowMessage(runtime(), MessagePanelTemplate, CanvasTransform,
+                              PlayerNotices::SAVE_UNREADABLE, MessageResult::None,
+                              MessageButtons::Close);
 }
 
 void MainSceneScript::LoadWithBar(std::string_view scene) {

@@ -91,9 +91,11 @@ private:
     void OnDialogPanelClosed(const void* sender, const std::any& args);
     void ShowMessage(MessageKeys messageKeys, MessageResult messageResult,
                      MessageButtons messageButtons);
-    /// False, logged, when `scene` is not registered: the menu then stays and
-    /// changes nothing (a loading bar would wait for it for ever).
-    bool CanOpen(std::string_view scene) const;
+    /// False, logged and told to the player, when `scene` is not registered: the
+    /// menu then stays and changes nothing (a loading bar would wait for ever).
+    bool CanOpen(std::string_view scene);
+    /// The notice that the saved game exists but can not be read (it is kept).
+    void ShowUnreadableSave();
     /// Loads `scene` through a loading bar, when it can be opened.
     void LoadWithBar(std::string_view scene);
     void PlayClick();

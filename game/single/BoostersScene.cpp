@@ -96,11 +96,14 @@ void BoostersScene::ShowRewardedBasedVideo() {
 }
 
 void BoostersScene::OnActivateAllBoostersButton_Clicked() {
-    if (IsAllBoostersActivated || PlayerSM == nullptr ||
-        !PlayerSM->CanSpendDiamonds(ALL_BOOSTERS_COST))
+    if (IsAllBoostersActivated || PlayerSM == nullptr || PlayerSM->Diamonds() < ALL_BOOSTERS_COST)
         return;
     IsAllBoostersActivated = true;
     ActivateAllBoosters();
+    // The game is saved before the diamonds are taken: a kill between the two
+    // writes can cost the offer's price, never the boosters paid for.
+    SaveGameState();
+    PlayerSM->CanSpendDiamonds(ALL_BOOSTERS_COST);
     if (ActivateAllBoostersButton != nullptr)
         ActivateAllBoostersButton->interactable = false;
     UpdateDiamondsUI();
@@ -153,9 +156,9 @@ void BoostersScene::ShowMessage(MessageKeys key, MessageResult result, MessageBu
 
 void BoostersScene::ShowLoadingBarUI(const std::string& scene) {
     if (!runtime().HasScene(scene)) {
-        // Logs that the scene is not registered and changes nothing; a loading bar
-        // would wait for it for ever.
-        runtime().LoadScene(scene);
+        // Logged and told to the player; the screen stays (a loading bar would
+        // wait for it for ever).
+        runtime().SceneUnavailable(scene);
         return;
     }
     LoadingBar::Show(runtime(), LoadingBarTemplate, CanvasTransform, scene);
@@ -163,7 +166,7 @@ void BoostersScene::ShowLoadingBarUI(const std::string& scene) {
 
 void BoostersScene::AddSpins(int amount) {
     if (PlayerSM != nullptr)
-        PlayerSM->Spins += amount;
+        PlayerSM->Spins = Bounded::Add(PlayerSM->Spins, amount, Bounded::MAX_SPINS);
 }
 
 void BoostersScene::UpdateBoostersUI() {
@@ -224,8 +227,7 @@ void BoostersScene::OnWheelStoppedOnSector(const void*, const std::any& args) {
             PlayerSM->SecondChange = BoosterStatus::Enabled;
             break;
         case BoosterSectorType::Diamonds:
-            PlayerSM->AddDiamonds(DIAMONDS_PRIZE);
-            break;
+            break;  // given once the spin is saved
         case BoosterSectorType::Spin:
             AddSpins(1);
             break;
@@ -247,6 +249,10 @@ void BoostersScene::OnWheelStoppedOnSector(const void*, const std::any& args) {
         PlayerSM->HasBoosterWheelTurned = true;
         PlayerSM->IsBoosterSceneReady = false;
     }
+    // The spin is saved first, so that a kill can not give the wheel a second turn.
+    SaveGameState();
+    if (*type == BoosterSectorType::Diamonds)
+        PlayerSM->AddDiamonds(DIAMONDS_PRIZE);
     UpdateAllUI();
 }
 
@@ -276,6 +282,7 @@ void BoostersScene::DidCompleteRewardedVideo(MyUtilities::AdsNetworks, bool stat
         SetVideoButtonInteractable(false);
         hasRewardEarned = true;
         AddSpins(VIDEO_REWARD_SPINS);
+        SaveGameState();
         if (MyUtilities::AdsManager* manager = MyUtilities::AdsManager::Instance())
             manager->ResetMinutes();
     } else {

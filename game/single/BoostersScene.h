@@ -81,7 +81,7 @@ public:
     void OnShowVideoButton_Clicked();
     void ShowRewardedBasedVideo();
     /// Once per visit, when ALL_BOOSTERS_COST diamonds can be spent: the six
-    /// boosters. Otherwise nothing, silently.
+    /// boosters, the game saved, then the diamonds taken. Otherwise nothing, silently.
     void OnActivateAllBoostersButton_Clicked();
     /// DoubleScore, SecondChange, Jackpot, TripleScore, RandomConsonant and
     /// RandomVowel become Enabled.
@@ -100,8 +100,8 @@ public:
     /// Writes PlayerSM to "PlayerSM.txt"; false when the write failed.
     bool SaveGameState();
     void ShowMessage(MessageKeys key, MessageResult result, MessageButtons buttons);
-    /// Loads `scene` behind a loading bar. A scene that is not registered is only
-    /// logged (the screen stays usable).
+    /// Loads `scene` behind a loading bar. A scene that is not registered is
+    /// logged and told to the player (the screen stays usable).
     void ShowLoadingBarUI(const std::string& scene);
     void AddSpins(int amount);
     void UpdateBoostersUI();
@@ -111,14 +111,15 @@ public:
 
     // Notification handlers.
     void OnWheelIsReady(const void* sender, const std::any& args);
-    /// The booster results; args is the boxed BoosterSectorType.
+    /// The booster results; args is the boxed BoosterSectorType. The game is saved
+    /// with every result (a diamond prize is given right after).
     void OnWheelStoppedOnSector(const void* sender, const std::any& args);
     /// ExitRound saves the game and loads the main menu; other results do nothing.
     void OnDialogPanelClosed(const void* sender, const std::any& args);
 
     // Rewarded-video events.
     void DidIsReadyRewardedVideo(MyUtilities::AdsNetworks network, bool status);
-    /// A finished video gives VIDEO_REWARD_SPINS spins once per visit; a failed one
+    /// A finished video gives VIDEO_REWARD_SPINS spins once per visit (saved); a failed one
     /// says so (VideoRewardNotReady) while no reward was earned.
     void DidCompleteRewardedVideo(MyUtilities::AdsNetworks network, bool status);
 

@@ -281,7 +281,7 @@ void SingleFinalWheelScene::ExitRound() {
         sm.Spins = sm.Spins > 1 ? sm.Spins - EXIT_SPINS_COST : 0;
         if (sm.Spins != 0) {
             sm.CurrentScene = GameKeys::SINGLE_PLAYER_SCENE;
-            ++sm.Round;
+            sm.Round = Bounded::Add(sm.Round, 1, Bounded::MAX_ROUND);
             SaveGameState();
         } else {
             DeleteSavedGame();
@@ -306,7 +306,7 @@ void SingleFinalWheelScene::OnWheelShowReward(int reward) {
     SinglePlayerData& sm = *PlayerSM;
     const bool present =
         (reward == JACKPOT_CARD_AMOUNT || reward == PRESENT_CARD_AMOUNT) && reward > 0;
-    sm.GameScore += reward;
+    sm.GameScore = Bounded::AddScore(sm.GameScore, reward);
     SingleModeStats stats(runtime().preferences());
     stats.Load();
     if (sm.GameScore > stats.BestScore) {
@@ -317,7 +317,7 @@ void SingleFinalWheelScene::OnWheelShowReward(int reward) {
     ResetJackpot();
     ShowInterstitial();
     UpdateGameScoreUI(sm.GameScore);
-    ++sm.Round;
+    sm.Round = Bounded::Add(sm.Round, 1, Bounded::MAX_ROUND);
     if (present && BoxUI != nullptr)
         BoxUI->ShowPresent();
     sm.Balader = BoosterStatus::Disabled;

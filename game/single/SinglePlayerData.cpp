@@ -1,8 +1,6 @@
 #include "single/SinglePlayerData.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 #include <utility>
 
 #include "core/Character.h"
@@ -118,7 +116,7 @@ void SinglePlayerData::SetRoundPlayer(const RoundPlayer& player) {
 }
 
 int SinglePlayerData::LoadEarnedDiamonds() const {
-    return preferences_->GetInt(keyDiamonds, 0);
+    return std::clamp(preferences_->GetInt(keyDiamonds, 0), 0, Bounded::MAX_SCORE);
 }
 
 void SinglePlayerData::AddFirstDiamonds() {
@@ -127,7 +125,7 @@ void SinglePlayerData::AddFirstDiamonds() {
 }
 
 void SinglePlayerData::AddDiamonds(int amount) {
-    SetDiamonds(LoadEarnedDiamonds() + amount);
+    SetDiamonds(Bounded::Add(LoadEarnedDiamonds(), amount, Bounded::MAX_SCORE));
 }
 
 bool SinglePlayerData::CanSpendDiamonds(int amount) {
@@ -147,26 +145,42 @@ bool SinglePlayerData::SaveToFile() const {
     return SaveFiles(*directory_).Save(GameKeys::PLAYER_SM_SAVE_FILE, *this);
 }
 
-bool SinglePlayerData::HasSavedGame() const {
-    SinglePlayerData probe = *this;
-    return probe.LoadFromFile();
-}
-
-bool SinglePlayerData::LoadFromFile() {
-    switch (SaveFiles(*directory_).Load(GameKeys::PLAYER_SM_SAVE_FILE, *this)) {
-        case SaveFiles::LoadStatus::Loaded:
+bool SinglePlayerData::Check(std::string& error) const {
+    for (const char* scene : {"", GameKeys::SINGLE_PLAYER_SCENE, GameKeys::BOOSTERS_SCENE,
+                              GameKeys::SINGLE_FINAL_WHEEL_SCENE}) {
+        if (CurrentScene == scene)
             return true;
-        case SaveFiles::LoadStatus::Damaged:
-            PutDamagedFileAside();
-            return false;
-        case SaveFiles::LoadStatus::Missing:
-            break;
     }
+    error = "'CurrentScene' is not a scene of the game";
     return false;
 }
 
-void SinglePlayerData::DeleteSaveFile() const {
-    SaveFiles(*directory_).Delete(GameKeys::PLAYER_SM_SAVE_FILE);
+SinglePlayerData::SavedGame SinglePlayerData::SavedGameState() const {
+    SinglePlayerData probe = *this;
+    return probe.Load();
+}
+
+bool SinglePlayerData::LoadFromFile() {
+    return Load() == SavedGame::Saved;
+}
+
+SinglePlayerData::SavedGame SinglePlayerData::Load() {
+    switch (SaveFiles(*directory_).Load(GameKeys::PLAYER_SM_SAVE_FILE, *this)) {
+        case SaveFiles::LoadStatus::Loaded:
+            return SavedGame::Saved;
+        case SaveFiles::LoadStatus::Damaged:
+            PutDamagedFileAside();
+            return SavedGame::None;
+        case SaveFiles::LoadStatus::Unreadable:
+            return SavedGame::Unreadable;
+        case SaveFiles::LoadStatus::Missing:
+            break;
+    }
+    return SavedGame::None;
+}
+
+bool SinglePlayerData::DeleteSaveFile() const {
+    return SaveFiles(*directory_).Delete(GameKeys::PLAYER_SM_SAVE_FILE);
 }
 
 std::string SinglePlayerData::ToJson() const {
@@ -174,16 +188,13 @@ std::string SinglePlayerData::ToJson() const {
 }
 
 void SinglePlayerData::PutDamagedFileAside() const {
-    std::error_code error;
-    std::filesystem::rename(directory_->PathOf(GameKeys::PLAYER_SM_SAVE_FILE),
-                            directory_->PathOf(DAMAGED_SAVE_FILE), error);
-    if (!error) {
+    if (SaveFiles(*directory_).MoveAside(GameKeys::PLAYER_SM_SAVE_FILE, DAMAGED_SAVE_FILE)) {
         engine::Log::Warning(std::string("The damaged ") + GameKeys::PLAYER_SM_SAVE_FILE +
                              " was moved to " + DAMAGED_SAVE_FILE);
         return;
     }
     engine::Log::Warning(std::string("The damaged ") + GameKeys::PLAYER_SM_SAVE_FILE +
-                         " could not be moved aside (" + error.message() + "); it is deleted");
+                         " could not be moved aside; it is deleted");
     DeleteSaveFile();
 }
 

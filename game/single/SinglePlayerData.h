@@ -3,8 +3,9 @@
 // boosters, final round). One asset lives for the whole run, owned by the game and
 // handed to the screens by reference. Its fields, in declaration order, are the
 // members of the save file "PlayerSM.txt": enumerations and booster statuses as
-// integers, the three letter lists as arrays. A value read from the file that lies
-// outside an enumeration is kept as read and matches no case.
+// integers, the three letter lists as arrays. A file whose values lie outside
+// their ranges (Round >= 1, Spins >= 0, scores 0..Bounded::MAX_SCORE, enumerations
+// within their values, CurrentScene one of the single-player scenes) is damaged.
 //
 // The diamonds live apart from the game in the preferences store, so that they
 // outlive every game. Main thread only.
@@ -13,8 +14,10 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Bounded.h"
 #include "core/GameEnums.h"
 #include "core/RoundPlayer.h"
+#include "engine/Json.h"
 
 namespace engine {
 class DataDirectory;
@@ -68,30 +71,35 @@ public:
 
     template <class V>
     void Fields(V& v) {
+        using engine::json::Range;
+        constexpr Range status{0, static_cast<int>(BoosterStatus::Enabled)};
         v("TEST_INDEX", TEST_INDEX);
         v("CurrentScene", CurrentScene);
-        v("GameState", GameState);
-        v("WheelType", WheelType);
+        v("GameState", GameState, Range{0, static_cast<int>(GameState::GameOver)});
+        v("WheelType", WheelType, Range{0, static_cast<int>(WheelType::Booster)});
         v("ContinueGame", ContinueGame);
         v("IsBoosterSceneReady", IsBoosterSceneReady);
         v("HasBoosterWheelTurned", HasBoosterWheelTurned);
-        v("Round", Round);
-        v("RoundScore", RoundScore);
-        v("GameScore", GameScore);
-        v("Spins", Spins);
-        v("DoubleScore", DoubleScore);
-        v("SecondChange", SecondChange);
-        v("TripleScore", TripleScore);
-        v("RandomConsonant", RandomConsonant);
-        v("RandomVowel", RandomVowel);
-        v("Jackpot", Jackpot);
-        v("Balader", Balader);
+        v("Round", Round, Range{1, Bounded::MAX_ROUND});
+        v("RoundScore", RoundScore, Range{0, Bounded::MAX_SCORE});
+        v("GameScore", GameScore, Range{0, Bounded::MAX_SCORE});
+        v("Spins", Spins, Range{0, Bounded::MAX_SPINS});
+        v("DoubleScore", DoubleScore, status);
+        v("SecondChange", SecondChange, status);
+        v("TripleScore", TripleScore, status);
+        v("RandomConsonant", RandomConsonant, status);
+        v("RandomVowel", RandomVowel, status);
+        v("Jackpot", Jackpot, status);
+        v("Balader", Balader, status);
         v("Category", Category);
         v("Puzzle", Puzzle);
         v("UsedCharacters", UsedCharacters);
         v("VowelsOfPuzzle", VowelsOfPuzzle);
         v("ConsonantsOfPuzzle", ConsonantsOfPuzzle);
     }
+
+    /// After a read: CurrentScene is one a game can resume in.
+    bool Check(std::string& error) const;
 
     // --- the game ---
     /// A new game: round 1, no score, five spins, no booster, no scene, no puzzle.
@@ -143,21 +151,29 @@ public:
     /// Writes the asset as compact JSON, replacing the file atomically. False when
     /// the write failed (the previous file stays).
     bool SaveToFile() const;
-    /// True when a saved game can be continued: the file exists and parses. A file
-    /// that does not parse is logged and moved to DAMAGED_SAVE_FILE (replacing an
-    /// older one; deleted when it cannot be moved), so it counts as no saved game.
-    bool HasSavedGame() const;
+    enum class SavedGame {
+        None,        ///< no file (or a damaged one, now moved aside)
+        Saved,       ///< a game that can be continued
+        Unreadable,  ///< the file exists but can not be read: keep it, tell the player
+    };
+    /// Whether a saved game can be continued. A file that does not parse is logged
+    /// and moved to DAMAGED_SAVE_FILE (replacing an older one; deleted when it
+    /// cannot be moved), so it counts as no saved game.
+    SavedGame SavedGameState() const;
+    bool HasSavedGame() const { return SavedGameState() == SavedGame::Saved; }
     /// Overwrites the fields the file holds (the others keep their values). False
-    /// when there is no file or it does not parse; a damaged file is handled as in
-    /// HasSavedGame and the asset is left unchanged.
+    /// when there is no file, it can not be read or it does not parse; a damaged
+    /// file is handled as in SavedGameState and the asset is left unchanged.
     bool LoadFromFile();
-    /// Removes the file; a missing file is not an error.
-    void DeleteSaveFile() const;
+    /// Removes the file; a missing file is not an error. A file that exists but can
+    /// not be read is kept (false).
+    bool DeleteSaveFile() const;
     /// The asset in its save-file form.
     std::string ToJson() const;
 
 private:
     void SetDiamonds(int balance);
+    SavedGame Load();
     /// Moves a damaged save file aside (or deletes it).
     void PutDamagedFileAside() const;
 

@@ -558,7 +558,8 @@ void SinglePlayerScene::BankPuzzle() {
         return;
     puzzleBanked_ = true;
     SinglePlayerData& sm = *PlayerSM;
-    sm.GameScore += Apply(sm, [this](RoundPlayer& player) { return Rules.Bank(player); });
+    sm.GameScore = Bounded::AddScore(
+        sm.GameScore, Apply(sm, [this](RoundPlayer& player) { return Rules.Bank(player); }));
     sm.RandomConsonant = BoosterStatus::Disabled;
     sm.RandomVowel = BoosterStatus::Disabled;
     sm.IsBoosterSceneReady = true;
@@ -567,7 +568,7 @@ void SinglePlayerScene::BankPuzzle() {
     sm.GameState = GameState::NewPuzzle;
     SingleModeStats::Record(runtime().preferences(), sm.GameScore);
     Displays.UpdateAllUI();
-    ++sm.Round;
+    sm.Round = Bounded::Add(sm.Round, 1, Bounded::MAX_ROUND);
     sm.WheelType = WheelType::Booster;
     // Saved as resuming on the boosters screen, which is where the game goes on.
     sm.CurrentScene = GameKeys::BOOSTERS_SCENE;

@@ -12,6 +12,21 @@ std::string SaveFiles::SlotFileName(int slot, std::string_view baseName) {
     return std::to_string(slot) + std::string(baseName);
 }
 
+bool SaveFiles::MayReplace(std::string_view fileName) const {
+    const engine::FileText text = directory_.ReadAllText(fileName);
+    if (!text.unreadable())
+        return true;
+    engine::Log::Error("The save file " + std::string(fileName) + " can not be read (" +
+                       text.error() + "); it is kept and not replaced");
+    engine::NoteWriteFailure();
+    return false;
+}
+
+void SaveFiles::ReportUnreadable(std::string_view fileName, const std::string& error) {
+    engine::Log::Error("The save file " + std::string(fileName) + " exists but can not be read (" +
+                       error + ")");
+}
+
 void SaveFiles::ReportDamaged(std::string_view fileName, const std::string& error) {
     engine::Log::Error("The save file " + std::string(fileName) + " can not be read (" + error +
                        "); it is treated as absent");

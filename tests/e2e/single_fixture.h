@@ -222,7 +222,7 @@ protected:
         return clicked;
     }
 
-    std::optional<std::string> SaveFile() {
+    engine::FileText SaveFile() {
         return runtime().dataDirectory().ReadAllText(Vortanas::GameKeys::PLAYER_SM_SAVE_FILE);
     }
 

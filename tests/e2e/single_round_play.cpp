@@ -13,6 +13,7 @@
 #include "engine/Files.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/testing/WriteFault.h"
 #include "single/SingleModeStats.h"
 #include "ui/LanguageManager.h"
 
@@ -203,9 +204,9 @@ TEST_F(SinglePlay, ASaveThatFailsHalfWayKeepsTheLastGoodSave) {
     Start();
     ASSERT_TRUE(h().Tap("ExitButton"));
     WaitDialog();
-    engine::SetWriteFaultForTesting(20);  // the disk fills up after 20 bytes
+    engine::testing::SetWriteFault(20);  // the disk fills up after 20 bytes
     const bool answered = Answer("ButtonA");
-    engine::SetWriteFaultForTesting(-1);
+    engine::testing::SetWriteFault(-1);
     ASSERT_TRUE(answered);
     EXPECT_EQ(SceneName(), GameKeys::MAIN_SCENE);
     EXPECT_EQ(SaveFile().value_or(""), before);

@@ -7,6 +7,7 @@ list(APPEND VORTANA_TEST_SOURCES
   engine/core_routines_test.cpp
   engine/core_runtime_config_test.cpp
   engine/core_utf8_test.cpp
+  engine/robust_files_test.cpp
   engine/review_lifetime_test.cpp
   engine/review_touch_test.cpp
 )

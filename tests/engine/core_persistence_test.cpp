@@ -7,6 +7,7 @@
 #include "engine/Json.h"
 #include "engine/Preferences.h"
 #include "engine/Runtime.h"
+#include "engine/testing/WriteFault.h"
 #include "support/Harness.h"
 
 namespace {
@@ -98,14 +99,14 @@ TEST(JsonRecord, RejectsBadTextAndLeavesTheRecordAlone) {
 struct FilesTest : ::testing::Test {
     Harness h;
     const engine::DataDirectory& dir() { return h.runtime().dataDirectory(); }
-    void TearDown() override { engine::SetWriteFaultForTesting(-1); }
+    void TearDown() override { engine::testing::SetWriteFault(-1); }
 };
 
 TEST_F(FilesTest, AWriteThatFailsHalfWayLeavesTheOldFileIntact) {
     ASSERT_TRUE(dir().WriteAllText("PlayerSM.txt", "{\"Round\":1}"));
-    engine::SetWriteFaultForTesting(5);
+    engine::testing::SetWriteFault(5);
     EXPECT_FALSE(dir().WriteAllText("PlayerSM.txt", "{\"Round\":2,\"Puzzle\":\"ΑΒΓ\"}"));
-    engine::SetWriteFaultForTesting(-1);
+    engine::testing::SetWriteFault(-1);
     EXPECT_EQ(dir().ReadAllText("PlayerSM.txt"), "{\"Round\":1}");
     EXPECT_EQ(dir().List(), std::vector<std::string>{"PlayerSM.txt"});  // no temporary left behind
 }
@@ -149,10 +150,12 @@ TEST_F(FilesTest, AnInvalidUtf8ValueDoesNotStopTheStoreFromSaving) {
     EXPECT_EQ(h.runtime().preferences().GetInt("Kept"), 7);
 }
 
-TEST_F(FilesTest, ACorruptPreferencesFileIsTreatedAsEmpty) {
+TEST_F(FilesTest, ACorruptPreferencesFileKeepsWhatCanBeReadAndIsMovedAside) {
     ASSERT_TRUE(dir().WriteAllText("prefs.json", "{\"a\":1"));
     h.Restart();
-    EXPECT_FALSE(h.runtime().preferences().HasKey("a"));
+    EXPECT_EQ(h.runtime().preferences().GetInt("a"), 1);
+    EXPECT_EQ(dir().ReadAllText("prefs.json.damaged"), "{\"a\":1");
+    EXPECT_FALSE(dir().Exists("prefs.json"));
 }
 
 }  // namespace

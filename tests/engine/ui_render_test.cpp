@@ -2,6 +2,7 @@
 // from code, panels, clipping, text measurement, a missing font, and the PNG.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -33,7 +34,7 @@ class UiRenderTest : public ::testing::Test {
 protected:
     UiRenderTest() {
         root = std::filesystem::temp_directory_path() /
-               ("vortana-ui-render-" +
+               ("vortana-ui-render-" + std::to_string(::getpid()) + "-" +
                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root / "assets/sprites/Shapes");

@@ -385,7 +385,11 @@ TEST_F(BoostersSceneTest, ExitAsksThenSavesAndGoesToTheMainMenu) {
     StopOn(harness, wheel(), T::Vowel);
     const auto& dir = harness.runtime().dataDirectory();
 
-    // "Όχι" keeps the player here and writes nothing.
+    // The spin was saved as it stopped; "Όχι" keeps the player here and writes nothing.
+    const auto spun = dir.ReadAllText(GameKeys::PLAYER_SM_SAVE_FILE);
+    ASSERT_TRUE(spun.has_value());
+    EXPECT_EQ(*spun, data.ToJson());
+    ASSERT_TRUE(dir.Delete(GameKeys::PLAYER_SM_SAVE_FILE));
     EXPECT_TRUE(harness.Tap("ExitButton"));
     harness.RunFor(0.5);
     EXPECT_EQ(DialogText(),

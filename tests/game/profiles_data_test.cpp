@@ -8,6 +8,7 @@
 
 #include "core/GameKeys.h"
 #include "engine/Files.h"
+#include "engine/testing/WriteFault.h"
 #include "profiles/Avatar.h"
 #include "profiles/FamilyPlayerData.h"
 #include "profiles/GameProfiles.h"
@@ -167,9 +168,9 @@ TEST(GameProfiles, AFailedWriteKeepsTheOldFile) {
     ASSERT_TRUE(profiles.Save(directory));
     const std::string old = GameProfiles::LoadText(directory);
     profiles.MainProfile = {"Β", 8};
-    engine::SetWriteFaultForTesting(10);
+    engine::testing::SetWriteFault(10);
     EXPECT_FALSE(profiles.Save(directory));
-    engine::SetWriteFaultForTesting(-1);
+    engine::testing::SetWriteFault(-1);
     EXPECT_EQ(GameProfiles::LoadText(directory), old);
 }
 

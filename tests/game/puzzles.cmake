@@ -6,12 +6,14 @@ list(APPEND VORTANA_TEST_SOURCES
   game/puzzles_headless_test.cpp
   game/puzzles_list_test.cpp
   game/puzzles_widgets_test.cpp
+  game/robust_damaged_files_test.cpp
 )
 
 # The content tools' tests, beside the tools' library (it brings the dictionary).
 add_executable(vortana_content_tests
   game/puzzles_content_check_test.cpp
   game/puzzles_content_spelling_test.cpp
+  game/robust_content_check_test.cpp
 )
 target_include_directories(vortana_content_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(vortana_content_tests PRIVATE vortana_content vortana_options

@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Utf8.h"
+#include "engine/testing/WriteFault.h"
 #include "game/puzzles_fixture.h"
 #include "puzzles/PuzzlesList.h"
 #include "puzzles/UsedPuzzlesList.h"
@@ -189,10 +190,10 @@ TEST_F(PuzzlesListTest, FailedWriteLeavesTheOldUsedFileWhole) {
     PuzzlesList first = Category(1030, 20);
     const std::string puzzle = first.GetPuzzle(data, kFile);
     const auto before = data.ReadAllText(PuzzlesList::UsedFileName(kFile));
-    engine::SetWriteFaultForTesting(3);
+    engine::testing::SetWriteFault(3);
     PuzzlesList second = Category(1030, 20);
     second.GetPuzzle(data, kFile);
-    engine::SetWriteFaultForTesting(-1);
+    engine::testing::SetWriteFault(-1);
     EXPECT_EQ(data.ReadAllText(PuzzlesList::UsedFileName(kFile)), before);
     EXPECT_EQ(Used(), std::vector<std::string>{puzzle});
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "shell/MainSceneScript.h"
 #include "shell_menu_fixture.h"
+#include "ui/PlayerNotices.h"
 
 namespace {
 
@@ -152,22 +153,19 @@ TEST_F(MainMenuTest, ASaveDamagedBeforeContinueStartsANewGame) {
     EXPECT_FALSE(visits[0].continueGame);
 }
 
-TEST_F(MainMenuTest, ContinueIntoAMissingSceneKeepsTheMenuAndTheSave) {
+TEST_F(MainMenuTest, ASaveNamingNoSceneOfTheGameIsDamagedAndANewGameStarts) {
     AnswerConsent();
     WriteSave(2, "NoSuchScene");
+    const auto bytes = runtime().dataDirectory().ReadAllText(SaveFile);
     Open(GameKeys::MAIN_SCENE);
-    PlaySingle();
     const auto since = engine::Log::NextSerial();
-    ASSERT_TRUE(harness.Tap("ButtonC"));
-    harness.RunFor(1.5);
-    EXPECT_EQ(Current(), GameKeys::MAIN_SCENE);
-    EXPECT_TRUE(engine::Log::Contains("NoSuchScene", since));
-    EXPECT_FALSE(HasObject("LoadingBar"));
-    EXPECT_TRUE(runtime().dataDirectory().Exists(SaveFile));
-    // The menu still answers.
-    ASSERT_TRUE(harness.Tap("OptionsButton"));
-    harness.Step();
-    EXPECT_EQ(Current(), GameKeys::SETTINGS_SCENE);
+    ASSERT_TRUE(harness.Tap("PlaySingleButton"));
+    ASSERT_TRUE(ReachScene(GameKeys::SINGLE_PLAYER_SCENE));
+    EXPECT_TRUE(engine::Log::Contains("CurrentScene", since));
+    ASSERT_EQ(visits.size(), 1u);
+    EXPECT_EQ(visits[0].round, 1);
+    EXPECT_EQ(runtime().dataDirectory().ReadAllText(Vortanas::SinglePlayerData::DAMAGED_SAVE_FILE),
+              bytes);
 }
 
 TEST_F(MainMenuTest, OptionsOpensTheSettingsAndQuitEndsTheGame) {

@@ -13,6 +13,7 @@
 #include "core/GameKeys.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/testing/WriteFault.h"
 #include "ui/SaveFiles.h"
 
 namespace {
@@ -161,9 +162,9 @@ TEST_F(SaveFilesTest, FailedWriteKeepsTheOldFile) {
     const std::string before = Bytes("PlayerSM.txt");
     Saved changed;
     changed.Round = 5;
-    engine::SetWriteFaultForTesting(4);
+    engine::testing::SetWriteFault(4);
     const bool saved = files.Save("PlayerSM.txt", changed);
-    engine::SetWriteFaultForTesting(-1);
+    engine::testing::SetWriteFault(-1);
     EXPECT_FALSE(saved);
     EXPECT_EQ(Bytes("PlayerSM.txt"), before);
 }

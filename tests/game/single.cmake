@@ -13,4 +13,5 @@ list(APPEND VORTANA_TEST_SOURCES
   game/boosters_render_test.cpp
   game/boosters_scene_test.cpp
   game/boosters_wheel_test.cpp
+  game/robust_boosters_test.cpp
 )

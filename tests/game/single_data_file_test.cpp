@@ -9,6 +9,7 @@
 #include "core/GameKeys.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/testing/WriteFault.h"
 #include "single/SinglePlayerData.h"
 #include "support/Harness.h"
 
@@ -93,20 +94,47 @@ TEST_F(SingleDataFileTest, ByteOrderMarkIsAccepted) {
     EXPECT_EQ(data.Category, "ΖΩΑ");
 }
 
-TEST_F(SingleDataFileTest, IntegersOutsideTheEnumerationsMatchNoCaseAndSurviveASave) {
-    WriteSave(R"({"GameState":99,"WheelType":-4,"DoubleScore":7,"Balader":2147483647,)"
+TEST_F(SingleDataFileTest, ValuesOutsideTheirRangesAreDamagedNotWrapped) {
+    const std::string damaged[] = {
+        R"({"GameState":99})",
+        R"({"GameState":-1})",
+        R"({"WheelType":-4})",
+        R"({"DoubleScore":7})",
+        R"({"Balader":2147483647})",
+        R"({"Spins":99999999999})",
+        R"({"Spins":-1})",
+        R"({"Round":0})",
+        R"({"Round":-2147483648})",
+        R"({"RoundScore":-5})",
+        R"({"GameScore":2147483647})",
+        R"({"GameScore":1000000000})",
+        R"({"CurrentScene":"NoSuchScene"})",
+    };
+    for (const std::string& bytes : damaged) {
+        SCOPED_TRACE(bytes);
+        WriteSave(bytes);
+        SinglePlayerData data = MakeData();
+        data.Round = 3;
+        const std::string before = data.ToJson();
+        EXPECT_FALSE(data.HasSavedGame());
+        EXPECT_EQ(engine::ReadFile(PathOf(SinglePlayerData::DAMAGED_SAVE_FILE)), bytes);
+        EXPECT_FALSE(data.LoadFromFile());
+        EXPECT_EQ(data.ToJson(), before);
+    }
+}
+
+TEST_F(SingleDataFileTest, ValuesAtTheEdgesOfTheirRangesAreRead) {
+    WriteSave(R"({"CurrentScene":"SingleFinalWheelScene","GameState":15,"WheelType":2,)"
+              R"("Round":999999,"RoundScore":0,"GameScore":999999999,"Spins":0,"Balader":2,)"
               R"("ContinueGame":3})");
     SinglePlayerData data = MakeData();
     ASSERT_TRUE(data.LoadFromFile());
-    EXPECT_EQ(static_cast<int>(data.GameState), 99);
-    EXPECT_STREQ(Describe(data.GameState), "");
-    EXPECT_EQ(static_cast<int>(data.WheelType), -4);
-    EXPECT_EQ(static_cast<int>(data.DoubleScore), 7);
-    EXPECT_EQ(static_cast<int>(data.Balader), 2147483647);
+    EXPECT_EQ(data.GameState, Vortanas::GameState::GameOver);
+    EXPECT_STREQ(Describe(data.GameState), "over");
+    EXPECT_EQ(data.Round, 999999);
+    EXPECT_EQ(data.GameScore, 999999999);
+    EXPECT_EQ(data.Balader, Vortanas::BoosterStatus::Enabled);
     EXPECT_TRUE(data.ContinueGame);
-    ASSERT_TRUE(data.SaveToFile());
-    const std::string bytes = engine::ReadFile(PathOf(GameKeys::PLAYER_SM_SAVE_FILE)).value_or("");
-    EXPECT_NE(bytes.find("\"GameState\":99,\"WheelType\":-4,"), std::string::npos) << bytes;
 }
 
 TEST_F(SingleDataFileTest, IntegersBeyondTheIntegerRangeDoNotCrash) {
@@ -127,9 +155,9 @@ TEST_F(SingleDataFileTest, FailedWriteKeepsTheLastGoodSave) {
     const auto good = engine::ReadFile(PathOf(GameKeys::PLAYER_SM_SAVE_FILE));
 
     data.Round = 3;
-    engine::SetWriteFaultForTesting(40);
+    engine::testing::SetWriteFault(40);
     const bool saved = data.SaveToFile();
-    engine::SetWriteFaultForTesting(-1);
+    engine::testing::SetWriteFault(-1);
     EXPECT_FALSE(saved);
     EXPECT_EQ(engine::ReadFile(PathOf(GameKeys::PLAYER_SM_SAVE_FILE)), good);
     SinglePlayerData read = MakeData();

@@ -10,11 +10,20 @@
 // Write() gives compact JSON in that order (enumerations as integers, lists as
 // arrays, nested records inline, UTF-8 unescaped). Read() overwrites an existing
 // record: only keys present are assigned, unknown keys are ignored, and a
-// malformed text or a value of the wrong type is reported as an error with the
-// record left exactly as it was.
+// malformed text, a value of the wrong type or out of range is reported as an
+// error with the record left exactly as it was.
+//
+// Integers must fit their field's type; a field may also declare the range it
+// accepts, `v("Round", Round, json::Range{1, 1000000})` (enumerations: the range
+// of their integer values). A record with `bool Check(std::string& error) const`
+// is checked after its fields were read. Text nested deeper than kMaxDepth
+// levels is rejected before any deep value is built.
 
 #include <array>
+#include <cmath>
 #include <concepts>
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -25,6 +34,15 @@
 namespace engine::json {
 
 using Value = nlohmann::ordered_json;
+
+/// Deepest nesting of arrays and objects any reader accepts.
+constexpr int kMaxDepth = 64;
+
+/// The integer values a field accepts, both ends included.
+struct Range {
+    long long min = std::numeric_limits<long long>::min();
+    long long max = std::numeric_limits<long long>::max();
+};
 
 /// Outcome of a read: empty when it worked, else what was wrong.
 struct ReadResult {
@@ -37,6 +55,8 @@ namespace detail {
 struct FieldProbe {
     template <class T>
     void operator()(const char*, T&) {}
+    template <class T>
+    void operator()(const char*, T&, Range) {}
 };
 }  // namespace detail
 
@@ -56,12 +76,21 @@ Value ToValue(const T& v);
 template <class T>
 bool FromValue(const Value& j, T& out, std::string& error, const std::string& where);
 
+template <class T>
+concept Checked = requires(const T& t, std::string& error) {
+    { t.Check(error) } -> std::same_as<bool>;
+};
+
 namespace detail {
 struct Writer {
     Value* object;
     template <class T>
     void operator()(const char* name, const T& field) {
         (*object)[name] = ToValue(field);
+    }
+    template <class T>
+    void operator()(const char* name, const T& field, Range) {
+        (*this)(name, field);
     }
 };
 struct Reader {
@@ -75,9 +104,53 @@ struct Reader {
         const auto it = object->find(name);
         if (it == object->end())
             return;
-        FromValue(*it, field, *error, where.empty() ? std::string(name) : where + "." + name);
+        FromValue(*it, field, *error, Where(name));
+    }
+    template <class T>
+    void operator()(const char* name, T& field, Range range) {
+        static_assert(std::is_integral_v<T> || std::is_enum_v<T>, "a range is for integers");
+        if (!error->empty())
+            return;
+        const auto it = object->find(name);
+        if (it == object->end())
+            return;
+        T value = field;
+        if (!FromValue(*it, value, *error, Where(name)))
+            return;
+        const auto number = static_cast<long long>(value);
+        if (number < range.min || number > range.max) {
+            *error = "'" + Where(name) + "' is out of range (" + std::to_string(number) + ")";
+            return;
+        }
+        field = value;
+    }
+    std::string Where(const char* name) const {
+        return where.empty() ? std::string(name) : where + "." + name;
     }
 };
+
+/// The integer in `j` when it fits T.
+template <class T>
+bool IntegerFits(const Value& j, T& out) {
+    if (j.is_number_unsigned()) {
+        const auto v = j.get<std::uint64_t>();
+        if (v > static_cast<std::uint64_t>(std::numeric_limits<T>::max()))
+            return false;
+        out = static_cast<T>(v);
+        return true;
+    }
+    const auto v = j.get<std::int64_t>();
+    if constexpr (std::is_signed_v<T>) {
+        if (v < static_cast<std::int64_t>(std::numeric_limits<T>::min()) ||
+            v > static_cast<std::int64_t>(std::numeric_limits<T>::max()))
+            return false;
+    } else {
+        if (v < 0 || static_cast<std::uint64_t>(v) > std::numeric_limits<T>::max())
+            return false;
+    }
+    out = static_cast<T>(v);
+    return true;
+}
 }  // namespace detail
 
 template <class T>
@@ -120,17 +193,22 @@ bool FromValue(const Value& j, T& out, std::string& error, const std::string& wh
             return fail("a boolean");
         }
     } else if constexpr (std::is_enum_v<T>) {
-        if (!j.is_number_integer())
+        std::underlying_type_t<T> raw{};
+        if (!j.is_number_integer() || !detail::IntegerFits(j, raw))
             return fail("an integer");
-        out = static_cast<T>(j.get<std::underlying_type_t<T>>());
+        out = static_cast<T>(raw);
     } else if constexpr (std::is_integral_v<T>) {
         if (!j.is_number_integer())
             return fail("an integer");
-        out = j.get<T>();
+        if (!detail::IntegerFits(j, out))
+            return fail("an integer in range");
     } else if constexpr (std::is_floating_point_v<T>) {
         if (!j.is_number())
             return fail("a number");
-        out = j.get<T>();
+        const double v = j.get<double>();
+        if (!std::isfinite(v) || std::fabs(v) > static_cast<double>(std::numeric_limits<T>::max()))
+            return fail("a number in range");
+        out = static_cast<T>(v);
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (!j.is_string())
             return fail("a string");
@@ -152,7 +230,16 @@ bool FromValue(const Value& j, T& out, std::string& error, const std::string& wh
             return fail("an object");
         detail::Reader reader{&j, &error, where};
         out.Fields(reader);
-        return error.empty();
+        if (!error.empty())
+            return false;
+        if constexpr (Checked<T>) {
+            std::string why;
+            if (!out.Check(why)) {
+                error = (where.empty() ? std::string() : "'" + where + "': ") + why;
+                return false;
+            }
+        }
+        return true;
     } else {
         static_assert(sizeof(T) == 0, "type not supported by engine::json");
     }
@@ -165,7 +252,8 @@ std::string Write(const T& record) {
     return ToValue(record).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-/// Parses `text` (a leading byte-order mark is allowed); never throws.
+/// Parses `text` (a leading byte-order mark is allowed); never throws. Text that
+/// is not JSON, or nests deeper than kMaxDepth, gives nothing (and `error`).
 std::optional<Value> Parse(std::string_view text, std::string* error = nullptr);
 
 /// Overwrites the fields of `record` that `text` holds. On error `record` is unchanged.

@@ -1,7 +1,8 @@
 #pragma once
 // The log: error, warning and info lines to standard error and, once a file is
-// set (SetFile), to that file. Messages the game defines are passed
-// through unchanged. Recent lines are kept in memory for the automation driver
+// set (SetFile), to that file; the previous run's file is kept with the suffix
+// ".1". Messages the game defines are passed through unchanged. Recent lines are
+// kept in memory for the automation driver
 // and for tests.
 
 #include <cstddef>
@@ -27,7 +28,11 @@ public:
     static void Info(std::string_view message) { Write(LogLevel::Info, message); }
     static void Write(LogLevel level, std::string_view message);
 
-    /// Also append lines to `file` (truncated when opened). Empty path: stop.
+    /// Suffix of the previous run's log file.
+    static constexpr char kPreviousSuffix[] = ".1";
+    /// Also append lines to `file`, creating its directory; an existing `file` is
+    /// first renamed to `file` + kPreviousSuffix (replacing the older one). Empty
+    /// path: stop.
     static void SetFile(const std::filesystem::path& file);
     /// Lines below `level` are not printed to standard error (they are still kept).
     static void SetConsoleLevel(LogLevel level);

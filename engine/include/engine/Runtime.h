@@ -78,6 +78,12 @@ public:
     /// Builds the named scene at once (start-up, tests). False when unknown.
     bool LoadSceneNow(std::string_view name);
     Scene* currentScene() const { return current_.get(); }
+    /// Counts the scenes built in this run (a new screen, even of the same name).
+    std::size_t sceneSerial() const { return sceneSerial_; }
+    /// A change to a scene that is not registered: logged, and passed to the
+    /// handler (the game tells the player). The current scene stays.
+    void SceneUnavailable(std::string_view name);
+    void SetSceneUnavailableHandler(std::function<void(const std::string&)> handler);
     /// The scene of objects kept across loads.
     Scene& persistentScene() { return *persistent_; }
     /// Keeps a root object (and its subtree) alive across scene loads.
@@ -185,6 +191,8 @@ private:
     std::vector<std::string> openedUrls_;
     std::map<std::string, std::function<std::string()>, std::less<>> dataAssets_;
     bool quitRequested_ = false;
+    std::size_t sceneSerial_ = 0;
+    std::function<void(const std::string&)> sceneUnavailable_;
 };
 
 }  // namespace engine

@@ -32,13 +32,14 @@ std::vector<std::string> Split(std::string_view text, std::string_view separator
 std::string Join(const std::vector<std::string>& parts, std::string_view separator);
 
 /// Decodes the code point at byte offset `pos` and advances `pos` past it.
-/// Invalid bytes decode as U+FFFD and advance by one byte.
+/// Invalid bytes (truncated or overlong forms, surrogates, values above U+10FFFF)
+/// decode as U+FFFD and advance by one byte.
 char32_t Decode(std::string_view text, std::size_t& pos);
 
-/// Encodes one code point as UTF-8.
+/// Encodes one code point as UTF-8 (a surrogate or a value above U+10FFFF as U+FFFD).
 std::string Encode(char32_t codePoint);
 
-/// True when `text` is valid UTF-8.
+/// True when `text` is valid UTF-8: no overlong form, surrogate or value above U+10FFFF.
 bool IsValid(std::string_view text);
 
 /// Removes a leading UTF-8 byte-order mark, if any.

@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "engine/GameObject.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/automation/InputScript.h"
@@ -35,11 +36,41 @@ const Json& Require(const Json& cmd, const char* key) {
     return *it;
 }
 
+/// A duration in seconds from `cmd[key]` (or `fallback` when absent), within [0, max].
+double SecondsOf(const Json& cmd, const char* key, double fallback, double max) {
+    const auto it = cmd.find(key);
+    if (it == cmd.end())
+        return fallback;
+    if (!it->is_number())
+        throw Failure{std::string("\"") + key + "\" must be a number of seconds"};
+    const double seconds = it->get<double>();
+    if (!std::isfinite(seconds) || seconds < 0 || seconds > max) {
+        throw Failure{std::string("\"") + key + "\" must be between 0 and " +
+                      std::to_string(static_cast<int>(max)) + " seconds"};
+    }
+    return seconds;
+}
+
+/// A log serial from `cmd[key]` (0 when absent): a whole number from 0.
+std::size_t SerialOf(const Json& cmd, const char* key) {
+    const auto it = cmd.find(key);
+    if (it == cmd.end())
+        return 0;
+    if (!it->is_number_unsigned())
+        throw Failure{std::string("\"") + key + "\" must be a whole number from 0"};
+    return it->get<std::size_t>();
+}
+
 Vector2 PointOf(const Json& value, const char* key) {
     if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number()) {
         throw Failure{std::string("\"") + key + "\" must be [x, y]"};
     }
-    return {value[0].get<float>(), value[1].get<float>()};
+    const double x = value[0].get<double>();
+    const double y = value[1].get<double>();
+    constexpr double kFar = 1e6;
+    if (!std::isfinite(x) || !std::isfinite(y) || std::fabs(x) > kFar || std::fabs(y) > kFar)
+        throw Failure{std::string("\"") + key + "\" is off any screen"};
+    return {static_cast<float>(x), static_cast<float>(y)};
 }
 
 Json ObjectJson(GameObject& o) {
@@ -70,14 +101,20 @@ AutomationDriver::AutomationDriver(Runtime& runtime, float frameTime)
 std::string AutomationDriver::Handle(std::string_view line) {
     Json answer;
     try {
-        const Json cmd = Json::parse(line.begin(), line.end(), nullptr, false);
-        if (cmd.is_discarded() || !cmd.is_object())
+        if (line.size() > kMaxLineBytes)
+            throw Failure{"a command is at most " + std::to_string(kMaxLineBytes) + " bytes"};
+        std::string parseError;
+        const auto parsed = json::Parse(line, &parseError);
+        if (!parsed)
+            throw Failure{"a command is one JSON object (" + parseError + ")"};
+        const Json& cmd = *parsed;
+        if (!cmd.is_object())
             throw Failure{"a command is one JSON object"};
         const Json& nameValue = Require(cmd, "cmd");
         if (!nameValue.is_string())
             throw Failure{"\"cmd\" must be a string"};
         const std::string name = nameValue.get<std::string>();
-        const double timeout = cmd.value("timeout", 10.0);
+        const double timeout = SecondsOf(cmd, "timeout", 10.0, kMaxRunSeconds);
 
         const auto step = [&] { runtime_.Frame(frameTime_); };
         const auto until = [&](const std::function<bool()>& condition) {
@@ -114,7 +151,8 @@ std::string AutomationDriver::Handle(std::string_view line) {
         } else if (name == "pointer") {
             const Vector2 from = PointOf(Require(cmd, "from"), "from");
             const Vector2 to = PointOf(Require(cmd, "to"), "to");
-            Swipe(runtime_, from, to, cmd.value("seconds", 0.2f), frameTime_);
+            const double seconds = SecondsOf(cmd, "seconds", 0.2, kMaxSwipeSeconds);
+            Swipe(runtime_, from, to, static_cast<float>(seconds), frameTime_);
             answer = Ok();
         } else if (name == "text") {
             TypeText(runtime_, Require(cmd, "text").get<std::string>(), frameTime_);
@@ -127,7 +165,8 @@ std::string AutomationDriver::Handle(std::string_view line) {
             PressKey(runtime_, key, frameTime_);
             answer = Ok();
         } else if (name == "advance") {
-            const double seconds = Require(cmd, "seconds").get<double>();
+            Require(cmd, "seconds");
+            const double seconds = SecondsOf(cmd, "seconds", 0.0, kMaxRunSeconds);
             const double end = runtime_.clock().time + seconds - Clock::kEpsilon;
             while (runtime_.clock().time < end && !runtime_.quitRequested())
                 step();
@@ -150,12 +189,13 @@ std::string AutomationDriver::Handle(std::string_view line) {
                     throw Failure{"no data asset " + type};
                 answer = until([&] {
                     const auto text = runtime_.DataAssetJson(type);
-                    const Json value = Json::parse(*text, nullptr, false);
-                    return value.is_object() && value.contains(field) && value[field] == expected;
+                    const auto value = json::Parse(*text);
+                    return value && value->is_object() && value->contains(field) &&
+                           (*value)[field] == expected;
                 });
             } else if (cmd.contains("log")) {
                 const std::string text = cmd["log"].get<std::string>();
-                const std::size_t since = cmd.value("since", std::size_t{0});
+                const std::size_t since = SerialOf(cmd, "since");
                 answer = until([&] { return Log::Contains(text, since); });
             } else {
                 throw Failure{"until needs scene, exists, asset or log"};
@@ -166,10 +206,10 @@ std::string AutomationDriver::Handle(std::string_view line) {
             if (!text)
                 throw Failure{"no data asset " + type};
             answer = Ok();
-            answer["state"] = Json::parse(*text, nullptr, false);
+            answer["state"] = json::Parse(*text).value_or(Json());
         } else if (name == "prefs") {
             answer = Ok();
-            answer["prefs"] = Json::parse(runtime_.preferences().ToJson(), nullptr, false);
+            answer["prefs"] = json::Parse(runtime_.preferences().ToJson()).value_or(Json());
         } else if (name == "tree") {
             Json objects = Json::array();
             runtime_.ForEachObject([&](GameObject& o) {

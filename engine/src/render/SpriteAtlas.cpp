@@ -89,7 +89,7 @@ SpriteAtlas::Source* SpriteAtlas::Lookup(std::string_view name) {
 
 bool SpriteAtlas::Load(Source& source, std::string_view name) {
     source.loaded = true;
-    std::optional<std::string> text = ReadFile(source.path);
+    const FileText text = ReadFile(source.path);
     if (!text) {
         source.failed = true;
         Report(name,

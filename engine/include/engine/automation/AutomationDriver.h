@@ -4,6 +4,7 @@
 // Commands are documented in docs/automation.md. The clock runs only while a
 // command asks it to (advance, until, tap, pointer, text, key).
 
+#include <cstddef>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -14,6 +15,13 @@ class Runtime;
 
 class AutomationDriver {
 public:
+    /// Longest `advance`, and longest `timeout` of a waiting command, in game seconds.
+    static constexpr double kMaxRunSeconds = 3600;
+    /// Longest `pointer` swipe, in seconds.
+    static constexpr double kMaxSwipeSeconds = 60;
+    /// Longest command line, in bytes.
+    static constexpr std::size_t kMaxLineBytes = 1 << 16;
+
     explicit AutomationDriver(Runtime& runtime, float frameTime = 1.0f / 60.0f);
 
     /// Handles one command line and returns the answer (one line, no newline).
