@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <fcntl.h>
 #include <unistd.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#endif
 
 #include <algorithm>
 #include <atomic>
@@ -18,6 +21,15 @@
 namespace engine {
 namespace {
 long g_faultAfter = -1;
+
+// In the browser the data directory is in memory, mirrored to IndexedDB: every
+// finished write or removal asks the page to write the mirror back (web/pre.js).
+void MirrorChanged() {
+#ifdef __EMSCRIPTEN__
+    emscripten_run_script(
+        "typeof Module !== 'undefined' && Module.vortanaSaved && Module.vortanaSaved()");
+#endif
+}
 
 bool WriteAll(int fd, std::string_view bytes) {
     std::size_t limit = bytes.size();
@@ -77,6 +89,7 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes) 
         ::fsync(dirFd);
         ::close(dirFd);
     }
+    MirrorChanged();
     return true;
 }
 
@@ -123,7 +136,8 @@ bool DataDirectory::WriteAllText(std::string_view name, std::string_view text) c
 
 void DataDirectory::Delete(std::string_view name) const {
     std::error_code ec;
-    std::filesystem::remove(PathOf(name), ec);
+    if (std::filesystem::remove(PathOf(name), ec))
+        MirrorChanged();
 }
 
 std::vector<std::string> DataDirectory::List() const {

@@ -66,8 +66,8 @@ void Preferences::DeleteAll() {
 
 std::string Preferences::ToJson() const {
     nlohmann::ordered_json json = nlohmann::ordered_json::object();
-    for (const auto& [key, value] : values_) {
-        std::visit([&](const auto& v) { json[key] = v; }, value);
+    for (const auto& entry : values_) {
+        std::visit([&](const auto& v) { json[entry.first] = v; }, entry.second);
     }
     return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }

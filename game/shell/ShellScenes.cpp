@@ -253,6 +253,9 @@ void BuildMainScene(engine::Scene& scene, SoundManager& soundManager,
     engine::Button& quit = AddBlueButton(*centre, "QuitButton", "ΕΞΟΔΟΣ", {860, 170});
     quit.transform().localPosition = {0, -660, 0};
     Caption(quit).style.fontSize = 60;
+#ifdef __EMSCRIPTEN__
+    quit.gameObject().SetActive(false);  // a page is left, not quit
+#endif
 
     engine::Text& version = AddText(canvas, "VersionLabel", "v" + runtime.version(), {600, 80}, 40,
                                     engine::Color::White().WithAlpha(0.7f));

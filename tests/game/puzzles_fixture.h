@@ -4,7 +4,7 @@
 // directory of the test's choice.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
+#include "support/ProcessTag.h"
 
 #include <atomic>
 #include <filesystem>
@@ -35,7 +35,7 @@ public:
     TempDir() {
         static std::atomic<int> counter{0};
         path_ = fs::temp_directory_path() /
-                ("vortana-puzzles-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+                ("vortana-puzzles-" + testsupport::ProcessTag() + "-" + std::to_string(counter++));
         fs::remove_all(path_);
         fs::create_directories(path_);
     }

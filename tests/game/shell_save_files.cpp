@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
+#include "support/ProcessTag.h"
 
 #include <filesystem>
 #include <string>
@@ -52,7 +52,7 @@ protected:
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
         auto path =
             std::filesystem::temp_directory_path() /
-            (std::string("vortana-savefiles-") + std::to_string(::getpid()) + "-" + test->name());
+            (std::string("vortana-savefiles-") + testsupport::ProcessTag() + "-" + test->name());
         std::filesystem::remove_all(path);
         return path;
     }

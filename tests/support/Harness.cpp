@@ -1,7 +1,7 @@
 #include "support/Harness.h"
 
-#include <unistd.h>
 #include <atomic>
+#include "support/ProcessTag.h"
 
 #include "engine/Random.h"
 #include "engine/automation/InputScript.h"
@@ -16,7 +16,7 @@ Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
     if (options_.dataDir.empty()) {
         static std::atomic<int> counter{0};
         dataDir_ = std::filesystem::temp_directory_path() /
-                   ("vortana-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+                   ("vortana-test-" + testsupport::ProcessTag() + "-" + std::to_string(counter++));
         std::filesystem::remove_all(dataDir_);
         ownsDir_ = true;
     } else {
