@@ -1,6 +1,5 @@
 // vortana: options, backends and the frame loop.
 #include <CLI/CLI.hpp>
-#include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <cstdlib>
@@ -17,10 +16,13 @@
 #include "engine/automation/AutomationDriver.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Backends.h"
-#include "engine/ui/BackButton.h"
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten/emscripten.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/ui/BackButton.h"
 #endif
 
 namespace {

@@ -18,7 +18,7 @@ mode="${1:-serve}"
 cache="${VORTANA_WEB_DEPS:-$HOME/.cache/vortana-web}"
 prefix="$cache/prefix"
 jobs="${VORTANA_JOBS:-$(nproc)}"
-recipe=3  # bump when a build option below changes
+recipe=4  # bump when a build option below changes
 
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
@@ -59,6 +59,9 @@ source_versions() {
     done
     printf 'googletest %s\n' "$(dpkg-query -W -f='${Version}' googletest 2>/dev/null || echo none)"
 }
+
+# 2.20.1 of the unpacked folder libsdl2-ttf-2.20.1+dfsg.
+upstream_version() { basename "$(src_dir "$1")" | sed 's/^.*-\([0-9][0-9.]*\).*$/\1/'; }
 
 # The unpacked source folder of a package (apt-get source names it NAME-VERSION).
 src_dir() { find "$cache/src/$1" -mindepth 1 -maxdepth 1 -type d | head -1; }
@@ -121,8 +124,6 @@ $(source_versions)"
     configure_install googletest /usr/src/googletest -Dgtest_disable_pthreads=ON -DBUILD_GMOCK=ON &
     wait -n && wait -n && wait -n && wait -n && wait -n && wait -n || { wait; return 1; }
 
-    local sdlver
-    sdlver="$(sed -n 's/^Version: //p' "$prefix/lib/pkgconfig/sdl2.pc")"
     configure_install sdl2_ttf "$(src_dir libsdl2-ttf)" -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_VENDORED=OFF \
         -DSDL2TTF_SAMPLES=OFF &
     configure_install sdl2_image "$(src_dir libsdl2-image)" -DSDL2IMAGE_BACKEND_STB=ON \
@@ -137,34 +138,46 @@ $(source_versions)"
     wait -n && wait -n && wait -n || { wait; return 1; }
 
     # The static satellite builds install no pkg-config files.
-    write_pc SDL2_ttf "$sdlver" "sdl2 freetype2" "-lSDL2_ttf"
-    write_pc SDL2_image "$sdlver" "sdl2" "-lSDL2_image"
-    write_pc SDL2_mixer "$sdlver" "sdl2" "-lSDL2_mixer"
+    write_pc SDL2_ttf "$(upstream_version libsdl2-ttf)" "sdl2 freetype2" "-lSDL2_ttf"
+    write_pc SDL2_image "$(upstream_version libsdl2-image)" "sdl2" "-lSDL2_image"
+    write_pc SDL2_mixer "$(upstream_version libsdl2-mixer)" "sdl2" "-lSDL2_mixer"
     rm -rf "$cache/build" "$cache/src"
     printf '%s' "$stamp" >"$prefix/.stamp"
     echo "Web dependencies built in $((SECONDS - start)) s." >&2
 }
 
-build_game() {
+build_game() {  # [target]
     export VORTANA_WEB_DEPS="$cache"
     cmake --preset wasm -DVORTANA_WERROR=ON >/dev/null
-    cmake --build --preset wasm -j"$jobs"
+    cmake --build --preset wasm -j"$jobs" ${1:+--target "$1"}
+}
+
+# The browser driver for the smoke test, pinned, in the cache.
+playwright_version=1.66.1
+install_playwright() {
+    local dir="$cache/npm"
+    if [ "$(node -p "try{require('$dir/node_modules/playwright-core/package.json').version}catch(e){''}")" != "$playwright_version" ]; then
+        npm install --prefix "$dir" --no-audit --no-fund --loglevel=error "playwright-core@$playwright_version" >/dev/null
+    fi
+    export NODE_PATH="$dir/node_modules"
 }
 
 install_tools
 build_deps
 [ "$mode" = deps ] && exit 0
-build_game
 case "$mode" in
-    build) ;;
+    build) build_game ;;
     test)
+        build_game
         ctest --preset wasm -j"$jobs"
-        bash web/smoke.sh build/wasm/app
+        install_playwright
+        node web/smoke.cjs build/wasm/app ${VORTANA_WEB_SHOTS:+"$VORTANA_WEB_SHOTS"}
         ;;
     serve)
+        build_game vortana
         port="${PORT:-8080}"
         echo "Vortana in a browser: http://127.0.0.1:$port/ (Ctrl+C stops)" >&2
-        exec node web/serve.mjs build/wasm/app "$port"
+        VORTANA_SERVE_QUIET=1 exec node web/serve.mjs build/wasm/app "$port"
         ;;
     *)
         echo "usage: $0 [serve|deps|build|test]" >&2

@@ -2,7 +2,8 @@
 //   node web/smoke.cjs BUILT_PAGE_DIR [SCREENSHOT_DIR]
 // A phone-sized portrait page with touch: the start-up screen and the consent panel
 // render, a tap on "Συμφωνώ" stores the answer, a reload and a browser restart keep
-// it, and a swipe spins the wheel in a single-player game. Prints the measured
+// it, a swipe spins the wheel in a single-player game, the browser's back leaves the
+// game through its own question, and after a reload "Συνέχεια" continues it. Prints the measured
 // budgets (download size, time to the start-up screen, frame rate of a round).
 'use strict';
 const {chromium} = require('playwright-core');
@@ -32,6 +33,7 @@ function serve() {
 function chromiumArgs() {
   const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
                 '--disable-background-networking', '--disable-component-update', '--disable-sync',
+                // WebGL in software (no GPU).
                 '--enable-unsafe-swiftshader'];
   if (process.geteuid && process.geteuid() === 0) args.push('--no-sandbox');
   return args;
@@ -136,16 +138,20 @@ async function consentAnswer(page) {
   return prefs['KeyUserConsentVersion1.3.5'];
 }
 
+// Frames a second over `seconds`, and the game's own work per frame in ms (the rest
+// of a frame is the browser drawing it).
 async function frameRate(page, seconds) {
   return page.evaluate((ms) => new Promise((resolve) => {
-    let frames = 0;
+    let frames = 0, busy = 0, t0 = 0;
+    Module.preMainLoop = () => { t0 = performance.now(); };
+    Module.postMainLoop = () => { busy += performance.now() - t0; ++frames; };
     const start = performance.now();
-    function tick(now) {
-      ++frames;
-      if (now - start < ms) requestAnimationFrame(tick);
-      else resolve((frames * 1000) / (now - start));
-    }
-    requestAnimationFrame(tick);
+    setTimeout(() => {
+      Module.preMainLoop = Module.postMainLoop = undefined;
+      const elapsed = performance.now() - start;
+      resolve({fps: Math.round((frames * 1000) / elapsed),
+               gameMs: Math.round((busy / Math.max(1, frames)) * 10) / 10});
+    }, ms);
   }), seconds * 1000);
 }
 
@@ -169,7 +175,11 @@ async function main() {
     await shot(page, 'web-consent.png');
     if ((await consentAnswer(page)) !== undefined) fail('a newcomer already has a consent answer');
 
+    const audio = () => page.evaluate(() =>
+      (Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state) || 'none');
+    report.soundBeforeTouch = await audio();
     await tapObject(page, cdp, 'AgreeButton');
+    await waitFor('the sound after the first touch', async () => (await audio()) === 'running', 5);
     const answer = await waitFor('the stored answer', () => consentAnswer(page), 5);
     await waitFor('the save in IndexedDB', () => page.evaluate(() => !Module.vortanaSaving()), 5);
 
@@ -195,15 +205,20 @@ async function main() {
     await tapObject(page, cdp2, 'PlaySingleButton');
     await waitFor('the single-player round', async () =>
       (await inspect(page, {cmd: 'tree'})).scene === 'SinglePlayer', 20);
-    const wheel = await waitFor('the wheel', () => findObject(page, 'Canvas/MainWheel/Wheel'));
-    await page.waitForTimeout(2500);  // the wheel rises into place and is enabled
+    // The wheel rises into place; its swipe hint shows once it may be spun.
+    await waitFor('the wheel to be ready', () => findObject(page, 'Canvas/MainWheel/SwipeIcon'), 30);
+    await page.waitForTimeout(300);
+    const wheel = await findObject(page, 'Canvas/MainWheel/Wheel');
     await shot(page, 'web-single.png');
     const state = async () =>
-      (await inspect(page, {cmd: 'state', asset: 'SinglePlayerData'})).state.GameState;
+      JSON.stringify((await inspect(page, {cmd: 'state', asset: 'SinglePlayerData'})).state);
     const before = await state();
-    report.roundFps = Math.round(await frameRate(page, 2));
+    report.round = await frameRate(page, 2);
     const c = wheel.position, r = wheel.size[0] / 2;
-    await swipe(page, cdp2, [c[0] - r * 0.7, c[1] + r * 0.6], [c[0] + r * 0.7, c[1] + r * 0.6], 0.25);
+    // Slow enough that a slow frame rate still sees the finger move.
+    await swipe(page, cdp2, [c[0] - r * 0.7, c[1] + r * 0.6], [c[0] + r * 0.7, c[1] + r * 0.6], 0.6);
+    await waitFor('the swipe to spin the wheel (its hint goes)', async () =>
+      !(await findObject(page, 'Canvas/MainWheel/SwipeIcon')), 10);
     const wheelArea = () => page.screenshot({clip: {x: 0, y: kViewport.height / 2,
                                                     width: kViewport.width,
                                                     height: kViewport.height / 2}});
@@ -211,11 +226,42 @@ async function main() {
     await page.waitForTimeout(150);
     if (a.equals(await wheelArea())) fail('the wheel did not turn on screen');
     await shot(page, 'web-spin.png');
-    report.spinFps = Math.round(await frameRate(page, 1));
-    // The wheel stops and the round goes on to the letter.
-    await waitFor('the wheel to stop', async () => (await state()) !== before, 30);
+    report.spin = await frameRate(page, 1);
+    // The wheel comes to rest and the round moves on (however long the swipe's spin
+    // lasts at this frame rate).
+    await waitFor('the spin to end', async () => (await state()) !== before, 120);
     await page.waitForTimeout(500);
     await shot(page, 'web-stopped.png');
+
+    // The browser's back is the round's exit button: its question, then the menu.
+    await page.goBack();
+    await waitFor('the question on leaving', () => findObject(page, 'Canvas/Dialog/Panel/ButtonBar/ButtonA'), 5);
+    await page.waitForTimeout(400);
+    await shot(page, 'web-leave.png');
+    await tapObject(page, cdp2, 'Canvas/Dialog/Panel/ButtonBar/ButtonA');
+    await waitFor('the main menu', async () => (await inspect(page, {cmd: 'tree'})).scene === 'MainScene', 10);
+    await waitFor('the save in IndexedDB', () => page.evaluate(() => !Module.vortanaSaving()), 5);
+    const left = (await inspect(page, {cmd: 'state', asset: 'SinglePlayerData'})).state;
+    if (!(await inspect(page, {cmd: 'files'})).files.includes('PlayerSM.txt')) fail('the game was not saved');
+
+    // A reload, then "Συνέχεια" goes on with the same round, spins and score.
+    run = await open(context, url);
+    page = run.page;
+    const cdp3 = await context.newCDPSession(page);
+    await tapObject(page, cdp3, 'PlaySingleButton');
+    const choice = await waitFor('the continue question', async () => {
+      const tree = await inspect(page, {cmd: 'tree'});
+      return tree.objects.find((o) => o.path.endsWith('/Text') && o.text === 'Συνέχεια');
+    }, 5);
+    await page.waitForTimeout(300);
+    await tapObject(page, cdp3, choice.path.replace(/\/Text$/, ''));
+    await waitFor('the continued round', async () =>
+      (await inspect(page, {cmd: 'tree'})).scene === 'SinglePlayer', 20);
+    const continued = (await inspect(page, {cmd: 'state', asset: 'SinglePlayerData'})).state;
+    for (const field of ['Round', 'Spins', 'GameScore', 'RoundScore']) {
+      if (continued[field] !== left[field])
+        fail(`the continued game differs in ${field}: ${continued[field]} != ${left[field]}`);
+    }
     const errors = run.errors.filter((e) => !/favicon/.test(e));
     if (errors.length) fail('page errors: ' + errors.join('; '));
     console.log('web smoke test passed: ' + JSON.stringify(report));
