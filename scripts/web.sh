@@ -15,7 +15,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$PWD"
 mode="${1:-serve}"
-cache="${VORTANA_WEB_DEPS:-$HOME/.cache/vortana-web}"
+cache="${VORTANA_WEB_DEPS:-${XDG_CACHE_HOME:-${HOME:-/tmp}/.cache}/vortana-web}"
 prefix="$cache/prefix"
 jobs="${VORTANA_JOBS:-$(nproc)}"
 recipe=4  # bump when a build option below changes
@@ -174,7 +174,7 @@ case "$mode" in
         node web/smoke.cjs build/wasm/app ${VORTANA_WEB_SHOTS:+"$VORTANA_WEB_SHOTS"}
         ;;
     serve)
-        build_game vortana
+        build_game vortana >/dev/null
         port="${PORT:-8080}"
         echo "Vortana in a browser: http://127.0.0.1:$port/ (Ctrl+C stops)" >&2
         VORTANA_SERVE_QUIET=1 exec node web/serve.mjs build/wasm/app "$port"
