@@ -3,8 +3,9 @@
 // A phone-sized portrait page with touch: the start-up screen and the consent panel
 // render, a tap on "Συμφωνώ" stores the answer, a reload and a browser restart keep
 // it, a swipe spins the wheel in a single-player game, the browser's back leaves the
-// game through its own question, and after a reload "Συνέχεια" continues it. Prints the measured
-// budgets (download size, time to the start-up screen, frame rate of a round).
+// game through its own question, after a reload "Συνέχεια" continues it, and the page's
+// button asks for fullscreen. Prints the measured budgets (download size, time to the
+// start-up screen, frame rate of a round).
 'use strict';
 const {chromium} = require('playwright-core');
 const {spawn} = require('node:child_process');
@@ -170,7 +171,12 @@ async function main() {
 
     // The start-up screen, then the consent panel of a newcomer.
     await shot(page, 'web-startup.png');
+    const first = await inspect(page, {cmd: 'tree'});
+    if (!['StartUpLoadingScene', 'MainScene'].includes(first.scene)) fail('started on ' + first.scene);
+    if (!first.objects.some((o) => o.visible)) fail('the start-up screen draws nothing');
     await waitFor('the consent panel', () => findObject(page, 'AgreeButton'));
+    const agreeText = await findObject(page, 'Canvas/PrivacyPolicyPanel/Panel/ButtonBar/AgreeButton/Text');
+    if (!agreeText || agreeText.text !== 'Συμφωνώ' || !agreeText.visible) fail('no "Συμφωνώ" on the panel');
     await page.waitForTimeout(600);  // the panel's entrance
     await shot(page, 'web-consent.png');
     if ((await consentAnswer(page)) !== undefined) fail('a newcomer already has a consent answer');
@@ -262,6 +268,12 @@ async function main() {
       if (continued[field] !== left[field])
         fail(`the continued game differs in ${field}: ${continued[field]} != ${left[field]}`);
     }
+
+    // Fullscreen on request: the page's button, a tap.
+    await page.tap('#fullscreen');
+    await waitFor('fullscreen', () => page.evaluate(() => !!document.fullscreenElement), 5);
+    await page.evaluate(() => document.exitFullscreen());
+
     const errors = run.errors.filter((e) => !/favicon/.test(e));
     if (errors.length) fail('page errors: ' + errors.join('; '));
     console.log('web smoke test passed: ' + JSON.stringify(report));
