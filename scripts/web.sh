@@ -148,7 +148,7 @@ $(source_versions)"
 
 build_game() {  # [target]
     export VORTANA_WEB_DEPS="$cache"
-    cmake --preset wasm -DVORTANA_WERROR=ON >/dev/null
+    cmake --preset wasm -DVORTANA_WERROR=ON -DVORTANA_WEB_PREFIX="$prefix" >/dev/null
     cmake --build --preset wasm -j"$jobs" ${1:+--target "$1"}
 }
 
