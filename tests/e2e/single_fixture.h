@@ -5,7 +5,6 @@
 // press keyboard keys and answer dialogs as a player would.
 
 #include <gtest/gtest.h>
-#include "support/ProcessTag.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -32,6 +31,7 @@
 #include "single/SinglePlayerData.h"
 #include "single/SinglePlayerScene.h"
 #include "support/Harness.h"
+#include "support/ProcessTag.h"
 #include "wheels/SectorsScript.h"
 #include "wheels/VortanaScript.h"
 #include "wheels/WheelTurnManager.h"

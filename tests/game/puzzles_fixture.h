@@ -4,7 +4,6 @@
 // directory of the test's choice.
 
 #include <gtest/gtest.h>
-#include "support/ProcessTag.h"
 
 #include <atomic>
 #include <filesystem>
@@ -24,6 +23,7 @@
 #include "puzzles/PuzzleFiles.h"
 #include "puzzles/PuzzleGenerator.h"
 #include "puzzles/PuzzlesList.h"
+#include "support/ProcessTag.h"
 
 namespace puzzles_testing {
 

@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "support/ProcessTag.h"
-
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -14,6 +12,7 @@
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "shell/SaveFiles.h"
+#include "support/ProcessTag.h"
 
 namespace {
 

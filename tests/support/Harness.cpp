@@ -1,10 +1,10 @@
 #include "support/Harness.h"
 
 #include <atomic>
-#include "support/ProcessTag.h"
 
 #include "engine/Random.h"
 #include "engine/automation/InputScript.h"
+#include "support/ProcessTag.h"
 
 namespace testing_support {
 
