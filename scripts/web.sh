@@ -148,6 +148,11 @@ $(source_versions)"
 
 build_game() {  # [target]
     export VORTANA_WEB_DEPS="$cache"
+    # pkg-config results are cached: a build made against another prefix starts anew.
+    if [ -f build/wasm/CMakeCache.txt ] &&
+        ! grep -qxF "SDL2_PREFIX:INTERNAL=$prefix" build/wasm/CMakeCache.txt; then
+        rm -rf build/wasm
+    fi
     cmake --preset wasm -DVORTANA_WERROR=ON -DVORTANA_WEB_PREFIX="$prefix" >/dev/null
     cmake --build --preset wasm -j"$jobs" ${1:+--target "$1"}
 }
