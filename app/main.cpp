@@ -23,6 +23,14 @@
 #include "engine/platform/WindowLoop.h"
 #include "engine/render/Backends.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/ui/BackButton.h"
+#endif
+
 namespace {
 
 struct Options {
@@ -144,7 +152,64 @@ int RunWindow(engine::Runtime& runtime, engine::Window& window, const Options& o
     return 0;
 }
 
+#ifdef __EMSCRIPTEN__
+// The browser owns the frame loop: one frame per animation frame, never blocking.
+struct WebLoop {
+    engine::Runtime& runtime;
+    engine::Window& window;
+    double last = emscripten_get_now();
+};
+
+engine::Runtime* g_webRuntime = nullptr;  // for the page's back key
+
+void WebFrame(void* arg) {
+    auto& loop = *static_cast<WebLoop*>(arg);
+    // The page closes itself: a quit request is ignored there.
+    loop.window.PollEvents(loop.runtime.input());
+    if (loop.runtime.input().KeyDown(engine::Key::F11))
+        loop.window.SetFullscreen(!loop.window.fullscreen());
+    const double now = emscripten_get_now();
+    // A hidden tab resumes without fast-forwarding the game.
+    const float dt = std::min(0.1f, static_cast<float>((now - loop.last) / 1000.0));
+    loop.last = now;
+    loop.runtime.Frame(dt);
+}
+
+[[noreturn]] void RunWeb(engine::Runtime& runtime, engine::Window& window) {
+    g_webRuntime = &runtime;
+    // Does not return: main's locals stay alive while the page runs.
+    static WebLoop loop{runtime, window};
+    emscripten_set_main_loop_arg(WebFrame, &loop, 0, true);
+    std::abort();
+}
+#endif
+
 }  // namespace
+
+#ifdef __EMSCRIPTEN__
+/// The page's back key (the browser's back): presses the topmost screen's exit
+/// button between two frames; 0 when no screen takes it (the page may be left).
+extern "C" EMSCRIPTEN_KEEPALIVE int vortana_back() {
+    return g_webRuntime && engine::BackButton::PressTopmost(*g_webRuntime) ? 1 : 0;
+}
+
+/// Read-only looks for the page's tests: one automation command line whose "cmd" is
+/// "tree", "prefs", "files" or "state", answered as by the driver; an error otherwise.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* vortana_inspect(const char* line) {
+    static std::string answer;
+    const std::string text = line ? line : "";
+    const auto command = nlohmann::json::parse(text, nullptr, false);
+    const std::string name = command.is_object() ? command.value("cmd", "") : "";
+    if (!g_webRuntime ||
+        (name != "tree" && name != "prefs" && name != "files" && name != "state")) {
+        answer = R"({"ok":false,"error":"not available"})";
+    } else {
+        engine::AutomationDriver driver(*g_webRuntime, kFixedFrame);
+        answer = driver.Handle(text);
+    }
+    return answer.c_str();
+}
+#endif
 
 int main(int argc, char** argv) {
     CLI::App cli{"Vortana (ΒΟΡΤΑΝΑ) - a Greek word-puzzle game with a prize wheel"};
@@ -218,5 +283,8 @@ int main(int argc, char** argv) {
         return RunScript(runtime, options);
     if (headless)
         return RunHeadless(runtime, options);
+#ifdef __EMSCRIPTEN__
+    RunWeb(runtime, *window);
+#endif
     return RunWindow(runtime, *window, options);
 }

@@ -4,6 +4,9 @@
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#endif
 
 #include <algorithm>
 #include <atomic>
@@ -27,6 +30,15 @@ std::atomic<std::size_t> g_writeFailures{0};
 
 std::string Cause(int error) {
     return std::strerror(error);
+}
+
+// In the browser the data directory is in memory, mirrored to IndexedDB: every
+// finished write or removal asks the page to write the mirror back (web/pre.js).
+void MirrorChanged() {
+#ifdef __EMSCRIPTEN__
+    emscripten_run_script(
+        "typeof Module !== 'undefined' && Module.vortanaSaved && Module.vortanaSaved()");
+#endif
 }
 
 /// Writes all of `bytes`; on failure returns false with errno set.
@@ -135,6 +147,7 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes) 
     }
     // Make the rename itself durable.
     SyncDirectory(dir);
+    MirrorChanged();
     return true;
 }
 
@@ -232,6 +245,7 @@ bool DataDirectory::Delete(std::string_view name) const {
         return false;
     }
     SyncDirectory(root_);
+    MirrorChanged();
     return true;
 }
 
@@ -243,6 +257,7 @@ bool DataDirectory::Move(std::string_view name, std::string_view newName) const 
         return false;
     }
     SyncDirectory(root_);
+    MirrorChanged();
     return true;
 }
 

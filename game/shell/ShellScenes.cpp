@@ -279,6 +279,9 @@ void BuildMainScene(engine::Scene& scene, SoundManager& soundManager,
     engine::Button& quit = AddBlueButton(*centre, "QuitButton", "ΕΞΟΔΟΣ", {420, 140});
     quit.transform().localPosition = {220, -705, 0};
     Caption(quit).style.fontSize = 54;
+#ifdef __EMSCRIPTEN__
+    quit.gameObject().SetActive(false);  // a page is left, not quit
+#endif
 
     engine::Text& version = AddText(canvas, "VersionLabel", "v" + runtime.version(), {600, 80}, 40,
                                     engine::Color::White().WithAlpha(0.7f));

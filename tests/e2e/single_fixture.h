@@ -5,7 +5,6 @@
 // press keyboard keys and answer dialogs as a player would.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -33,6 +32,7 @@
 #include "single/SinglePlayerScene.h"
 #include "support/Harness.h"
 #include "ui/Style.h"
+#include "support/ProcessTag.h"
 #include "wheels/SectorsScript.h"
 #include "wheels/VortanaScript.h"
 #include "wheels/WheelTurnManager.h"
@@ -56,8 +56,8 @@ protected:
     /// `dynamicAmount` makes each a dynamic category asking for that many entries).
     void Use(const std::string& puzzle, std::uint64_t seed = 12345, int dynamicAmount = 0) {
         Close();
-        assets_ = fs::temp_directory_path() / ("vortana-single-" + std::to_string(::getpid()) +
-                                               "-" + std::to_string(counter_++));
+        assets_ = fs::temp_directory_path() / ("vortana-single-" + testsupport::ProcessTag() + "-" +
+                                               std::to_string(counter_++));
         fs::remove_all(assets_);
         fs::create_directories(assets_ / "puzzles");
         if (!puzzle.empty()) {

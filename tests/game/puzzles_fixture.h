@@ -4,7 +4,6 @@
 // directory of the test's choice.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <filesystem>
@@ -24,6 +23,7 @@
 #include "puzzles/PuzzleFiles.h"
 #include "puzzles/PuzzleGenerator.h"
 #include "puzzles/PuzzlesList.h"
+#include "support/ProcessTag.h"
 
 namespace puzzles_testing {
 
@@ -35,7 +35,7 @@ public:
     TempDir() {
         static std::atomic<int> counter{0};
         path_ = fs::temp_directory_path() /
-                ("vortana-puzzles-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+                ("vortana-puzzles-" + testsupport::ProcessTag() + "-" + std::to_string(counter++));
         fs::remove_all(path_);
         fs::create_directories(path_);
     }

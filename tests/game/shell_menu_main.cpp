@@ -177,8 +177,14 @@ TEST_F(MainMenuTest, OptionsOpensTheSettingsAndQuitEndsTheGame) {
 
     Open(GameKeys::MAIN_SCENE);
     EXPECT_FALSE(runtime().quitRequested());
+#ifdef __EMSCRIPTEN__
+    // A page is left, not quit: the menu has no quit button there.
+    EXPECT_FALSE(harness.Tap("QuitButton"));
+    EXPECT_FALSE(runtime().quitRequested());
+#else
     ASSERT_TRUE(harness.Tap("QuitButton"));
     EXPECT_TRUE(runtime().quitRequested());
+#endif
 }
 
 TEST_F(MainMenuTest, PresentsOpensThePresentsRoomWithAClick) {

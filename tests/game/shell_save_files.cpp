@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -15,6 +13,7 @@
 #include "engine/Log.h"
 #include "engine/testing/WriteFault.h"
 #include "ui/SaveFiles.h"
+#include "support/ProcessTag.h"
 
 namespace {
 
@@ -53,7 +52,7 @@ protected:
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
         auto path =
             std::filesystem::temp_directory_path() /
-            (std::string("vortana-savefiles-") + std::to_string(::getpid()) + "-" + test->name());
+            (std::string("vortana-savefiles-") + testsupport::ProcessTag() + "-" + test->name());
         std::filesystem::remove_all(path);
         return path;
     }

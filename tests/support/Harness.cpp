@@ -1,11 +1,11 @@
 #include "support/Harness.h"
 
-#include <unistd.h>
 #include <atomic>
 
 #include "core/GameIdentity.h"
 #include "engine/Random.h"
 #include "engine/automation/InputScript.h"
+#include "support/ProcessTag.h"
 
 namespace testing_support {
 
@@ -17,7 +17,7 @@ Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
     if (options_.dataDir.empty()) {
         static std::atomic<int> counter{0};
         dataDir_ = std::filesystem::temp_directory_path() /
-                   ("vortana-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+                   ("vortana-test-" + testsupport::ProcessTag() + "-" + std::to_string(counter++));
         std::filesystem::remove_all(dataDir_);
         ownsDir_ = true;
     } else {

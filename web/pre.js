@@ -1,0 +1,46 @@
+// Saves in IndexedDB. SDL_GetPrefPath puts the data directory under /libsdl, which
+// lives in memory: it is mounted on IndexedDB and loaded before main runs, and
+// written back after every finished save (engine/src/Files.cpp calls
+// Module.vortanaSaved). One write-back is one IndexedDB transaction, so the store
+// holds the state before or after a save, never a mix.
+Module.preRun = [].concat(Module.preRun || []);
+Module.preRun.push(function () {
+  FS.mkdir('/libsdl');
+  FS.mount(IDBFS, {}, '/libsdl');
+  addRunDependency('vortana-saves');
+  FS.syncfs(true, function (err) {
+    if (err) console.error('Vortana: the saves could not be read from IndexedDB', err);
+    removeRunDependency('vortana-saves');
+  });
+});
+
+(function () {
+  var busy = false;
+  var again = false;
+  function done(err) {
+    if (err) console.error('Vortana: the saves could not be written to IndexedDB', err);
+    if (again) {
+      again = false;
+      FS.syncfs(false, done);
+      return;
+    }
+    busy = false;
+  }
+  Module.vortanaSaved = function () {
+    if (busy) {
+      again = true;  // one more pass picks up what changed meanwhile
+      return;
+    }
+    busy = true;
+    FS.syncfs(false, done);
+  };
+  /** True while a finished save is not yet in IndexedDB. */
+  Module.vortanaSaving = function () { return busy; };
+  if (typeof window !== 'undefined') {
+    window.addEventListener('beforeunload', function (e) {
+      if (!busy) return;
+      e.preventDefault();  // the browser asks before losing a save in flight
+      e.returnValue = '';
+    });
+  }
+})();

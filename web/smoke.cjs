@@ -1,0 +1,290 @@
+// Browser smoke test of the web build, in headless Chromium (playwright-core):
+//   node web/smoke.cjs BUILT_PAGE_DIR [SCREENSHOT_DIR]
+// A phone-sized portrait page with touch: the start-up screen and the consent panel
+// render, a tap on "Συμφωνώ" stores the answer, a reload and a browser restart keep
+// it, a swipe spins the wheel in a single-player game, the browser's back leaves the
+// game through its own question, after a reload "Συνέχεια" continues it, and the page's
+// button asks for fullscreen. Prints the measured budgets (download size, time to the
+// start-up screen, frame rate of a round).
+'use strict';
+const {chromium} = require('playwright-core');
+const {spawn} = require('node:child_process');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+
+const pageDir = path.resolve(process.argv[2] || 'build/wasm/app');
+const shotDir = process.argv[3] ? path.resolve(process.argv[3]) : '';
+const kViewport = {width: 390, height: 844};  // a phone, portrait
+const kCanvas = {width: 1080, height: 1920};
+
+function fail(message) {
+  throw new Error(message);
+}
+
+function serve() {
+  return new Promise((resolve, reject) => {
+    const server = spawn(process.execPath, [path.join(__dirname, 'serve.mjs'), pageDir, '0'],
+                         {stdio: ['ignore', 'pipe', 'inherit']});
+    server.stdout.once('data', (line) => resolve({server, url: String(line).trim()}));
+    server.once('exit', (code) => reject(new Error('the server ended: ' + code)));
+  });
+}
+
+function chromiumArgs() {
+  const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
+                '--disable-background-networking', '--disable-component-update', '--disable-sync',
+                // WebGL in software (no GPU).
+                '--enable-unsafe-swiftshader'];
+  if (process.geteuid && process.geteuid() === 0) args.push('--no-sandbox');
+  return args;
+}
+
+async function launch(profile) {
+  return chromium.launchPersistentContext(profile, {
+    executablePath: process.env.VORTANA_CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    args: chromiumArgs(),
+    viewport: kViewport,
+    deviceScaleFactor: 2,
+    isMobile: true,
+    hasTouch: true,
+  });
+}
+
+// One read-only automation command answered by the running game.
+async function inspect(page, command) {
+  const line = await page.evaluate(
+      (c) => Module.UTF8ToString(Module.ccall('vortana_inspect', 'number', ['string'], [c])),
+      JSON.stringify(command));
+  const answer = JSON.parse(line);
+  if (!answer.ok) fail('inspect ' + command.cmd + ': ' + answer.error);
+  return answer;
+}
+
+async function waitFor(what, probe, seconds = 20) {
+  const end = Date.now() + seconds * 1000;
+  for (;;) {
+    const value = await probe();
+    if (value) return value;
+    if (Date.now() > end) fail('timed out waiting for ' + what);
+    await new Promise((r) => setTimeout(r, 100));
+  }
+}
+
+async function findObject(page, name) {
+  const tree = await inspect(page, {cmd: 'tree'});
+  return tree.objects.find((o) => o.name === name || o.path === name);
+}
+
+// Canvas units (y up) to page pixels, through the game's letterbox.
+function toPage(point) {
+  const scale = Math.min(kViewport.width / kCanvas.width, kViewport.height / kCanvas.height);
+  const ox = (kViewport.width - kCanvas.width * scale) / 2;
+  const oy = (kViewport.height - kCanvas.height * scale) / 2;
+  return {x: ox + point[0] * scale, y: oy + (kCanvas.height - point[1]) * scale};
+}
+
+async function touch(cdp, type, points) {
+  await cdp.send('Input.dispatchTouchEvent', {
+    type, touchPoints: points.map((p) => ({x: p.x, y: p.y, id: 1, radiusX: 4, radiusY: 4, force: 1})),
+  });
+}
+
+async function tapObject(page, cdp, name) {
+  const object = await waitFor(name, () => findObject(page, name));
+  const at = toPage(object.position);
+  await touch(cdp, 'touchStart', [at]);
+  await page.waitForTimeout(80);
+  await touch(cdp, 'touchEnd', []);
+}
+
+async function swipe(page, cdp, from, to, seconds) {
+  const a = toPage(from), b = toPage(to);
+  const steps = Math.max(2, Math.round(seconds * 60));
+  await touch(cdp, 'touchStart', [a]);
+  for (let i = 1; i <= steps; ++i) {
+    const t = i / steps;
+    await touch(cdp, 'touchMove', [{x: a.x + (b.x - a.x) * t, y: a.y + (b.y - a.y) * t}]);
+    await page.waitForTimeout((seconds * 1000) / steps);
+  }
+  await touch(cdp, 'touchEnd', []);
+}
+
+async function shot(page, name) {
+  if (shotDir) await page.screenshot({path: path.join(shotDir, name)});
+}
+
+async function open(context, url) {
+  const page = context.pages()[0] || (await context.newPage());
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(String(e)));
+  page.on('console', (m) => {
+    if (m.type() === 'error') errors.push(m.text());
+  });
+  const bytes = {total: 0};
+  page.on('response', async (r) => {
+    const length = Number(r.headers()['content-length'] || 0);
+    bytes.total += length;
+  });
+  const opened = Date.now();
+  await page.goto(url);
+  const started = await waitFor('the start-up screen',
+                                () => page.evaluate(() => window.vortanaStartedAt || 0), 30);
+  return {page, errors, bytes, startMs: started, wallMs: Date.now() - opened};
+}
+
+async function consentAnswer(page) {
+  const prefs = (await inspect(page, {cmd: 'prefs'})).prefs;
+  return prefs['KeyUserConsentVersion1.3.5'];
+}
+
+// Frames a second over `seconds`, and the game's own work per frame in ms (the rest
+// of a frame is the browser drawing it).
+async function frameRate(page, seconds) {
+  return page.evaluate((ms) => new Promise((resolve) => {
+    let frames = 0, busy = 0, t0 = 0;
+    Module.preMainLoop = () => { t0 = performance.now(); };
+    Module.postMainLoop = () => { busy += performance.now() - t0; ++frames; };
+    const start = performance.now();
+    setTimeout(() => {
+      Module.preMainLoop = Module.postMainLoop = undefined;
+      const elapsed = performance.now() - start;
+      resolve({fps: Math.round((frames * 1000) / elapsed),
+               gameMs: Math.round((busy / Math.max(1, frames)) * 10) / 10});
+    }, ms);
+  }), seconds * 1000);
+}
+
+async function main() {
+  if (shotDir) fs.mkdirSync(shotDir, {recursive: true});
+  const {server, url} = await serve();
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'vortana-chromium-'));
+  let context;
+  const report = {};
+  try {
+    context = await launch(profile);
+    let run = await open(context, url);
+    report.startupMs = Math.round(run.startMs);
+    let {page} = run;
+    const cdp = await context.newCDPSession(page);
+
+    // The start-up screen, then the consent panel of a newcomer.
+    await shot(page, 'web-startup.png');
+    const first = await inspect(page, {cmd: 'tree'});
+    if (!['StartUpLoadingScene', 'MainScene'].includes(first.scene)) fail('started on ' + first.scene);
+    if (!first.objects.some((o) => o.visible)) fail('the start-up screen draws nothing');
+    await waitFor('the consent panel', () => findObject(page, 'AgreeButton'));
+    const agreeText = await findObject(page, 'Canvas/PrivacyPolicyPanel/Panel/ButtonBar/AgreeButton/Text');
+    if (!agreeText || agreeText.text !== 'Συμφωνώ' || !agreeText.visible) fail('no "Συμφωνώ" on the panel');
+    await page.waitForTimeout(600);  // the panel's entrance
+    await shot(page, 'web-consent.png');
+    if ((await consentAnswer(page)) !== undefined) fail('a newcomer already has a consent answer');
+
+    const audio = () => page.evaluate(() =>
+      (Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state) || 'none');
+    report.soundBeforeTouch = await audio();
+    await tapObject(page, cdp, 'AgreeButton');
+    await waitFor('the sound after the first touch', async () => (await audio()) === 'running', 5);
+    const answer = await waitFor('the stored answer', () => consentAnswer(page), 5);
+    await waitFor('the save in IndexedDB', () => page.evaluate(() => !Module.vortanaSaving()), 5);
+
+    // A reload keeps the answer: no consent panel, the same value.
+    run = await open(context, url);
+    page = run.page;
+    if ((await consentAnswer(page)) !== answer) fail('the answer was lost on reload');
+    await page.waitForTimeout(1500);
+    if (await findObject(page, 'AgreeButton')) fail('the consent panel came back after a reload');
+
+    // So does a browser restart on the same profile.
+    await context.close();
+    context = await launch(profile);
+    run = await open(context, url);
+    page = run.page;
+    report.downloadBytes = run.bytes.total;
+    if ((await consentAnswer(page)) !== answer) fail('the answer was lost on a browser restart');
+    const cdp2 = await context.newCDPSession(page);
+    await page.waitForTimeout(1000);
+    await shot(page, 'web-menu.png');
+
+    // A single-player game: the swipe spins the wheel.
+    await tapObject(page, cdp2, 'PlaySingleButton');
+    await waitFor('the single-player round', async () =>
+      (await inspect(page, {cmd: 'tree'})).scene === 'SinglePlayer', 20);
+    // The wheel rises into place; its swipe hint shows once it may be spun.
+    await waitFor('the wheel to be ready', () => findObject(page, 'Canvas/MainWheel/SwipeIcon'), 30);
+    await page.waitForTimeout(300);
+    const wheel = await findObject(page, 'Canvas/MainWheel/Wheel');
+    await shot(page, 'web-single.png');
+    const state = async () =>
+      JSON.stringify((await inspect(page, {cmd: 'state', asset: 'SinglePlayerData'})).state);
+    const before = await state();
+    report.round = await frameRate(page, 2);
+    const c = wheel.position, r = wheel.size[0] / 2;
+    // Slow enough that a slow frame rate still sees the finger move.
+    await swipe(page, cdp2, [c[0] - r * 0.7, c[1] + r * 0.6], [c[0] + r * 0.7, c[1] + r * 0.6], 0.6);
+    await waitFor('the swipe to spin the wheel (its hint goes)', async () =>
+      !(await findObject(page, 'Canvas/MainWheel/SwipeIcon')), 10);
+    const wheelArea = () => page.screenshot({clip: {x: 0, y: kViewport.height / 2,
+                                                    width: kViewport.width,
+                                                    height: kViewport.height / 2}});
+    const a = await wheelArea();
+    await page.waitForTimeout(150);
+    if (a.equals(await wheelArea())) fail('the wheel did not turn on screen');
+    await shot(page, 'web-spin.png');
+    report.spin = await frameRate(page, 1);
+    // The wheel comes to rest and the round moves on (however long the swipe's spin
+    // lasts at this frame rate).
+    await waitFor('the spin to end', async () => (await state()) !== before, 120);
+    await page.waitForTimeout(500);
+    await shot(page, 'web-stopped.png');
+
+    // The browser's back is the round's exit button: its question, then the menu.
+    await page.goBack();
+    await waitFor('the question on leaving', () => findObject(page, 'Canvas/Dialog/Panel/ButtonBar/ButtonA'), 5);
+    await page.waitForTimeout(400);
+    await shot(page, 'web-leave.png');
+    await tapObject(page, cdp2, 'Canvas/Dialog/Panel/ButtonBar/ButtonA');
+    await waitFor('the main menu', async () => (await inspect(page, {cmd: 'tree'})).scene === 'MainScene', 10);
+    await waitFor('the save in IndexedDB', () => page.evaluate(() => !Module.vortanaSaving()), 5);
+    const left = (await inspect(page, {cmd: 'state', asset: 'SinglePlayerData'})).state;
+    if (!(await inspect(page, {cmd: 'files'})).files.includes('PlayerSM.txt')) fail('the game was not saved');
+
+    // A reload, then "Συνέχεια" goes on with the same round, spins and score.
+    run = await open(context, url);
+    page = run.page;
+    const cdp3 = await context.newCDPSession(page);
+    await tapObject(page, cdp3, 'PlaySingleButton');
+    const choice = await waitFor('the continue question', async () => {
+      const tree = await inspect(page, {cmd: 'tree'});
+      return tree.objects.find((o) => o.path.endsWith('/Text') && o.text === 'Συνέχεια');
+    }, 5);
+    await page.waitForTimeout(300);
+    await tapObject(page, cdp3, choice.path.replace(/\/Text$/, ''));
+    await waitFor('the continued round', async () =>
+      (await inspect(page, {cmd: 'tree'})).scene === 'SinglePlayer', 20);
+    const continued = (await inspect(page, {cmd: 'state', asset: 'SinglePlayerData'})).state;
+    for (const field of ['Round', 'Spins', 'GameScore', 'RoundScore']) {
+      if (continued[field] !== left[field])
+        fail(`the continued game differs in ${field}: ${continued[field]} != ${left[field]}`);
+    }
+
+    // Fullscreen on request: the page's button, a tap.
+    await page.tap('#fullscreen');
+    await waitFor('fullscreen', () => page.evaluate(() => !!document.fullscreenElement), 5);
+    await page.evaluate(() => document.exitFullscreen());
+
+    const errors = run.errors.filter((e) => !/favicon/.test(e));
+    if (errors.length) fail('page errors: ' + errors.join('; '));
+    console.log('web smoke test passed: ' + JSON.stringify(report));
+  } finally {
+    if (context) await context.close().catch(() => {});
+    server.kill();
+    fs.rmSync(profile, {recursive: true, force: true});
+  }
+}
+
+main().catch((e) => {
+  console.error('web smoke test FAILED: ' + e.message);
+  process.exit(1);
+});
