@@ -1,0 +1,4 @@
+# Test sources of the tournament.
+list(APPEND VORTANA_TEST_SOURCES
+  game/tournament_engine_test.cpp
+)
