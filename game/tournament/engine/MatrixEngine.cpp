@@ -4,6 +4,7 @@
 
 #include "core/Character.h"
 #include "engine/Utf8.h"
+#include "tournament/engine/Letters.h"
 
 namespace VortanasEngine {
 namespace {
@@ -18,22 +19,32 @@ void AddOnce(std::vector<std::string>& list, const std::string& letter) {
 }
 
 void Remove(std::vector<std::string>& list, std::string_view letter) {
-    const auto found = std::find(list.begin(), list.end(), letter);
+    const auto found = std::find_if(list.begin(), list.end(), [letter](const std::string& entry) {
+        return SameLetter(entry, letter);
+    });
     if (found != list.end())
         list.erase(found);
 }
 
 }  // namespace
 
+PanelEngine::PanelEngine(std::string character)
+    : Status(character.empty() ? PanelStatus::Locked : PanelStatus::Unlocked),
+      character(std::move(character)),
+      isVowel(Vortanas::Character::IsGreekVowel(this->character)) {}
+
 void MatrixEngine::InitWith(std::string_view puzzle) {
     panels.clear();
     vowels.clear();
     consonants.clear();
+    hiddenVowels_ = 0;
+    hiddenConsonants_ = 0;
     FillPanels(puzzle);
 }
 
 void MatrixEngine::FillPanels(std::string_view puzzle) {
     std::size_t pos = 0;
+    panels.reserve(puzzle.size());
     while (pos < puzzle.size()) {
         const std::size_t start = pos;
         engine::utf8::Decode(puzzle, pos);
@@ -45,15 +56,18 @@ void MatrixEngine::FillPanels(std::string_view puzzle) {
         PanelEngine& panel = panels.emplace_back(character);
         if (IsSpecial(character))
             panel.Open();
-        AddOnce(Vortanas::Character::IsGreekVowel(character) ? vowels : consonants, character);
+        if (panel.IsHidden())
+            ++(panel.isVowel ? hiddenVowels_ : hiddenConsonants_);
+        AddOnce(panel.isVowel ? vowels : consonants, panel.character);
     }
 }
 
 int MatrixEngine::CheckCharacter(std::string_view character) {
     int revealed = 0;
     for (PanelEngine& panel : panels) {
-        if (panel.IsHidden() && panel.character == character) {
+        if (panel.IsHidden() && SameLetter(panel.character, character)) {
             panel.Open();
+            --(panel.isVowel ? hiddenVowels_ : hiddenConsonants_);
             ++revealed;
         }
     }
@@ -63,20 +77,15 @@ int MatrixEngine::CheckCharacter(std::string_view character) {
 }
 
 bool MatrixEngine::HasConsonants() const {
-    return std::any_of(panels.begin(), panels.end(), [](const PanelEngine& panel) {
-        return panel.IsHidden() && !Vortanas::Character::IsGreekVowel(panel.character);
-    });
+    return hiddenConsonants_ > 0;
 }
 
 bool MatrixEngine::HasVowels() const {
-    return std::any_of(panels.begin(), panels.end(), [](const PanelEngine& panel) {
-        return panel.IsHidden() && Vortanas::Character::IsGreekVowel(panel.character);
-    });
+    return hiddenVowels_ > 0;
 }
 
 bool MatrixEngine::HasSolved() const {
-    return std::none_of(panels.begin(), panels.end(),
-                        [](const PanelEngine& panel) { return panel.IsHidden(); });
+    return hiddenVowels_ == 0 && hiddenConsonants_ == 0;
 }
 
 }  // namespace VortanasEngine

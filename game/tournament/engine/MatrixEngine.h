@@ -32,6 +32,10 @@ public:
 
 private:
     void FillPanels(std::string_view puzzle);
+
+    /// Hidden panels by class, kept by FillPanels and CheckCharacter.
+    int hiddenVowels_ = 0;
+    int hiddenConsonants_ = 0;
 };
 
 }  // namespace VortanasEngine

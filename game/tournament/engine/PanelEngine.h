@@ -2,6 +2,7 @@
 // One cell of the simulated board: a character, hidden (Unlocked) or revealed (Locked).
 
 #include <string>
+#include <utility>
 
 namespace VortanasEngine {
 
@@ -10,12 +11,12 @@ enum class PanelStatus : int { Unlocked = 0, Locked = 1 };
 class PanelEngine {
 public:
     /// Locked when `character` is empty, otherwise Unlocked.
-    explicit PanelEngine(std::string character)
-        : Status(character.empty() ? PanelStatus::Locked : PanelStatus::Unlocked),
-          character(std::move(character)) {}
+    explicit PanelEngine(std::string character);
 
     PanelStatus Status;
     std::string character;
+    /// The character is a vowel (Character::IsGreekVowel), fixed at construction.
+    bool isVowel;
 
     void Open() { Status = PanelStatus::Locked; }
     bool IsHidden() const { return Status == PanelStatus::Unlocked; }

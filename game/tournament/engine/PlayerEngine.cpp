@@ -3,12 +3,15 @@
 #include <algorithm>
 
 #include "core/Character.h"
+#include "tournament/engine/Letters.h"
 
 namespace VortanasEngine {
 namespace {
 
 void RemoveFirst(std::vector<std::string>& plan, std::string_view letter) {
-    const auto found = std::find(plan.begin(), plan.end(), letter);
+    const auto found = std::find_if(plan.begin(), plan.end(), [letter](const std::string& entry) {
+        return SameLetter(entry, letter);
+    });
     if (found != plan.end())
         plan.erase(found);
 }
