@@ -1,6 +1,9 @@
 #include "Game.h"
 
+#include "engine/Json.h"
 #include "engine/Runtime.h"
+#include "family/FamilyScenes.h"
+#include "profiles/CreateProfilesSceneBuilder.h"
 #include "shell/ShellScenes.h"
 #include "single/BoostersSceneBuilder.h"
 #include "single/SinglePlayerSceneBuilder.h"
@@ -11,9 +14,21 @@ namespace Vortanas {
 Game::Game(engine::Runtime& runtime)
     : runtime_(runtime),
       soundManager_(runtime.preferences()),
-      singlePlayerData_(runtime.preferences(), runtime.dataDirectory()) {
+      singlePlayerData_(runtime.preferences(), runtime.dataDirectory()),
+      familyGameData_(runtime.dataDirectory()),
+      avatarsAtlas_(runtime.assets()) {
     runtime_.RegisterDataAsset("SinglePlayerData", [this] { return singlePlayerData_.ToJson(); });
-    RegisterShellScenes(runtime_, soundManager_, singlePlayerData_);
+    runtime_.RegisterDataAsset("GameProfiles", [this] { return gameProfiles_.ToJson(); });
+    runtime_.RegisterDataAsset("FamilyGameData", [this] { return familyGameData_.ToJson(); });
+    runtime_.RegisterDataAsset("FamilyPlayerData", [this] {
+        std::string json = "[";
+        for (const FamilyPlayerData& slot : familySlots_)
+            json += (json.size() > 1 ? "," : "") + engine::json::Write(slot);
+        return json + "]";
+    });
+    RegisterProfileScenes(runtime_, gameProfiles_, avatarsAtlas_, soundManager_);
+    RegisterFamilyScenes(runtime_, familyGameData_, familySlots_, gameProfiles_, avatarsAtlas_);
+    RegisterShellScenes(runtime_, soundManager_, singlePlayerData_, familyGameData_);
     RegisterSinglePlayerScenes(runtime_, singlePlayerData_, soundManager_);
     RegisterBoosterScenes(runtime_, singlePlayerData_, soundManager_);
     RegisterBoardAndWheelPlayground(runtime_, soundManager_);

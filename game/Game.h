@@ -2,7 +2,13 @@
 // The game's entry point for the executable and the tests: the shared data
 // assets that live for the whole run, and the registration of every scene.
 
+#include <array>
+
 #include "core/SoundManager.h"
+#include "family/FamilyGameData.h"
+#include "profiles/AvatarsAtlas.h"
+#include "profiles/FamilyPlayerData.h"
+#include "profiles/GameProfiles.h"
 #include "single/SinglePlayerData.h"
 
 namespace engine {
@@ -30,11 +36,23 @@ public:
     /// The single-player game, kept across its screens (registered as the data
     /// asset "SinglePlayerData").
     Vortanas::SinglePlayerData& SinglePlayerData() { return singlePlayerData_; }
+    /// The profiles (registered as the data asset "GameProfiles").
+    Vortanas::GameProfiles& GameProfiles() { return gameProfiles_; }
+    /// The family game, kept across its screens (data asset "FamilyGameData").
+    Vortanas::FamilyGameData& FamilyGameData() { return familyGameData_; }
+    /// The four player slots of the family choice of players.
+    std::array<FamilyPlayerData, FamilyPlayerData::SLOTS>& FamilySlots() { return familySlots_; }
+    /// The avatar pictures of the packaged assets.
+    const Vortanas::AvatarsAtlas& AvatarsAtlas() const { return avatarsAtlas_; }
 
 private:
     engine::Runtime& runtime_;
     Vortanas::SoundManager soundManager_;
     Vortanas::SinglePlayerData singlePlayerData_;
+    Vortanas::GameProfiles gameProfiles_;
+    Vortanas::FamilyGameData familyGameData_;
+    std::array<FamilyPlayerData, FamilyPlayerData::SLOTS> familySlots_{};
+    Vortanas::AvatarsAtlas avatarsAtlas_;
 };
 
 }  // namespace Vortanas

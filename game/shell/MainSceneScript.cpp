@@ -8,6 +8,7 @@
 #include "core/SoundManager.h"
 #include "engine/Log.h"
 #include "engine/ui/Text.h"
+#include "family/FamilyGameData.h"
 #include "single/SinglePlayerData.h"
 #include "ui/DialogScript.h"
 #include "ui/LoadingBar.h"
@@ -71,12 +72,53 @@ void MainSceneScript::OnPlaySingle_Clicked() {
 
 void MainSceneScript::OnDialogPanelClosed(const void*, const std::any& args) {
     const auto result = MyTools::Unbox<MessageResult>(args);
-    if (!result || gameMode != GameMode::Single)
+    if (!result)
         return;
-    if (*result == MessageResult::ContinueGame)
-        ContinueSingleGame();
-    else if (*result == MessageResult::NewGame)
-        NewSingleGame();
+    if (gameMode == GameMode::Single) {
+        if (*result == MessageResult::ContinueGame)
+            ContinueSingleGame();
+        else if (*result == MessageResult::NewGame)
+            NewSingleGame();
+    } else if (gameMode == GameMode::Offline) {
+        if (*result == MessageResult::ContinueGame)
+            ContinueFamilyGame();
+        else if (*result == MessageResult::NewGame)
+            NewFamilyGame();
+    }
+}
+
+void MainSceneScript::OnPlayOfflineMatch_Clicked() {
+    gameMode = GameMode::Offline;
+    PlayClick();
+    if (FamilyGame != nullptr && FamilyGame->HasSavedGame())
+        ShowMessage(MessageKeys::NewOrContinue, MessageResult::None, MessageButtons::NewContinue);
+    else
+        NewFamilyGame();
+}
+
+void MainSceneScript::NewFamilyGame() {
+    if (FamilyGame == nullptr)
+        return;
+    FamilyGame->ResetGame();
+    FamilyGame->DeleteSaveFile();
+    runtime().LoadScene(GameKeys::SELECT_PLAYERS_SCENE);
+}
+
+void MainSceneScript::ContinueFamilyGame() {
+    if (FamilyGame == nullptr)
+        return;
+    FamilyGame->ResetGame();
+    if (!FamilyGame->LoadFromFile()) {
+        FamilyGame->IsNewGame = true;
+        runtime().LoadScene(GameKeys::SELECT_PLAYERS_SCENE);
+        return;
+    }
+    FamilyGame->IsNewGame = false;
+    LoadWithBar(FamilyGame->CurrentScene);
+}
+
+void MainSceneScript::OnProfile_Clicked() {
+    runtime().LoadScene(GameKeys::CREATE_PROFILES_SCENE);
 }
 
 void MainSceneScript::NewSingleGame() {

@@ -1,7 +1,8 @@
 #pragma once
-// The controller of the main menu. It starts a new single-player game or continues
-// the saved one (asking through the NewOrContinue dialog when "PlayerSM.txt"
-// holds a game), opens the settings screen and quits. On the first start it shows
+// The controller of the main menu. It starts a new single-player or family game
+// or continues the saved one (asking through the NewOrContinue dialog when
+// "PlayerSM.txt" or "PlayerFM.txt" holds a game), opens the profiles and the
+// settings screens and quits. On the first start it shows
 // the consent panel instead of anything else; on the first visit after consent
 // has been answered it shows the hint, and never again ("ToolTip01" in the
 // preferences store).
@@ -25,6 +26,7 @@ class Text;
 
 namespace Vortanas {
 
+class FamilyGameData;
 class SinglePlayerData;
 class SoundManager;
 
@@ -41,6 +43,7 @@ public:
     Vortanas::SoundManager* SoundManager = nullptr;
     engine::AudioSource* AudioButtonClicked = nullptr;
     SinglePlayerData* PlayerSM = nullptr;
+    FamilyGameData* FamilyGame = nullptr;
     engine::GameObject* CanvasTransform = nullptr;  ///< parent of dialogs, panels and the bar
     engine::Text* ToolTipText = nullptr;            ///< the hint; its object starts inactive
     engine::Template PrivacyPoliceTemplate;
@@ -50,6 +53,11 @@ public:
     /// New single-player game, or the NewOrContinue dialog when a game is saved. A
     /// save file that cannot be read counts as none (SinglePlayerData puts it aside).
     void OnPlaySingle_Clicked();
+    /// New family game, or the NewOrContinue dialog when "PlayerFM.txt" holds a
+    /// game (a file that cannot be read counts as none).
+    void OnPlayOfflineMatch_Clicked();
+    /// The profiles screen.
+    void OnProfile_Clicked();
     /// Ends the application.
     void OnQuitButton_Clicked();
     /// The settings screen.
@@ -62,6 +70,13 @@ public:
     /// Continues the saved single-player game in its scene ("SingleFinalWheelScene"
     /// when the saved scene is empty). A save that cannot be read starts a new game.
     void ContinueSingleGame();
+
+    /// Starts a new family game: resets it, deletes its save file and opens the
+    /// choice of players.
+    void NewFamilyGame();
+    /// Continues the saved family game in its scene through the loading bar; with
+    /// no readable save the choice of players opens with a new game.
+    void ContinueFamilyGame();
 
 protected:
     void OnEnable() override;

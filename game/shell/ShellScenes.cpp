@@ -214,7 +214,7 @@ void BuildStartUpScene(engine::Scene& scene) {
 }
 
 void BuildMainScene(engine::Scene& scene, SoundManager& soundManager,
-                    SinglePlayerData& singlePlayer) {
+                    SinglePlayerData& singlePlayer, FamilyGameData* familyGame) {
     engine::Runtime& runtime = scene.runtime();
     const float w = static_cast<float>(runtime.ScreenWidth());
     engine::GameObject* centre = nullptr;
@@ -243,15 +243,24 @@ void BuildMainScene(engine::Scene& scene, SoundManager& soundManager,
     hintFrame.raycastTarget = false;
     hint.gameObject().SetActive(false);
 
-    engine::Button& single = AddButton(*centre, "PlaySingleButton", "ΕΝΑΣ ΠΑΙΚΤΗΣ", {860, 230});
-    single.transform().localPosition = {0, -190, 0};
-    Caption(single).style.fontSize = 80;
-    engine::Button& options = AddBlueButton(*centre, "OptionsButton", "ΡΥΘΜΙΣΕΙΣ", {860, 170});
-    options.transform().localPosition = {0, -450, 0};
-    Caption(options).style.fontSize = 60;
-    engine::Button& quit = AddBlueButton(*centre, "QuitButton", "ΕΞΟΔΟΣ", {860, 170});
-    quit.transform().localPosition = {0, -660, 0};
-    Caption(quit).style.fontSize = 60;
+    engine::Button& single = AddButton(*centre, "PlaySingleButton", "ΕΝΑΣ ΠΑΙΚΤΗΣ", {860, 200});
+    single.transform().localPosition = {0, -150, 0};
+    Caption(single).style.fontSize = 76;
+    engine::Button* family = nullptr;
+    if (familyGame != nullptr) {
+        family = &AddButton(*centre, "PlayOfflineMatchButton", "ΟΙΚΟΓΕΝΕΙΑΚΟ", {860, 170});
+        family->transform().localPosition = {0, -360, 0};
+        Caption(*family).style.fontSize = 64;
+    }
+    engine::Button& profile = AddBlueButton(*centre, "ProfileButton", "ΠΡΟΦΙΛ", {420, 150});
+    profile.transform().localPosition = {-220, -560, 0};
+    Caption(profile).style.fontSize = 54;
+    engine::Button& options = AddBlueButton(*centre, "OptionsButton", "ΡΥΘΜΙΣΕΙΣ", {420, 150});
+    options.transform().localPosition = {220, -560, 0};
+    Caption(options).style.fontSize = 54;
+    engine::Button& quit = AddBlueButton(*centre, "QuitButton", "ΕΞΟΔΟΣ", {860, 150});
+    quit.transform().localPosition = {0, -740, 0};
+    Caption(quit).style.fontSize = 56;
 
     engine::Text& version = AddText(canvas, "VersionLabel", "v" + runtime.version(), {600, 80}, 40,
                                     engine::Color::White().WithAlpha(0.7f));
@@ -262,12 +271,16 @@ void BuildMainScene(engine::Scene& scene, SoundManager& soundManager,
     menu.SoundManager = &soundManager;
     menu.AudioButtonClicked = &click;
     menu.PlayerSM = &singlePlayer;
+    menu.FamilyGame = familyGame;
     menu.CanvasTransform = &canvas;
     menu.ToolTipText = &hint;
     menu.PrivacyPoliceTemplate = MyUtilities::BuildPrivacyPolicyPanel;
     menu.MessagePanelTemplate = BuildMessagePanel;
     menu.LoadingBarTemplate = LoadingBar::BuildTemplate;
     single.AddListener([&menu] { menu.OnPlaySingle_Clicked(); });
+    if (family != nullptr)
+        family->AddListener([&menu] { menu.OnPlayOfflineMatch_Clicked(); });
+    profile.AddListener([&menu] { menu.OnProfile_Clicked(); });
     options.AddListener([&menu] { menu.OnOptions_Clicked(); });
     quit.AddListener([&menu] { menu.OnQuitButton_Clicked(); });
 }
@@ -378,11 +391,11 @@ void RegisterShellScenes(engine::Runtime& runtime) {
 }
 
 void RegisterShellScenes(engine::Runtime& runtime, SoundManager& soundManager,
-                         SinglePlayerData& singlePlayer) {
+                         SinglePlayerData& singlePlayer, FamilyGameData& familyGame) {
     RegisterShellScenes(runtime);
     runtime.RegisterScene(GameKeys::MAIN_SCENE,
-                          [&soundManager, &singlePlayer](engine::Scene& scene) {
-                              BuildMainScene(scene, soundManager, singlePlayer);
+                          [&soundManager, &singlePlayer, &familyGame](engine::Scene& scene) {
+                              BuildMainScene(scene, soundManager, singlePlayer, &familyGame);
                           });
     runtime.RegisterScene(GameKeys::SETTINGS_SCENE, [&soundManager](engine::Scene& scene) {
         BuildSettingsScene(scene, soundManager);

@@ -8,6 +8,7 @@ class Scene;
 
 namespace Vortanas {
 
+class FamilyGameData;
 class SinglePlayerData;
 class SoundManager;
 
@@ -18,10 +19,11 @@ inline constexpr char START_UP_SCENE[] = "StartUpLoadingScene";
 /// controller, whose NextScene is the main menu.
 void BuildStartUpScene(engine::Scene& scene);
 
-/// Builds the main menu: the title, the single-player, settings and quit buttons,
-/// the hint (hidden) and the controller. The shared data must outlive the scene.
+/// Builds the main menu: the title, the single-player, family, profiles, settings
+/// and quit buttons, the hint (hidden) and the controller. The shared data must
+/// outlive the scene; `familyGame` may be null (no family button then).
 void BuildMainScene(engine::Scene& scene, SoundManager& soundManager,
-                    SinglePlayerData& singlePlayer);
+                    SinglePlayerData& singlePlayer, FamilyGameData* familyGame = nullptr);
 
 /// Builds the settings screen: the about panel, the sound switch, the tap-or-swipe
 /// choice, the number of puzzles of a family game, the links, the consent button
@@ -33,6 +35,6 @@ void RegisterShellScenes(engine::Runtime& runtime);
 /// Registers every shell scene with the game's runtime; `game` must outlive it.
 /// The start-up screen, the main menu and the settings, on the shared data assets.
 void RegisterShellScenes(engine::Runtime& runtime, SoundManager& soundManager,
-                         SinglePlayerData& singlePlayer);
+                         SinglePlayerData& singlePlayer, FamilyGameData& familyGame);
 
 }  // namespace Vortanas

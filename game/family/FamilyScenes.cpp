@@ -1,0 +1,101 @@
+#include "family/FamilyScenes.h"
+
+#include "core/GameKeys.h"
+#include "engine/Runtime.h"
+#include "engine/Scene.h"
+#include "engine/ui/BackButton.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "family/FamilyGameData.h"
+#include "family/SelectPlayersScene.h"
+#include "profiles/FamilyPlayerData.h"
+#include "profiles/PlayersSelectionLayout.h"
+#include "profiles/ScreenCanvas.h"
+#include "puzzles/PuzzleSelector.h"
+#include "ui/Style.h"
+
+namespace Vortanas {
+namespace {
+
+using namespace ui_style;
+
+/// Range and default of the number of puzzles.
+constexpr float kMinPuzzles = 1;
+constexpr float kMaxPuzzles = 10;
+constexpr float kDefaultPuzzles = 3;
+
+PuzzleSelector& AddPuzzleSelector(engine::GameObject& canvas, float y) {
+    const float w = canvas.transform.size.x;
+    engine::Image& band =
+        AddPanel(canvas, "NumberOfPuzzles", {960, 220}, kPanelBlue, 36, 5, kGold.WithAlpha(0.8f));
+    band.raycastTarget = false;
+    band.transform().localPosition = {w / 2, y, 0};
+    engine::GameObject& root = band.gameObject();
+    engine::Text& caption =
+        AddLabel(root, "Caption", "Αριθμός γρίφων", {700, 80}, 50, engine::Color::White());
+    caption.style.align = engine::TextAlign::Left;
+    caption.transform().localPosition = {-90, 55, 0};
+    auto& selector = root.AddComponent<PuzzleSelector>();
+    selector.Label = &AddLabel(root, "Label", "", {140, 90}, 70, kGold);
+    selector.Label->transform().localPosition = {370, 55, 0};
+    engine::Image& track = AddImage(root, "Slider", {800, 36}, engine::Color::Rgb(40, 52, 120), 18);
+    track.transform().localPosition = {0, -50, 0};
+    auto& slider = track.gameObject().AddComponent<engine::Slider>();
+    slider.minValue = kMinPuzzles;
+    slider.maxValue = kMaxPuzzles;
+    slider.wholeNumbers = true;
+    engine::Image& fill = AddImage(track.gameObject(), "Fill", {800, 36}, kGold, 18);
+    fill.raycastTarget = false;
+    slider.fill = &fill;
+    engine::Image& handle =
+        AddImage(track.gameObject(), "Handle", {84, 84}, engine::Color::White(), 42);
+    handle.borderWidth = 6;
+    handle.borderColor = kDarkGold;
+    handle.raycastTarget = false;
+    slider.handle = &handle.gameObject();
+    slider.SetValue(kDefaultPuzzles, false);
+    selector.Slider = &slider;
+    return selector;
+}
+
+}  // namespace
+
+void BuildSelectPlayersScene(engine::Scene& scene, FamilyGameData& game,
+                             std::array<FamilyPlayerData, 4>& slots, GameProfiles& profiles,
+                             const AvatarsAtlas& atlas) {
+    engine::GameObject& canvas = AddScreenCanvas(scene);
+    const float cx = canvas.transform.size.x / 2;
+    auto& controller = scene.CreateObject("SelectPlayersScene").AddComponent<SelectPlayersScene>();
+    controller.GameData = &game;
+    controller.TitleKey = MessageKeys::SelectPlayers;
+    controller.SlotFileBase = GameKeys::AVATAR_FM_SAVE_FILE;
+    controller.ShowVirtualPlayers = true;
+    BuildPlayersSelectionLayout(canvas, slots, controller, profiles, atlas);
+
+    controller.PuzzleSelector = &AddPuzzleSelector(canvas, 470);
+    engine::Button& start = AddButton(canvas, "ContinueButton", "ΣΥΝΕΧΕΙΑ", {860, 150});
+    start.transform().localPosition = {cx, 265, 0};
+    start.AddListener([&controller] { controller.OnContinueButton_Clicked(); });
+    engine::Button& close = AddButton(canvas, "CloseButton", "ΕΞΟΔΟΣ", {860, 130});
+    close.gameObject().GetComponent<engine::Image>()->color = kTileBlue;
+    close.gameObject().Find("Text")->GetComponent<engine::Text>()->style.color =
+        engine::Color::White();
+    close.transform().localPosition = {cx, 95, 0};
+    close.gameObject().AddComponent<engine::BackButton>();
+    close.AddListener([&controller] { controller.OnCloseButton_Clicked(); });
+
+    BuildCandidatesPanel(canvas, controller);
+}
+
+void RegisterFamilyScenes(engine::Runtime& runtime, FamilyGameData& game,
+                          std::array<FamilyPlayerData, 4>& slots, GameProfiles& profiles,
+                          const AvatarsAtlas& atlas) {
+    runtime.RegisterScene(GameKeys::SELECT_PLAYERS_SCENE,
+                          [&game, &slots, &profiles, &atlas](engine::Scene& scene) {
+                              BuildSelectPlayersScene(scene, game, slots, profiles, atlas);
+                          });
+}
+
+}  // namespace Vortanas

@@ -1,0 +1,5 @@
+# Test sources of the family game.
+list(APPEND VORTANA_TEST_SOURCES
+  game/family_data_test.cpp
+  game/family_selection_test.cpp
+)

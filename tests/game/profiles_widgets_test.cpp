@@ -1,0 +1,125 @@
+// The shared player widgets: candidate buttons, skill stars, the row of
+// pictures and the candidate list without computer players.
+
+#include <gtest/gtest.h>
+
+#include "engine/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "profiles/AllPlayersPanel.h"
+#include "profiles/AvatarButton.h"
+#include "profiles/AvatarsUIScript.h"
+#include "profiles/PlayerUIScript.h"
+#include "support/Harness.h"
+
+namespace {
+
+using Vortanas::AvatarButton;
+
+struct WidgetsTest : ::testing::Test {
+    testing_support::Harness harness;
+    engine::GameObject& Root(const char* name) { return harness.runtime().CreateObject(name); }
+};
+
+TEST_F(WidgetsTest, CandidateButtonsShowNamesOrStars) {
+    const struct {
+        const char* image;
+        const char* name;
+        bool isVirtual;
+        int id;
+        int level;
+        const char* stars;      ///< shown strip; null when hidden
+        const char* shownName;  ///< null when the name is hidden
+        const char* keptName;
+    } cases[] = {
+        {"BAvatar-20", "", true, 20, 1, "Stars-1", nullptr, "Ευαγγελία"},
+        {"BAvatar-17", "", true, 17, 3, "Stars-3", nullptr, "Τάσος"},
+        {"BAvatar-24", "", true, 24, 5, "Stars-5", nullptr, "Χαρούλα"},
+        {"BAvatar-6", "Ελένη", false, 6, 0, nullptr, "Ελένη", "Ελένη"},
+        {"BAvatar-0", "Κανείς", false, 0, 0, nullptr, nullptr, ""},
+    };
+    for (const auto& c : cases) {
+        engine::GameObject& root = Root(c.image);
+        AvatarButton::BuildTemplate(root);
+        auto* button = root.GetComponent<AvatarButton>();
+        button->Init(c.image, c.name, c.image, c.isVirtual, false);
+        EXPECT_EQ(button->ID, c.id) << c.image;
+        EXPECT_EQ(button->Level, c.level) << c.image;
+        EXPECT_EQ(button->StarsField->gameObject().activeSelf(), c.stars != nullptr) << c.image;
+        if (c.stars != nullptr) {
+            EXPECT_EQ(button->StarsField->sprite, c.stars);
+        }
+        EXPECT_EQ(button->NameField->gameObject().activeSelf(), c.shownName != nullptr) << c.image;
+        EXPECT_EQ(button->Name(), c.keptName) << c.image;
+        EXPECT_EQ(button->Sprite(), c.image);
+    }
+}
+
+TEST_F(WidgetsTest, TheIdIsTheNumberAfterTheDash) {
+    const struct {
+        const char* image;
+        int id;
+    } cases[] = {{"BAvatar-7", 7}, {"BAvatar-32", 32}, {"BAvatar-", 0},
+                 {"BAvatar", 0},   {"BAvatar-1x", 0},  {"BAvatar-99999999999", 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(AvatarButton::GetId(c.image), c.id) << c.image;
+}
+
+TEST_F(WidgetsTest, SkillStars) {
+    engine::GameObject& root = Root("Player");
+    auto& ui = Vortanas::PlayerUIScript::Build(root, {400, 120});
+    const auto stars = [&ui] {
+        std::string out;
+        for (const auto* star : ui.starsUI)
+            out += !star->gameObject().activeSelf() ? '-'
+                   : star->sprite == ui.yellowStar  ? 'Y'
+                                                    : 'g';
+        return out;
+    };
+    ui.SetLevel(3, true);
+    EXPECT_EQ(stars(), "YYYgg");
+    ui.SetLevel(7, true);  // not a level: the stars stay as they are
+    EXPECT_EQ(stars(), "YYYgg");
+    ui.SetLevel(5, true);
+    EXPECT_EQ(stars(), "YYYYY");
+    ui.SetLevel(0, false);
+    EXPECT_EQ(stars(), "-----");
+}
+
+TEST_F(WidgetsTest, RowOfPictures) {
+    engine::GameObject& root = Root("Avatars");
+    auto& ui = Vortanas::AvatarsUIScript::Build(root, 120, 10);
+    const auto shown = [&ui] {
+        std::string out;
+        for (const auto* r : {ui.player1, ui.player2, ui.player3, ui.player4})
+            out += r->gameObject().activeSelf() ? (r->color == engine::Color::White() ? 'W' : 'B')
+                                                : '-';
+        return out;
+    };
+    ui.SetSprites({"BAvatar-1", "BAvatar-20"});
+    EXPECT_EQ(ui.player2->sprite, "BAvatar-20");
+    ui.Select(1);
+    EXPECT_EQ(shown(), "BW--");
+    ui.Select(4);
+    EXPECT_EQ(shown(), "BB--");
+    ui.SetSprites({"a", "b", "c", "d", "e"});
+    EXPECT_EQ(shown(), "----");
+    ui.SetSprites({});
+    EXPECT_EQ(shown(), "----");
+}
+
+TEST_F(WidgetsTest, HideVirtualKeepsTheOtherCoordinates) {
+    engine::GameObject& root = Root("AllPlayersPanel");
+    auto& panel = root.AddComponent<Vortanas::AllPlayersPanel>();
+    panel.MainPlayer = &root.CreateChild("MainPlayer");
+    panel.FamilyPlayers = &root.CreateChild("FamilyPlayers");
+    panel.VirtualPlayers = &root.CreateChild("VirtualPlayers");
+    panel.MainPlayer->transform.localPosition = {-265, 600, 3};
+    panel.FamilyPlayers->transform.localPosition = {-265, 414, 0};
+    panel.HideVirtual();
+    EXPECT_FALSE(panel.VirtualPlayers->activeSelf());
+    EXPECT_EQ(panel.MainPlayer->transform.localPosition, (engine::Vector3{-265, 0, 3}));
+    EXPECT_EQ(panel.FamilyPlayers->transform.localPosition, (engine::Vector3{-265, 0, 0}));
+}
+
+}  // namespace
