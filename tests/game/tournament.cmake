@@ -1,4 +1,5 @@
 # Test sources of the tournament.
 list(APPEND VORTANA_TEST_SOURCES
+  game/tournament_bracket_test.cpp
   game/tournament_engine_test.cpp
 )

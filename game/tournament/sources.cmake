@@ -1,0 +1,7 @@
+# Sources of game/tournament.
+list(APPEND VORTANA_GAME_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/TournamentCities.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TournamentGameData.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TournamentMatchData.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TournamentPlayerData.cpp
+)
