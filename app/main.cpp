@@ -9,6 +9,7 @@
 #include <random>
 
 #include "Game.h"
+#include "core/GameIdentity.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Runtime.h"
@@ -110,9 +111,10 @@ int main(int argc, char** argv) {
     engine::Random::Seed(options.seed >= 0 ? static_cast<std::uint64_t>(options.seed)
                                            : std::random_device{}());
 
-    engine::RuntimeConfig config;
-    config.dataDir = engine::DataDirectory::Resolve(options.dataDir);
-    config.assetsDir = engine::Assets::Resolve(options.assetsDir, argv[0]);
+    engine::RuntimeConfig config = Vortanas::GameRuntimeConfig();
+    config.assetsFallbacks = {VORTANA_SOURCE_ASSETS_DIR, VORTANA_INSTALL_DATA_DIR};
+    config.dataDir = engine::ResolveDataDir(config, options.dataDir);
+    config.assetsDir = engine::ResolveAssetsDir(config, options.assetsDir, argv[0]);
     engine::Log::SetFile(config.dataDir / "vortana.log");
 
     engine::RenderSettings render;
@@ -128,6 +130,7 @@ int main(int argc, char** argv) {
         audio = engine::MakeNullAudioDevice();
     } else {
         engine::WindowSettings settings;
+        settings.title = "Vortana";
         settings.fullscreen = options.fullscreen;
         settings.render = render;
         window = engine::Window::Open(settings);

@@ -4,11 +4,12 @@
 set -euo pipefail
 
 packages=(
-  g++ cmake make pkg-config
+  g++ clang-14 cmake make pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libbox2d-dev nlohmann-json3-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
+  libhunspell-dev hunspell-el
 )
 
 missing=()

@@ -1,18 +1,42 @@
-// vortana_content_report <puzzles dir>: prints the content summary table.
+// vortana_content_report <puzzles dir>: prints the content summary table, with
+// the entries per category that the Greek dictionary does not confirm.
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <iostream>
 
 #include "PuzzleContentReport.h"
+#include "PuzzleSpelling.h"
+#include "engine/Files.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"Summarizes the puzzle category files"};
     std::string dir;
+    std::string dictionary = Vortanas::GreekSpeller::DefaultDictionary().string();
+    std::string allowlistPath;
     app.add_option("dir", dir, "the puzzles directory (assets/puzzles)")->required();
+    app.add_option("--dictionary", dictionary,
+                   "hunspell dictionary, without .aff/.dic (" + dictionary + ")");
+    app.add_option("--allowlist", allowlistPath, "words the dictionary lacks, reviewed");
     CLI11_PARSE(app, argc, argv);
 
-    const auto reports = Vortanas::PuzzleContentReport::Collect(dir);
+    auto reports = Vortanas::PuzzleContentReport::Collect(dir);
+    std::string error;
+    if (auto speller = Vortanas::GreekSpeller::Open(dictionary, &error)) {
+        Vortanas::WordList allowed;
+        if (!allowlistPath.empty()) {
+            const auto text = engine::ReadFile(allowlistPath);
+            if (!text) {
+                std::cerr << "cannot read " << allowlistPath << "\n";
+                return 1;
+            }
+            allowed = Vortanas::WordList::Parse(*text);
+        }
+        Vortanas::PuzzleContentReport::AddSpelling(reports,
+                                                   Vortanas::CheckSpelling(dir, *speller, allowed));
+    } else {
+        std::cerr << "no spelling counts: " << error << "\n";
+    }
     std::cout << Vortanas::PuzzleContentReport::Format(reports);
     const bool complete =
         std::all_of(reports.begin(), reports.end(), [](const auto& r) { return r.readable; });

@@ -271,6 +271,67 @@ std::vector<ContentFault> PuzzleContentCheck::CheckFile(const std::string& fileN
     return faults;
 }
 
+std::vector<ContentRepeat> PuzzleContentCheck::FindRepeats(const fs::path& dir) {
+    std::vector<ContentRepeat> repeats;
+    std::map<std::string, std::size_t> where;  // text -> index in `repeats`
+    for (const int id : PuzzleCategoryId::CategoryIds()) {
+        const std::string fileName = PuzzleFiles::GetFileForCategoryId(id) + ".json";
+        const auto text = engine::ReadFile(dir / fileName);
+        if (!text)
+            continue;
+        const auto entries = EntriesOf(*text);
+        for (const auto& entry : std::set<std::string>(entries.begin(), entries.end())) {
+            const auto [it, fresh] = where.emplace(entry, repeats.size());
+            if (fresh)
+                repeats.push_back({entry, {}});
+            repeats[it->second].files.push_back(fileName);
+        }
+    }
+    std::erase_if(repeats, [](const ContentRepeat& r) { return r.files.size() < 2; });
+    return repeats;
+}
+
+std::vector<ContentFault> PuzzleContentCheck::ReviewRepeats(
+    const std::vector<ContentRepeat>& repeats, const std::vector<std::string>& kept,
+    const std::string& listName) {
+    std::vector<ContentFault> warnings;
+    std::set<std::string> unused(kept.begin(), kept.end());
+    for (const auto& repeat : repeats) {
+        if (unused.erase(repeat.text) != 0)
+            continue;
+        std::string others;
+        for (std::size_t i = 1; i < repeat.files.size(); ++i)
+            others += (i > 1 ? ", " : "") + repeat.files[i];
+        warnings.push_back({repeat.files.front(), repeat.text,
+                            "also stands in " + others + "; not a reviewed repeat"});
+    }
+    for (const auto& text : unused)
+        warnings.push_back({listName, text, "kept as a repeat but stands in one category"});
+    return warnings;
+}
+
+std::vector<std::string> PuzzleContentCheck::ParseTextList(std::string_view text,
+                                                           std::vector<std::string>* faults) {
+    std::vector<std::string> texts;
+    const auto lines = engine::utf8::Split(engine::utf8::StripBom(text), "\n");
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::string line = lines[i];
+        if (const auto hash = line.find('#'); hash != std::string::npos)
+            line.erase(hash);
+        const auto first = line.find_first_not_of(" \t\r");
+        if (first == std::string::npos)
+            continue;
+        line = line.substr(first, line.find_last_not_of(" \t\r") - first + 1);
+        const auto reasons = CheckEntry(line, false);
+        if (!reasons.empty() && faults) {
+            faults->push_back("line " + std::to_string(i + 1) + ": " + reasons.front());
+            continue;
+        }
+        texts.push_back(line);
+    }
+    return texts;
+}
+
 std::vector<ContentFault> PuzzleContentCheck::CheckDirectory(const fs::path& dir,
                                                              const ContentLimits& limits) {
     std::vector<ContentFault> faults;

@@ -18,6 +18,12 @@ struct ContentFault {
     std::string reason;
 };
 
+/// A puzzle text that stands in more than one category file.
+struct ContentRepeat {
+    std::string text;
+    std::vector<std::string> files;  ///< file names, in catalogue order
+};
+
 struct ContentLimits {
     int minEntriesPerCategory = 40;
     int minTotalPuzzles = 3665;
@@ -40,6 +46,21 @@ public:
     /// Why `entry` does not fit the board (empty when it does). A dynamic entry is
     /// one line of a puzzle and must not hold "-".
     static std::vector<std::string> CheckEntry(std::string_view entry, bool dynamic);
+
+    /// The texts that stand in more than one catalogue file of `dir`, in the
+    /// catalogue order of their first file.
+    static std::vector<ContentRepeat> FindRepeats(const std::filesystem::path& dir);
+
+    /// Warnings for the repeats that `kept` (a reviewed list) does not hold,
+    /// and for kept texts that no longer repeat; `listName` names the list.
+    static std::vector<ContentFault> ReviewRepeats(const std::vector<ContentRepeat>& repeats,
+                                                   const std::vector<std::string>& kept,
+                                                   const std::string& listName);
+
+    /// The texts of a reviewed list: one per line, "#" starts a comment, blank
+    /// lines are skipped. Lines that break the puzzle text rules go to `faults`.
+    static std::vector<std::string> ParseTextList(std::string_view text,
+                                                  std::vector<std::string>* faults);
 
     /// True for the characters a puzzle text may hold besides "-".
     static bool IsAllowedCharacter(char32_t codePoint);

@@ -1,5 +1,7 @@
 #include "PuzzleContentReport.h"
 
+#include "PuzzleSpelling.h"
+
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -59,6 +61,18 @@ std::vector<CategoryReport> PuzzleContentReport::Collect(const std::filesystem::
     return reports;
 }
 
+void PuzzleContentReport::AddSpelling(std::vector<CategoryReport>& reports,
+                                      const SpellingResult& spelling) {
+    for (auto& report : reports) {
+        for (const auto& [file, counts] : spelling.counts) {
+            if (file == report.file + ".json") {
+                report.unconfirmed = counts.unconfirmed;
+                report.unknown = counts.unknown;
+            }
+        }
+    }
+}
+
 std::string PuzzleContentReport::Format(const std::vector<CategoryReport>& reports) {
     std::size_t titleWidth = 8;
     std::size_t fileWidth = 4;
@@ -66,12 +80,19 @@ std::string PuzzleContentReport::Format(const std::vector<CategoryReport>& repor
         titleWidth = std::max(titleWidth, engine::utf8::Length(r.title));
         fileWidth = std::max(fileWidth, r.file.size());
     }
+    const bool spelled = std::any_of(reports.begin(), reports.end(),
+                                     [](const CategoryReport& r) { return r.unconfirmed >= 0; });
     std::ostringstream out;
     out << Pad("File", fileWidth) << "  " << Pad("Category", titleWidth) << "  "
         << Pad("Entries", 7, true) << "  " << Pad("Kind", 6) << "  " << Pad("1 line", 6, true)
         << "  " << Pad("2", 4, true) << "  " << Pad("3", 4, true) << "  " << Pad("4", 4, true)
-        << "  " << Pad(">4", 3, true) << "  Longest line\n";
+        << "  " << Pad(">4", 3, true);
+    if (spelled)
+        out << "  " << Pad("Unconfirmed", 11, true) << "  " << Pad("Unknown", 7, true);
+    out << "  Longest line\n";
     int entries = 0;
+    int unconfirmed = 0;
+    int unknown = 0;
     int readable = 0;
     std::array<int, 5> byLines{};
     for (const auto& r : reports) {
@@ -90,14 +111,25 @@ std::string PuzzleContentReport::Format(const std::vector<CategoryReport>& repor
             << Pad(Percent(r.byLines[1], r.entries), 4, true) << "  "
             << Pad(Percent(r.byLines[2], r.entries), 4, true) << "  "
             << Pad(Percent(r.byLines[3], r.entries), 4, true) << "  "
-            << Pad(std::to_string(r.byLines[4]), 3, true) << "  " << r.longestLength << " \""
-            << r.longestLine << "\"\n";
+            << Pad(std::to_string(r.byLines[4]), 3, true);
+        if (spelled) {
+            const auto count = [](int n) { return n < 0 ? std::string("-") : std::to_string(n); };
+            out << "  " << Pad(count(r.unconfirmed), 11, true) << "  "
+                << Pad(count(r.unknown), 7, true);
+            unconfirmed += std::max(r.unconfirmed, 0);
+            unknown += std::max(r.unknown, 0);
+        }
+        out << "  " << r.longestLength << " \"" << r.longestLine << "\"\n";
     }
     out << "\n"
         << readable << " of " << reports.size() << " category files readable, " << entries
         << " entries; 1/2/3/4 lines: " << Percent(byLines[0], entries) << " / "
         << Percent(byLines[1], entries) << " / " << Percent(byLines[2], entries) << " / "
         << Percent(byLines[3], entries) << "\n";
+    if (spelled) {
+        out << unconfirmed << " entries hold a word the dictionary lacks, " << unknown
+            << " of them a word the allow-list lacks too\n";
+    }
     return out.str();
 }
 

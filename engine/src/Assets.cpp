@@ -1,7 +1,5 @@
 #include "engine/Assets.h"
 
-#include <cstdlib>
-
 #include "engine/Files.h"
 
 namespace engine {
@@ -45,33 +43,6 @@ void Assets::CompletePending() {
             request->error = "Can not read the packaged file " + request->path;
         request->isDone = true;
     }
-}
-
-std::filesystem::path Assets::Resolve(const std::string& override,
-                                      const std::filesystem::path& executable) {
-    namespace fs = std::filesystem;
-    if (!override.empty())
-        return override;
-    if (const char* env = std::getenv("VORTANA_ASSETS_DIR"); env && *env)
-        return env;
-    std::error_code ec;
-    std::vector<fs::path> candidates;
-    if (!executable.empty()) {
-        const fs::path dir = fs::absolute(executable, ec).parent_path();
-        candidates.push_back(dir / "assets");
-        candidates.push_back(dir.parent_path() / "share" / "vortana");
-    }
-#ifdef VORTANA_SOURCE_ASSETS_DIR
-    candidates.emplace_back(VORTANA_SOURCE_ASSETS_DIR);
-#endif
-#ifdef VORTANA_INSTALL_DATA_DIR
-    candidates.emplace_back(VORTANA_INSTALL_DATA_DIR);
-#endif
-    for (const auto& c : candidates) {
-        if (fs::is_directory(c / "puzzles", ec))
-            return c;
-    }
-    return candidates.empty() ? fs::path("assets") : candidates.front();
 }
 
 }  // namespace engine

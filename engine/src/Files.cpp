@@ -1,6 +1,5 @@
 #include "engine/Files.h"
 
-#include <SDL.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -136,19 +135,6 @@ std::vector<std::string> DataDirectory::List() const {
     }
     std::sort(names.begin(), names.end());
     return names;
-}
-
-std::filesystem::path DataDirectory::Resolve(const std::string& override) {
-    if (!override.empty())
-        return override;
-    if (const char* env = std::getenv("VORTANA_DATA_DIR"); env && *env)
-        return env;
-    if (char* pref = SDL_GetPrefPath("Orbelline", "Vortanas")) {
-        std::filesystem::path path(pref);
-        SDL_free(pref);
-        return path;
-    }
-    return std::filesystem::temp_directory_path() / "Vortanas";
 }
 
 }  // namespace engine

@@ -67,7 +67,7 @@ void Preferences::DeleteAll() {
 std::string Preferences::ToJson() const {
     nlohmann::ordered_json json = nlohmann::ordered_json::object();
     for (const auto& [key, value] : values_) {
-        std::visit([&](const auto& v) { json[key] = v; }, value);
+        std::visit([&json, &key = key](const auto& v) { json[key] = v; }, value);
     }
     return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }

@@ -209,6 +209,10 @@ void Runtime::TearDown(GameObject& object) {
         Disable(*object.components_[i]);
     for (std::size_t i = 0; i < object.children_.size(); ++i)
         TearDown(*object.children_[i]);
+    // Callbacks made with Bind are dropped from here on, also those fired from a
+    // sibling's OnDestroy.
+    for (std::size_t i = 0; i < object.components_.size(); ++i)
+        object.components_[i]->liveness_.reset();
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
         Component& c = *object.components_[i];
         scheduler_.StopAll(&c);

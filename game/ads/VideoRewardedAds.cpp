@@ -46,8 +46,8 @@ void VideoRewardedAds::InitAdUnitRewardedVideo() {
     _rewardedAd = manager->adUnitSdk->CreateRewardedAd(id);
     if (!_rewardedAd)
         return;
-    loadedToken_ = _rewardedAd->OnAdLoaded.Add([this] { HandleRewardedAdLoaded(); });
-    rewardToken_ = _rewardedAd->OnUserEarnedReward.Add([this] { HandleUserEarnedReward(); });
+    loadedToken_ = _rewardedAd->OnAdLoaded.Add(Bind([this] { HandleRewardedAdLoaded(); }));
+    rewardToken_ = _rewardedAd->OnUserEarnedReward.Add(Bind([this] { HandleUserEarnedReward(); }));
     _rewardedAd->LoadAd(CreateRequest());
 }
 

@@ -15,8 +15,6 @@
 namespace Vortanas {
 namespace {
 
-using Handler = MyTools::NotificationCenter::Handler;
-
 /// Board rows of a puzzle of `lines` lines (at most ROWS are used).
 std::vector<int> RowsFor(std::size_t lines) {
     switch (lines) {
@@ -36,23 +34,14 @@ std::vector<int> RowsFor(std::size_t lines) {
 }  // namespace
 
 void Matrix::OnEnable() {
-    auto& hub = MyTools::NotificationCenter::instance();
-    hub.AddObserver(Handler::Make(this, &Matrix::OnPanelOpened),
-                    MatrixPanel::OnPanelOpenedNotificaton);
-    hub.AddObserver(Handler::Make(this, &Matrix::OnLastPanelOpened),
-                    MatrixPanel::OnLastPanelOpenedNotificaton);
-    hub.AddObserver(Handler::Make(this, &Matrix::OnLastPanelJustOpened),
-                    MatrixPanel::OnLastPanelJustOpenedNotificaton);
+    subscriptions_.Add(
+        this, {{MatrixPanel::OnPanelOpenedNotificaton, &Matrix::OnPanelOpened},
+               {MatrixPanel::OnLastPanelOpenedNotificaton, &Matrix::OnLastPanelOpened},
+               {MatrixPanel::OnLastPanelJustOpenedNotificaton, &Matrix::OnLastPanelJustOpened}});
 }
 
 void Matrix::OnDisable() {
-    auto& hub = MyTools::NotificationCenter::instance();
-    hub.RemoveObserver(Handler::Make(this, &Matrix::OnPanelOpened),
-                       MatrixPanel::OnPanelOpenedNotificaton);
-    hub.RemoveObserver(Handler::Make(this, &Matrix::OnLastPanelOpened),
-                       MatrixPanel::OnLastPanelOpenedNotificaton);
-    hub.RemoveObserver(Handler::Make(this, &Matrix::OnLastPanelJustOpened),
-                       MatrixPanel::OnLastPanelJustOpenedNotificaton);
+    subscriptions_.Remove();
 }
 
 void Matrix::Init(const std::string& category, const std::string& puzzleText) {

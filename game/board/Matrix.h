@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "core/GameEnums.h"
+#include "core/NotificationSubscriptions.h"
 #include "engine/Component.h"
 #include "engine/Routine.h"
 
@@ -138,6 +139,7 @@ protected:
     void OnDisable() override;
 
 private:
+    MyTools::NotificationSubscriptions subscriptions_;
     void OnPanelOpened(const void* sender, const std::any& args);
     void OnLastPanelOpened(const void* sender, const std::any& args);
     void OnLastPanelJustOpened(const void* sender, const std::any& args);

@@ -35,7 +35,10 @@ public:
     /// puzzle is recorded as used in its category. A category file that is
     /// missing, unreadable or without puzzles logs "Can not load game data!" and
     /// calls `callback` with nothing. Overlapping calls each get their own puzzle.
-    /// Calls made while the generator's object is inactive are dropped.
+    /// Calls made while the generator's object is inactive are dropped. The
+    /// generator outlives every scene: a component passes a callback tied to itself
+    /// (`Bind(...)`, see engine::Component), so a puzzle that arrives after it is
+    /// gone reaches nobody.
     void Generate(bool savePuzzle, Callback callback);
 
     /// Refills the pool with every category id, in catalogue order.

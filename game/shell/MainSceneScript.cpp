@@ -16,18 +16,13 @@
 
 namespace Vortanas {
 
-using MyTools::NotificationCenter;
-
 void MainSceneScript::OnEnable() {
-    NotificationCenter::instance().AddObserver(
-        NotificationCenter::Handler::Make(this, &MainSceneScript::OnDialogPanelClosed),
-        DialogScript::OnDialogPanelClosedNotificaton);
+    subscriptions_.Add(this, {{DialogScript::OnDialogPanelClosedNotificaton,
+                               &MainSceneScript::OnDialogPanelClosed}});
 }
 
 void MainSceneScript::OnDisable() {
-    NotificationCenter::instance().RemoveObserver(
-        NotificationCenter::Handler::Make(this, &MainSceneScript::OnDialogPanelClosed),
-        DialogScript::OnDialogPanelClosedNotificaton);
+    subscriptions_.Remove();
 }
 
 void MainSceneScript::Start() {

@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "core/GameEnums.h"
+#include "core/NotificationSubscriptions.h"
 #include "engine/Runtime.h"
 #include "ui/LanguageManager.h"
 
@@ -84,6 +85,7 @@ protected:
     void Start() override;
 
 private:
+    MyTools::NotificationSubscriptions subscriptions_;
     void OnDialogPanelClosed(const void* sender, const std::any& args);
     void ShowMessage(MessageKeys messageKeys, MessageResult messageResult,
                      MessageButtons messageButtons);

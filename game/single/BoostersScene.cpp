@@ -4,7 +4,6 @@
 #include "ads/VideoRewardedAds.h"
 #include "core/GameKeys.h"
 #include "core/NotificationCenter.h"
-#include "core/NotificationExtensions.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
@@ -23,8 +22,6 @@
 namespace Vortanas {
 namespace {
 
-using Notifications = MyTools::NotificationExtensions;
-using Handler = MyTools::NotificationCenter::Handler;
 
 void SetNumber(DisplayUI* display, int value) {
     if (display != nullptr)
@@ -44,29 +41,23 @@ void BoostersScene::Awake() {
 }
 
 void BoostersScene::OnEnable() {
-    Notifications::AddObserver(this, Handler::Make(this, &BoostersScene::OnWheelIsReady),
-                               BoostersWheel::OnWheelIsReadyNotificaton);
-    Notifications::AddObserver(this, Handler::Make(this, &BoostersScene::OnWheelStoppedOnSector),
-                               BoostersWheel::OnWheelStoppedOnSectorNotificaton);
-    Notifications::AddObserver(this, Handler::Make(this, &BoostersScene::OnDialogPanelClosed),
-                               DialogScript::OnDialogPanelClosedNotificaton);
+    subscriptions_.Add(
+        this,
+        {{BoostersWheel::OnWheelIsReadyNotificaton, &BoostersScene::OnWheelIsReady},
+         {BoostersWheel::OnWheelStoppedOnSectorNotificaton, &BoostersScene::OnWheelStoppedOnSector},
+         {DialogScript::OnDialogPanelClosedNotificaton, &BoostersScene::OnDialogPanelClosed}});
     readyToken_ = MyUtilities::VideoRewardedAds::DidIsReadyRewardedVideo.Add(
-        [this](MyUtilities::AdsNetworks network, bool status) {
+        Bind([this](MyUtilities::AdsNetworks network, bool status) {
             DidIsReadyRewardedVideo(network, status);
-        });
+        }));
     completeToken_ = MyUtilities::VideoRewardedAds::DidCompleteRewardedVideo.Add(
-        [this](MyUtilities::AdsNetworks network, bool status) {
+        Bind([this](MyUtilities::AdsNetworks network, bool status) {
             DidCompleteRewardedVideo(network, status);
-        });
+        }));
 }
 
 void BoostersScene::OnDisable() {
-    Notifications::RemoveObserver(this, Handler::Make(this, &BoostersScene::OnWheelIsReady),
-                                  BoostersWheel::OnWheelIsReadyNotificaton);
-    Notifications::RemoveObserver(this, Handler::Make(this, &BoostersScene::OnWheelStoppedOnSector),
-                                  BoostersWheel::OnWheelStoppedOnSectorNotificaton);
-    Notifications::RemoveObserver(this, Handler::Make(this, &BoostersScene::OnDialogPanelClosed),
-                                  DialogScript::OnDialogPanelClosedNotificaton);
+    subscriptions_.Remove();
     MyUtilities::VideoRewardedAds::DidIsReadyRewardedVideo.Remove(readyToken_);
     MyUtilities::VideoRewardedAds::DidCompleteRewardedVideo.Remove(completeToken_);
     readyToken_ = completeToken_ = 0;

@@ -15,6 +15,7 @@
 
 #include "ads/AdEvent.h"
 #include "ads/AdsNetworks.h"
+#include "core/NotificationSubscriptions.h"
 #include "engine/Component.h"
 #include "engine/Runtime.h"
 #include "ui/LanguageManager.h"
@@ -128,6 +129,7 @@ protected:
     void OnDisable() override;
 
 private:
+    MyTools::NotificationSubscriptions subscriptions_;
     void UpdateAllUI();
     void SetVideoButtonInteractable(bool value);
 

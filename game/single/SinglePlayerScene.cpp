@@ -30,8 +30,6 @@
 namespace Vortanas {
 namespace {
 
-using Handler = MyTools::NotificationCenter::Handler;
-
 bool IsOneLetter(const std::string& text) {
     return engine::utf8::Length(text) == 1;
 }
@@ -55,7 +53,6 @@ auto Apply(SinglePlayerData& sm, Rule&& rule) {
 // ------------------------------------------------------------------ life
 
 void SinglePlayerScene::Awake() {
-    alive_ = std::make_shared<SinglePlayerScene*>(this);
     SetTurnWheelButton(false);
     _isSwipeOff = WheelTurnManager::IsTapMode(runtime().preferences());
     if (Wheel != nullptr)
@@ -63,15 +60,25 @@ void SinglePlayerScene::Awake() {
 }
 
 void SinglePlayerScene::OnEnable() {
-    Subscribe(true);
+    using Self = SinglePlayerScene;
+    subscriptions_.Add(
+        this, {{VortanaScript::OnWheelIsReadyNotificaton, &Self::OnWheelIsReady},
+               {VortanaScript::OnWheelIsRotatingNotificaton, &Self::OnWheelIsRotating},
+               {VortanaScript::OnWheelStoppedOnDefaultSectorNotificaton,
+                &Self::OnWheelStoppedOnDefaultSector},
+               {VortanaScript::OnWheelStoppedOnSpecialSectorNotificaton,
+                &Self::OnWheelStoppedOnSpecialSector},
+               {Keyboard::OnKeyPressedNotificaton, &Self::OnKeyPressed},
+               {Keyboard::OnBuyVowelKeyPressedNotificaton, &Self::OnBuyVowelKeyPressed},
+               {Keyboard::OnSolvePuzzleKeyPressedNotificaton, &Self::OnSolvePuzzleKeyPressed},
+               {Matrix::OnMatrixFinishedNotificaton, &Self::OnMatrixFinished},
+               {Matrix::OnMatrixPanelOpenedNotificaton, &Self::OnMatrixPanelOpened},
+               {MyMysteryCards::OnMysteryCardSelectedNotificaton, &Self::OnMysteryCardSelected},
+               {DialogScript::OnDialogPanelClosedNotificaton, &Self::OnDialogPanelClosed}});
 }
 
 void SinglePlayerScene::OnDisable() {
-    Subscribe(false);
-}
-
-void SinglePlayerScene::OnDestroy() {
-    alive_.reset();
+    subscriptions_.Remove();
 }
 
 void SinglePlayerScene::Start() {
@@ -86,35 +93,6 @@ void SinglePlayerScene::Start() {
     SideButtons(false);
     if (Wheel != nullptr && PlayerSM != nullptr)
         Wheel->InitWheelWith(PlayerSM->Round, 0, PlayerSM->Balader);
-}
-
-void SinglePlayerScene::Subscribe(bool add) {
-    auto& hub = MyTools::NotificationCenter::instance();
-    using Method = void (SinglePlayerScene::*)(const void*, const std::any&);
-    const std::pair<const char*, Method> table[] = {
-        {VortanaScript::OnWheelIsReadyNotificaton, &SinglePlayerScene::OnWheelIsReady},
-        {VortanaScript::OnWheelIsRotatingNotificaton, &SinglePlayerScene::OnWheelIsRotating},
-        {VortanaScript::OnWheelStoppedOnDefaultSectorNotificaton,
-         &SinglePlayerScene::OnWheelStoppedOnDefaultSector},
-        {VortanaScript::OnWheelStoppedOnSpecialSectorNotificaton,
-         &SinglePlayerScene::OnWheelStoppedOnSpecialSector},
-        {Keyboard::OnKeyPressedNotificaton, &SinglePlayerScene::OnKeyPressed},
-        {Keyboard::OnBuyVowelKeyPressedNotificaton, &SinglePlayerScene::OnBuyVowelKeyPressed},
-        {Keyboard::OnSolvePuzzleKeyPressedNotificaton, &SinglePlayerScene::OnSolvePuzzleKeyPressed},
-        {Matrix::OnMatrixFinishedNotificaton, &SinglePlayerScene::OnMatrixFinished},
-        {Matrix::OnMatrixPanelOpenedNotificaton, &SinglePlayerScene::OnMatrixPanelOpened},
-        {MyMysteryCards::OnMysteryCardSelectedNotificaton,
-         &SinglePlayerScene::OnMysteryCardSelected},
-        {DialogScript::OnDialogPanelClosedNotificaton, &SinglePlayerScene::OnDialogPanelClosed},
-    };
-    for (const auto& [name, method] : table) {
-        const Handler handler = Handler::Make(this, method);
-        if (add) {
-            hub.AddObserver(handler, name);
-        } else {
-            hub.RemoveObserver(handler, name);
-        }
-    }
 }
 
 // ------------------------------------------------------------------ the puzzle
@@ -135,11 +113,9 @@ void SinglePlayerScene::RequestPuzzle() {
         return;
     }
     ++puzzleRequests_;
-    std::weak_ptr<SinglePlayerScene*> alive = alive_;
-    generator->Generate(true, [alive](std::optional<PuzzleElement> element) {
-        if (const auto self = alive.lock())
-            (*self)->OnPuzzleArrived(std::move(element));
-    });
+    generator->Generate(true, Bind([this](std::optional<PuzzleElement> element) {
+                            OnPuzzleArrived(std::move(element));
+                        }));
 }
 
 void SinglePlayerScene::OnPuzzleArrived(std::optional<PuzzleElement> element) {

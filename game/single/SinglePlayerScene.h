@@ -31,6 +31,7 @@
 #include "core/GameEnums.h"
 #include "core/MysteryCardType.h"
 #include "core/RoundRules.h"
+#include "core/NotificationSubscriptions.h"
 #include "engine/Component.h"
 #include "engine/Runtime.h"
 #include "puzzles/PuzzleElement.h"
@@ -132,9 +133,9 @@ protected:
     void OnEnable() override;
     void Start() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
 private:
+    MyTools::NotificationSubscriptions subscriptions_;
     // Notification handlers.
     void OnWheelIsReady(const void* sender, const std::any& args);
     void OnWheelIsRotating(const void* sender, const std::any& args);
@@ -147,8 +148,6 @@ private:
     void OnMatrixPanelOpened(const void* sender, const std::any& args);
     void OnMysteryCardSelected(const void* sender, const std::any& args);
     void OnDialogPanelClosed(const void* sender, const std::any& args);
-
-    void Subscribe(bool add);
 
     // The puzzle.
     void RequestPuzzle();
@@ -180,8 +179,6 @@ private:
     int puzzleRequests_ = 0;
     bool puzzleFailed_ = false;
     bool puzzleBanked_ = false;
-    /// Lets a puzzle that arrives after the scene has gone find nobody.
-    std::shared_ptr<SinglePlayerScene*> alive_;
 };
 
 }  // namespace Vortanas

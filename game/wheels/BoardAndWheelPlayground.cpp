@@ -18,9 +18,6 @@
 namespace Vortanas {
 namespace {
 
-using MyTools::NotificationCenter;
-using Handler = NotificationCenter::Handler;
-
 constexpr float kWheelY = 790;
 
 std::string SectorName(SectorType type) {
@@ -48,43 +45,22 @@ std::string SectorName(SectorType type) {
 }  // namespace
 
 void BoardAndWheelPlayground::OnEnable() {
-    auto& hub = NotificationCenter::instance();
-    hub.AddObserver(Handler::Make(this, &BoardAndWheelPlayground::OnMatrixFinished),
-                    Matrix::OnMatrixFinishedNotificaton);
-    hub.AddObserver(Handler::Make(this, &BoardAndWheelPlayground::OnPanelOpened),
-                    Matrix::OnMatrixPanelOpenedNotificaton);
-    hub.AddObserver(Handler::Make(this, &BoardAndWheelPlayground::OnWheelIsReady),
-                    VortanaScript::OnWheelIsReadyNotificaton);
-    hub.AddObserver(Handler::Make(this, &BoardAndWheelPlayground::OnWheelStoppedOnDefaultSector),
-                    VortanaScript::OnWheelStoppedOnDefaultSectorNotificaton);
-    hub.AddObserver(Handler::Make(this, &BoardAndWheelPlayground::OnWheelStoppedOnSpecialSector),
-                    VortanaScript::OnWheelStoppedOnSpecialSectorNotificaton);
-    hub.AddObserver(Handler::Make(this, &BoardAndWheelPlayground::OnKeyPressed),
-                    Keyboard::OnKeyPressedNotificaton);
-    hub.AddObserver(Handler::Make(this, &BoardAndWheelPlayground::OnKeyPressed),
-                    Keyboard::OnBuyVowelKeyPressedNotificaton);
-    hub.AddObserver(Handler::Make(this, &BoardAndWheelPlayground::OnSolveKeyPressed),
-                    Keyboard::OnSolvePuzzleKeyPressedNotificaton);
+    using Self = BoardAndWheelPlayground;
+    subscriptions_.Add(this,
+                       {{Matrix::OnMatrixFinishedNotificaton, &Self::OnMatrixFinished},
+                        {Matrix::OnMatrixPanelOpenedNotificaton, &Self::OnPanelOpened},
+                        {VortanaScript::OnWheelIsReadyNotificaton, &Self::OnWheelIsReady},
+                        {VortanaScript::OnWheelStoppedOnDefaultSectorNotificaton,
+                         &Self::OnWheelStoppedOnDefaultSector},
+                        {VortanaScript::OnWheelStoppedOnSpecialSectorNotificaton,
+                         &Self::OnWheelStoppedOnSpecialSector},
+                        {Keyboard::OnKeyPressedNotificaton, &Self::OnKeyPressed},
+                        {Keyboard::OnBuyVowelKeyPressedNotificaton, &Self::OnKeyPressed},
+                        {Keyboard::OnSolvePuzzleKeyPressedNotificaton, &Self::OnSolveKeyPressed}});
 }
 
 void BoardAndWheelPlayground::OnDisable() {
-    auto& hub = NotificationCenter::instance();
-    hub.RemoveObserver(Handler::Make(this, &BoardAndWheelPlayground::OnMatrixFinished),
-                       Matrix::OnMatrixFinishedNotificaton);
-    hub.RemoveObserver(Handler::Make(this, &BoardAndWheelPlayground::OnPanelOpened),
-                       Matrix::OnMatrixPanelOpenedNotificaton);
-    hub.RemoveObserver(Handler::Make(this, &BoardAndWheelPlayground::OnWheelIsReady),
-                       VortanaScript::OnWheelIsReadyNotificaton);
-    hub.RemoveObserver(Handler::Make(this, &BoardAndWheelPlayground::OnWheelStoppedOnDefaultSector),
-                       VortanaScript::OnWheelStoppedOnDefaultSectorNotificaton);
-    hub.RemoveObserver(Handler::Make(this, &BoardAndWheelPlayground::OnWheelStoppedOnSpecialSector),
-                       VortanaScript::OnWheelStoppedOnSpecialSectorNotificaton);
-    hub.RemoveObserver(Handler::Make(this, &BoardAndWheelPlayground::OnKeyPressed),
-                       Keyboard::OnKeyPressedNotificaton);
-    hub.RemoveObserver(Handler::Make(this, &BoardAndWheelPlayground::OnKeyPressed),
-                       Keyboard::OnBuyVowelKeyPressedNotificaton);
-    hub.RemoveObserver(Handler::Make(this, &BoardAndWheelPlayground::OnSolveKeyPressed),
-                       Keyboard::OnSolvePuzzleKeyPressedNotificaton);
+    subscriptions_.Remove();
 }
 
 void BoardAndWheelPlayground::Start() {
@@ -101,16 +77,16 @@ void BoardAndWheelPlayground::OnNewPuzzleButton_Clicked() {
     Keyboard->Hide();
     Keyboard->used.clear();
     SetStatus("Νέος γρίφος...");
-    generator->Generate(false, [this](std::optional<PuzzleElement> element) {
-        if (!element || element->Puzzle.empty()) {
-            SetStatus("Δεν βρέθηκε γρίφος");
-            busy_ = false;
-            return;
-        }
-        score_ = 0;
-        ShowScore();
-        Matrix->Init(element->Category, element->Puzzle);
-    });
+    generator->Generate(false, Bind([this](std::optional<PuzzleElement> element) {
+                            if (!element || element->Puzzle.empty()) {
+                                SetStatus("Δεν βρέθηκε γρίφος");
+                                busy_ = false;
+                                return;
+                            }
+                            score_ = 0;
+                            ShowScore();
+                            Matrix->Init(element->Category, element->Puzzle);
+                        }));
 }
 
 void BoardAndWheelPlayground::OnVowelButton_Clicked() {

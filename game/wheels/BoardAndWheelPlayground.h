@@ -7,6 +7,7 @@
 #include <any>
 #include <string>
 
+#include "core/NotificationSubscriptions.h"
 #include "engine/Component.h"
 
 namespace engine {
@@ -44,6 +45,7 @@ protected:
     void Start() override;
 
 private:
+    MyTools::NotificationSubscriptions subscriptions_;
     void OnMatrixFinished(const void* sender, const std::any& args);
     void OnPanelOpened(const void* sender, const std::any& args);
     void OnWheelIsReady(const void* sender, const std::any& args);

@@ -105,6 +105,39 @@ TEST_F(PuzzleGeneratorTest, OverlappingCallsEachGetTheirOwnPuzzle) {
     EXPECT_EQ(delivered, 2);
 }
 
+/// A component asking for one puzzle from its first Update, with a callback tied
+/// to itself; `leaves` destroys its object in the same frame, before the answer.
+struct Requester : engine::Component {
+    PuzzleGenerator* generator = nullptr;
+    bool leaves = false;
+    int* received = nullptr;  ///< outside the component, readable after it is gone
+    void Update() override {
+        if (generator == nullptr)
+            return;
+        generator->Generate(true, Bind([this](auto element) { *received += element ? 1 : 0; }));
+        generator = nullptr;
+        if (leaves)
+            runtime().Destroy(gameObject());
+    }
+};
+
+TEST_F(PuzzleGeneratorTest, APuzzleForAComponentThatIsGoneReachesNobody) {
+    WriteFixture(12);
+    GeneratorRun run(assets.path(), data.path());
+    int receivedByStaying = 0;
+    int receivedByLeaving = 0;
+    for (const bool leaves : {false, true}) {
+        auto& requester = run.runtime().CreateObject("Requester").AddComponent<Requester>();
+        requester.generator = &run.generator();
+        requester.leaves = leaves;
+        requester.received = leaves ? &receivedByLeaving : &receivedByStaying;
+    }
+    for (int frame = 0; frame < 4; ++frame)
+        run.Step();
+    EXPECT_EQ(receivedByStaying, 1);
+    EXPECT_EQ(receivedByLeaving, 0);
+}
+
 class GeneratorSaveTest : public PuzzleGeneratorTest, public ::testing::WithParamInterface<bool> {};
 
 // Every category's TeamID holds its own id and the next one of the catalogue.

@@ -19,7 +19,7 @@ protected:
     SwipeSettingTest() { Register(); }
 
     void Register() {
-        harness.runtime().RegisterScene("Settings", [this](engine::Scene& scene) {
+        harness.runtime().RegisterScene("Settings", [](engine::Scene& scene) {
             engine::GameObject& canvas = scene.CreateObject("Canvas");
             canvas.transform.size = {1080, 1920};
             canvas.transform.pivot = {0, 0};

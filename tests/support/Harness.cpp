@@ -3,6 +3,7 @@
 #include <unistd.h>
 #include <atomic>
 
+#include "core/GameIdentity.h"
 #include "engine/Random.h"
 #include "engine/automation/InputScript.h"
 
@@ -35,7 +36,7 @@ Harness::~Harness() {
 }
 
 void Harness::Make() {
-    engine::RuntimeConfig config;
+    engine::RuntimeConfig config = Vortanas::GameRuntimeConfig();
     config.dataDir = dataDir_;
     config.assetsDir = options_.assetsDir.empty() ? AssetsDir() : options_.assetsDir;
     runtime_ = std::make_unique<engine::Runtime>(config);

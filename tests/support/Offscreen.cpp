@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "core/GameIdentity.h"
 #include "engine/render/Backends.h"
 #include "support/Harness.h"
 
@@ -11,7 +12,7 @@ OffscreenTest::OffscreenTest(const std::string& dirPrefix, int width, int height
     dataDir = std::filesystem::temp_directory_path() /
               (dirPrefix + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dataDir);
-    engine::RuntimeConfig config;
+    engine::RuntimeConfig config = Vortanas::GameRuntimeConfig();
     config.dataDir = dataDir;
     config.assetsDir = AssetsDir();
     config.screenWidth = width;

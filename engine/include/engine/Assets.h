@@ -32,12 +32,6 @@ public:
     /// start of every frame).
     void CompletePending();
 
-    /// The assets directory: `override` when not empty, else the first of
-    /// $VORTANA_ASSETS_DIR, "assets" next to the executable, the source tree's
-    /// assets, the install prefix's share directory that holds "puzzles".
-    static std::filesystem::path Resolve(const std::string& override,
-                                         const std::filesystem::path& executable);
-
 private:
     std::filesystem::path root_;
     std::vector<std::shared_ptr<AssetRequest>> pending_;

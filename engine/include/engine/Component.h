@@ -16,7 +16,10 @@
 // to the end of the frame.
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include "engine/Routine.h"
 
@@ -52,6 +55,28 @@ public:
     /// routines are stopped first.
     void Invoke(std::function<void()> call, float delay);
 
+    /// Ties `call` to this component: the returned callable runs `call` with its
+    /// arguments while the component exists and does nothing from the moment its
+    /// object is torn down (before any OnDestroy of that object runs); a result, if
+    /// any, is then value-initialised. Every callback handed to
+    /// something that outlives the component (the puzzle generator, the ads code)
+    /// is made this way: `generator->Generate(true, Bind([this](auto e) { ... }));`
+    template <class F>
+    auto Bind(F call) const {
+        return [alive = std::weak_ptr<const int>(liveness_),
+                call = std::move(call)](auto&&... args) mutable {
+            using Result = std::invoke_result_t<F&, decltype(args)...>;
+            if (alive.expired()) {
+                if constexpr (std::is_void_v<Result>) {
+                    return;
+                } else {
+                    return Result{};
+                }
+            }
+            return std::invoke(call, std::forward<decltype(args)>(args)...);
+        };
+    }
+
     /// Game time, frame time and screen size, for convenience.
     double time() const;
     float deltaTime() const;
@@ -75,6 +100,9 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enabledCalled_ = false;  ///< OnEnable ran and OnDisable has not yet
+    /// Held only here; Bind's callables watch it. Released when the component is
+    /// destroyed (before OnDestroy, so nothing bound runs from then on).
+    std::shared_ptr<const int> liveness_ = std::make_shared<const int>(0);
 };
 
 }  // namespace engine

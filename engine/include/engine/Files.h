@@ -42,10 +42,6 @@ public:
     /// Names of the regular files, sorted.
     std::vector<std::string> List() const;
 
-    /// The platform's per-user directory for this game (SDL_GetPrefPath when SDL
-    /// is available), or `override` when it is not empty, or $VORTANA_DATA_DIR.
-    static std::filesystem::path Resolve(const std::string& override);
-
 private:
     std::filesystem::path root_;
 };

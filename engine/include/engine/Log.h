@@ -1,6 +1,6 @@
 #pragma once
-// The log: error, warning and info lines to standard error and, once a data
-// directory is set, to "vortana.log" in it. Messages the game defines are passed
+// The log: error, warning and info lines to standard error and, once a file is
+// set (SetFile), to that file. Messages the game defines are passed
 // through unchanged. Recent lines are kept in memory for the automation driver
 // and for tests.
 

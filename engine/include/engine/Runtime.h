@@ -26,6 +26,7 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Preferences.h"
+#include "engine/RuntimeConfig.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
 #include "engine/audio/AudioDevice.h"
@@ -46,15 +47,6 @@ struct AsyncOperation {
     float progress = 0;                ///< rises to 0.9, then 1 when the scene is loaded
     bool allowSceneActivation = true;  ///< while false, progress stops at 0.9
     bool isDone = false;
-};
-
-struct RuntimeConfig {
-    std::filesystem::path dataDir;
-    std::filesystem::path assetsDir;
-    int screenWidth = 1080;
-    int screenHeight = 1920;
-    std::string version = "1.0.0";
-    std::string identifier = "com.Orbelline.Vortanas";
 };
 
 class Runtime {

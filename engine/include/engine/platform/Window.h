@@ -21,7 +21,7 @@ class Runtime;
 struct WindowContext;
 
 struct WindowSettings {
-    std::string title = "Vortana";
+    std::string title;
     int width = 540;  ///< start size in screen points
     int height = 960;
     bool fullscreen = false;
