@@ -37,6 +37,7 @@
 #include "puzzles/PuzzleElement.h"
 #include "single/SinglePlayerDisplays.h"
 #include "ui/LanguageManager.h"
+#include "wheels/RoundControls.h"
 
 namespace engine {
 class AudioSource;
@@ -127,6 +128,8 @@ public:
     void DisableWheel();
     /// BuyVowelButton and SolvePuzzleButton interactable or not.
     void SideButtons(bool status);
+    /// The wheel, side buttons, board and keyboard as the shared round controls.
+    RoundControls Controls() const;
 
 protected:
     void Awake() override;
