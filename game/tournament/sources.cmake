@@ -1,7 +1,11 @@
 # Sources of game/tournament.
 list(APPEND VORTANA_GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/TournamentCities.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TournamentComputerPlayer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TournamentGameData.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TournamentMatchData.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TournamentPlayerData.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TournamentScenes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TurnamentWheelScene.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TurnamentWheelSceneBuilder.cpp
 )

@@ -93,6 +93,7 @@ protected:
     testing_support::Harness& h() { return *harness_; }
     engine::Runtime& runtime() { return harness_->runtime(); }
     Vortanas::SinglePlayerData& sm() { return game_->SinglePlayerData(); }
+    Vortanas::Game& game() { return *game_; }
     std::string SceneName() { return runtime().currentScene()->name(); }
 
     Vortanas::SinglePlayerScene* Controller() {
