@@ -32,7 +32,8 @@ Game::Game(engine::Runtime& runtime)
                                [this] { return tournamentGameData_.ToJson(); });
     RegisterProfileScenes(runtime_, gameProfiles_, avatarsAtlas_, soundManager_);
     RegisterFamilyScenes(runtime_, familyGameData_, familySlots_, gameProfiles_, avatarsAtlas_);
-    RegisterShellScenes(runtime_, soundManager_, singlePlayerData_, familyGameData_);
+    RegisterShellScenes(runtime_, soundManager_, singlePlayerData_, familyGameData_,
+                        tournamentGameData_);
     RegisterTournamentScenes(runtime_, tournamentGameData_, familySlots_, gameProfiles_,
                              avatarsAtlas_, soundManager_);
     RegisterSinglePlayerScenes(runtime_, singlePlayerData_, soundManager_);

@@ -123,11 +123,11 @@ void BuildTurnamentProgramScene(engine::Scene& scene, TournamentGameData& gameDa
     controller.GameData = &gameData;
     controller.AvatarsAtlas = &atlas;
     controller.CityText = &AddScreenTitle(canvas, "", 1830);
-    controller.RoundText = &AddCaption(canvas, "RoundText", "", w / 2, 1740);
+    controller.RoundText = &AddCaption(canvas, "RoundText", "", w / 2, 1675);
     controller.RoundText->style.fontSize = 56;
 
     // The list of matches: a masked viewport, its content and the scroll bar.
-    const float viewTop = 1680;
+    const float viewTop = 1620;
     const float viewBottom = 420;
     const float viewHeight = viewTop - viewBottom;
     engine::Image& viewport =

@@ -6,9 +6,11 @@
 
 #include <string>
 
+#include "ads/AdsManager.h"
 #include "e2e/single_fixture.h"
 #include "engine/Preferences.h"
 #include "engine/ui/Image.h"
+#include "shell/MyGamesScene.h"
 #include "tournament/ProgramLine.h"
 #include "tournament/TournamentCities.h"
 #include "tournament/TournamentGameData.h"
@@ -16,6 +18,7 @@
 #include "tournament/TrophyRoomScene.h"
 #include "tournament/TurnamentProgramScene.h"
 #include "tournament/TurnamentSelectionScene.h"
+#include "ui/LanguageManager.h"
 
 namespace {
 
@@ -27,6 +30,10 @@ using Vortanas::TournamentCity;
 using Vortanas::TournamentGameData;
 using Vortanas::TournamentMatchData;
 using Vortanas::TurnamentProgramScene;
+
+std::string LanguageManagerText(Vortanas::MessageKeys key) {
+    return Vortanas::LanguageManager::GreekDictionary(key);
+}
 
 class TournamentScreens : public single_testing::SingleRound {
 protected:
@@ -278,6 +285,81 @@ TEST_F(TournamentScreens, ATournamentLeftMidRoundContinuesWhereItWas) {
                   std::to_string(match.Player1.Wins) + " - " + std::to_string(match.Player2.Wins));
         EXPECT_EQ(Shown(Programme()->Matches[i]->PlayButton), !match.IsGameOver());
     }
+}
+
+class TournamentMenu : public TournamentScreens {
+protected:
+    void OpenMenu() {
+        MyUtilities::AdsManager::StoreUserConsent(prefs(), MyUtilities::UserConsent::Yes);
+        ASSERT_TRUE(runtime().LoadSceneNow(GameKeys::MAIN_SCENE));
+        h().RunFor(0.2);
+    }
+};
+
+TEST_F(TournamentMenu, ANewTournamentClearsTheSaveAndGoesToTheChoiceOfPlayers) {
+    OpenMenu();
+    ASSERT_TRUE(h().Tap("Canvas/Background/TournamentButton"));
+    EXPECT_TRUE(h().RunUntil(
+        [this] { return SceneName() == GameKeys::TOURNAMENT_SELECT_PLAYERS_SCENE; }, 10));
+}
+
+TEST_F(TournamentMenu, ASavedTournamentIsContinuedOrReplaced) {
+    struct Case {
+        const char* button;  ///< of the NewOrContinue dialog
+        const char* scene;
+        bool saveKept;
+    };
+    for (const Case& c : {Case{"ButtonC", GameKeys::TOURNAMENT_PROGRAM_SCENE, true},
+                          Case{"ButtonA", GameKeys::TOURNAMENT_SELECT_PLAYERS_SCENE, false}}) {
+        SCOPED_TRACE(c.button);
+        StartIn(TournamentCity::Paris);
+        const std::string saved = data().ToJson();
+        data().Clear();
+        OpenMenu();
+        ASSERT_TRUE(h().Tap("Canvas/Background/TournamentButton"));
+        EXPECT_EQ(WaitDialog(), LanguageManagerText(Vortanas::MessageKeys::NewOrContinue));
+        ASSERT_TRUE(Answer(c.button));
+        EXPECT_TRUE(h().RunUntil([&] { return SceneName() == c.scene; }, 10));
+        EXPECT_EQ(runtime().dataDirectory().Exists(GameKeys::PLAYER_TM_SAVE_FILE), c.saveKept);
+        if (c.saveKept)
+            EXPECT_EQ(data().ToJson(), saved);
+        else
+            EXPECT_EQ(data().TournamentCity, TournamentCity::None);
+    }
+}
+
+TEST_F(TournamentMenu, ADamagedSaveIsNoTournamentToContinue) {
+    std::filesystem::create_directories(h().dataDir());
+    ASSERT_TRUE(runtime().dataDirectory().WriteAllText(GameKeys::PLAYER_TM_SAVE_FILE,
+                                                       "{\"CurrentMatchIndex\":99}"));
+    OpenMenu();
+    ASSERT_TRUE(h().Tap("Canvas/Background/TournamentButton"));
+    EXPECT_TRUE(h().RunUntil(
+        [this] { return SceneName() == GameKeys::TOURNAMENT_SELECT_PLAYERS_SCENE; }, 10));
+    EXPECT_FALSE(runtime().dataDirectory().Exists(GameKeys::PLAYER_TM_SAVE_FILE));
+    EXPECT_TRUE(runtime().dataDirectory().Exists(TournamentGameData::DAMAGED_SAVE_FILE));
+}
+
+TEST_F(TournamentMenu, TrophiesAndMyGamesWithTheirStoreLinks) {
+    OpenMenu();
+    ASSERT_TRUE(h().Tap("Canvas/Background/TrophyButton"));
+    h().RunFor(0.1);
+    EXPECT_EQ(SceneName(), GameKeys::TROPHY_ROOM_SCENE);
+    OpenMenu();
+    ASSERT_TRUE(h().Tap("Canvas/Background/MyGamesButton"));
+    h().RunFor(0.1);
+    EXPECT_EQ(SceneName(), "MyGamesScene");
+    ASSERT_TRUE(h().Tap("Canvas/Background/VortanaButton"));
+    ASSERT_TRUE(h().Tap("Canvas/Background/QuorvinButton"));
+    auto* screen = h().Find<QuorvinGame::MyGamesScene>("MyGamesScene");
+    ASSERT_NE(screen, nullptr);
+    screen->OpenURL("");
+    ASSERT_EQ(runtime().openedUrls().size(), 2u) << "an empty address is ignored";
+    EXPECT_EQ(runtime().openedUrls()[0], "market://details?id=com.Orbelline.Vortanas");
+    EXPECT_EQ(runtime().openedUrls()[1], "market://details?id=com.Orbelline.Quorvin");
+    ASSERT_TRUE(h().Tap("Canvas/Background/ExitButton"));
+    h().RunFor(0.1);
+    EXPECT_EQ(SceneName(), GameKeys::MAIN_SCENE);
 }
 
 }  // namespace
