@@ -384,8 +384,7 @@ bool TournamentGameData::SaveToFile() const {
 
 bool TournamentGameData::HasSavedGame() const {
     TournamentGameData probe(*directory_);
-    const auto text = directory_->ReadAllText(GameKeys::PLAYER_TM_SAVE_FILE);
-    return text && probe.ReadFrom(*text);
+    return probe.LoadFromFile();
 }
 
 bool TournamentGameData::LoadFromFile() {

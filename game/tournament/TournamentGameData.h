@@ -140,7 +140,7 @@ public:
     /// Overwrites the asset from "PlayerTM.txt". False when it is missing or
     /// damaged (logged and moved aside; the asset unchanged).
     bool LoadFromFile();
-    /// "PlayerTM.txt" exists and can be read.
+    /// "PlayerTM.txt" exists and can be read (a damaged one is logged and moved aside).
     bool HasSavedGame() const;
     void DeleteSaveFile() const;
 
