@@ -37,6 +37,7 @@ void MatrixEngine::InitWith(std::string_view puzzle) {
     panels.clear();
     vowels.clear();
     consonants.clear();
+    codes_.clear();
     hiddenVowels_ = 0;
     hiddenConsonants_ = 0;
     FillPanels(puzzle);
@@ -53,6 +54,9 @@ void MatrixEngine::FillPanels(std::string_view puzzle) {
         std::string character(puzzle.substr(start, pos - start));
         if (character == " " || character == "-")
             continue;
+        std::size_t at = 0;
+        const char32_t code = engine::utf8::Decode(character, at);
+        codes_.push_back(code);
         PanelEngine& panel = panels.emplace_back(character);
         if (IsSpecial(character))
             panel.Open();
@@ -73,6 +77,22 @@ int MatrixEngine::CheckCharacter(std::string_view character) {
     }
     Remove(vowels, character);
     Remove(consonants, character);
+    return revealed;
+}
+
+int MatrixEngine::CheckCharacter(char32_t letter) {
+    int revealed = 0;
+    for (std::size_t i = 0; i < panels.size(); ++i) {
+        PanelEngine& panel = panels[i];
+        if (codes_[i] == letter && panel.IsHidden()) {
+            panel.Open();
+            --(panel.isVowel ? hiddenVowels_ : hiddenConsonants_);
+            ++revealed;
+        }
+    }
+    const std::string text = engine::utf8::Encode(letter);
+    Remove(vowels, text);
+    Remove(consonants, text);
     return revealed;
 }
 

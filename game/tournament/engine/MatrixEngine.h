@@ -23,6 +23,8 @@ public:
     void InitWith(std::string_view puzzle);
     /// Reveals every hidden panel of exactly `character`; the number revealed.
     int CheckCharacter(std::string_view character);
+    /// The same for a letter given as its code point.
+    int CheckCharacter(char32_t letter);
     /// A hidden panel that is not a vowel.
     bool HasConsonants() const;
     /// A hidden vowel panel.
@@ -34,6 +36,8 @@ private:
     void FillPanels(std::string_view puzzle);
 
     /// Hidden panels by class, kept by FillPanels and CheckCharacter.
+    /// The code point of each panel's character (0 when it is not one code point).
+    std::vector<char32_t> codes_;
     int hiddenVowels_ = 0;
     int hiddenConsonants_ = 0;
 };

@@ -15,7 +15,9 @@
 // The two players are the match's own records, held by reference; they must
 // outlive the engine. Main thread only (engine::Random).
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/RoundRules.h"
 #include "tournament/engine/MatrixEngine.h"
@@ -58,16 +60,36 @@ public:
     int StarterIndex(int r) const;
 
 private:
-    /// Calls `letter`: it leaves both players' plans, revealed on
-    /// the board; the number of panels revealed.
-    int CallLetter(const std::string& letter);
+    /// A letter plan as code points, consumed from `front`; letters called by
+    /// either player are skipped (they leave the players' plans when the plans are
+    /// written back).
+    struct Plan {
+        std::vector<char32_t> letters;
+        std::size_t front = 0;
+    };
+    enum PlanKind { CONSONANTS = 0, VOWELS = 1 };
+
+    /// Calls the first letter of player `index`'s plan `kind`: it leaves both
+    /// players' plans and is revealed on the board; the number of panels revealed.
+    int CallLetter(int index, PlanKind kind);
+    /// The first letter of the plan not yet called; 0 when none is left.
+    char32_t Front(int index, PlanKind kind);
+    bool HasLetters(int index, PlanKind kind) { return Front(index, kind) != 0; }
     /// The player's plans still hold a letter for some hidden class.
-    bool CanCall(const PlayerEngine& player) const;
-    /// A buy, a spin or the turn passing; true when the player keeps the turn.
-    bool BuyVowel(PlayerEngine& player);
-    bool Spin(PlayerEngine& player);
+    bool CanCall(int index);
+    /// A buy or a spin; true when the player keeps the turn.
+    bool BuyVowel(int index);
+    bool Spin(int index);
+    int Turn(int index);
+    bool IsCalled(char32_t letter) const;
+    /// The players' plans read into plans_, and written back without the letters called.
+    void LoadPlans();
+    void StorePlans();
 
     Vortanas::RoundRules rules_;
+    Plan plans_[2][2];
+    std::uint32_t calledGreek_ = 0;  ///< one bit per code point from "Α"
+    std::vector<char32_t> calledOther_;
 };
 
 }  // namespace VortanasEngine
