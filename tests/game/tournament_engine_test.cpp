@@ -222,6 +222,28 @@ TEST(MatchSimulatorGame, EqualWinsDrawTheStarterAndTheOneBehindStarts) {
     }
 }
 
+TEST(MatchSimulatorGame, TheStrongerPlayerWinsMoreGames) {
+    struct Case {
+        PlayerSkills stronger;
+        PlayerSkills weaker;
+        int minimumWins;  ///< of 400 games
+    };
+    for (const Case& c : {Case{PlayerSkills::Level_5, PlayerSkills::Level_1, 300},
+                          Case{PlayerSkills::Level_3, PlayerSkills::Level_2, 210}}) {
+        int strongerWins = 0;
+        for (std::uint64_t seed = 1; seed <= 400; ++seed) {
+            engine::Random::Seed(seed);
+            Game game(seed % 2 == 0 ? "ΜΥΓΑ ΤΗΣ-ΜΕΣΟΓΕΙΟΥ" : "ΚΟΥΝΟΥΠΙ ΤΙΓΡΗΣ");
+            game.one.PlayerSkills = c.stronger;
+            game.two.PlayerSkills = c.weaker;
+            game.engine.PlayRound();
+            strongerWins += game.engine.WinnerIndex == 0 ? 1 : 0;
+        }
+        EXPECT_GE(strongerWins, c.minimumWins)
+            << static_cast<int>(c.stronger) << " vs " << static_cast<int>(c.weaker);
+    }
+}
+
 TEST(MatchSimulatorOpenCase, AHiddenLetterInNeitherPlanEndsForTheHigherScore) {
     struct Case {
         int score1;
