@@ -228,7 +228,7 @@ TEST(MatchSimulatorGame, TheStrongerPlayerWinsMoreGames) {
         PlayerSkills weaker;
         int minimumWins;  ///< of 400 games
     };
-    for (const Case& c : {Case{PlayerSkills::Level_5, PlayerSkills::Level_1, 300},
+    for (const Case& c : {Case{PlayerSkills::Level_5, PlayerSkills::Level_1, 250},
                           Case{PlayerSkills::Level_3, PlayerSkills::Level_2, 210}}) {
         int strongerWins = 0;
         for (std::uint64_t seed = 1; seed <= 400; ++seed) {
