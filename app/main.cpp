@@ -1,11 +1,15 @@
 // vortana: options, backends and the frame loop.
 #include <CLI/CLI.hpp>
 
+#include <sys/resource.h>
+
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <random>
 
 #include "Game.h"
@@ -16,6 +20,7 @@
 #include "engine/audio/Backends.h"
 #include "engine/automation/AutomationDriver.h"
 #include "engine/platform/Window.h"
+#include "engine/platform/WindowLoop.h"
 #include "engine/render/Backends.h"
 
 namespace {
@@ -30,6 +35,7 @@ struct Options {
     std::string screenshot;
     double seconds = 1.0;
     bool fullscreen = false;
+    int measureFrames = 0;
 };
 
 constexpr float kFixedFrame = 1.0f / 60.0f;
@@ -68,23 +74,72 @@ int RunHeadless(engine::Runtime& runtime, const Options& options) {
     return 0;
 }
 
-int RunWindow(engine::Runtime& runtime, engine::Window& window, const Options& options) {
-    using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
-    const bool timed = !options.screenshot.empty();
-    while (!runtime.quitRequested()) {
-        if (!window.PollEvents(runtime.input()))
-            break;
-        if (runtime.input().KeyDown(engine::Key::F11))
-            window.SetFullscreen(!window.fullscreen());
-        const auto now = Clock::now();
-        // Long pauses (a dragged window, a breakpoint) do not fast-forward the game.
-        const float dt = std::min(0.1f, std::chrono::duration<float>(now - last).count());
-        last = now;
-        runtime.Frame(dt);
-        if (timed && runtime.clock().time >= options.seconds) {
-            return runtime.renderer().SaveScreenshot(options.screenshot) ? 0 : 1;
+double CpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+double RealtimeSeconds() {
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+/// --measure: once the first scene other than the start-up screen has drawn a
+/// frame, prints the wall-clock time of that frame, then runs the given number
+/// of frames and prints the CPU seconds and the wall seconds they took.
+class Measurement {
+public:
+    Measurement(engine::Runtime& runtime, int frames) : runtime_(runtime), frames_(frames) {}
+    /// After each loop step; false once the measurement is over.
+    bool Step() {
+        const engine::Scene* scene = runtime_.currentScene();
+        if (startFrame_ == 0) {
+            if (scene == nullptr || scene->name() == Vortanas::Game::kFirstScene ||
+                runtime_.renderer().framesDrawn() == 0)
+                return true;
+            std::printf("first_frame_realtime=%.6f scene=%s\n", RealtimeSeconds(),
+                        scene->name().c_str());
+            startFrame_ = runtime_.clock().frameCount;
+            cpu_ = CpuSeconds();
+            wall_ = std::chrono::steady_clock::now();
+            drawn_ = runtime_.renderer().framesDrawn();
+            return true;
         }
+        if (runtime_.clock().frameCount - startFrame_ < static_cast<std::uint64_t>(frames_))
+            return true;
+        const double wall =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_).count();
+        std::printf("frames=%d cpu_seconds=%.4f wall_seconds=%.4f drawn=%llu\n", frames_,
+                    CpuSeconds() - cpu_, wall,
+                    static_cast<unsigned long long>(runtime_.renderer().framesDrawn() - drawn_));
+        std::fflush(stdout);
+        return false;
+    }
+
+private:
+    engine::Runtime& runtime_;
+    int frames_;
+    std::uint64_t startFrame_ = 0;
+    std::uint64_t drawn_ = 0;
+    double cpu_ = 0;
+    std::chrono::steady_clock::time_point wall_;
+};
+
+int RunWindow(engine::Runtime& runtime, engine::Window& window, const Options& options) {
+    engine::WindowLoop loop(runtime, window);
+    const bool timed = !options.screenshot.empty();
+    std::optional<Measurement> measurement;
+    if (options.measureFrames > 0)
+        measurement.emplace(runtime, options.measureFrames);
+    while (loop.Step()) {
+        if (timed && runtime.clock().time >= options.seconds)
+            return runtime.renderer().SaveScreenshot(options.screenshot) ? 0 : 1;
+        if (measurement && !measurement->Step())
+            return 0;
     }
     return 0;
 }
@@ -106,6 +161,10 @@ int main(int argc, char** argv) {
     cli.add_option("--seconds", options.seconds, "Seconds to run before the screenshot")
         ->check(CLI::NonNegativeNumber);
     cli.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
+    cli.add_option("--measure", options.measureFrames,
+                   "Window only: report the first frame after the start-up screen, then the "
+                   "CPU time of this many frames, and quit")
+        ->check(CLI::Range(1, 36000));
     CLI11_PARSE(cli, argc, argv);
 
     engine::Random::Seed(options.seed >= 0 ? static_cast<std::uint64_t>(options.seed)

@@ -6,6 +6,7 @@
 #include "profiles/CreateProfilesSceneBuilder.h"
 #include "shell/ShellScenes.h"
 #include "single/BoostersSceneBuilder.h"
+#include "single/SingleFinalWheelSceneBuilder.h"
 #include "single/SinglePlayerSceneBuilder.h"
 #include "tournament/TournamentScenes.h"
 #include "wheels/BoardAndWheelPlayground.h"
@@ -38,6 +39,7 @@ Game::Game(engine::Runtime& runtime)
                              avatarsAtlas_, soundManager_);
     RegisterSinglePlayerScenes(runtime_, singlePlayerData_, soundManager_);
     RegisterBoosterScenes(runtime_, singlePlayerData_, soundManager_);
+    RegisterSingleFinalScenes(runtime_, singlePlayerData_, soundManager_);
     RegisterBoardAndWheelPlayground(runtime_, soundManager_);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
@@ -37,10 +38,15 @@ bool BlocksPointer(const GameObject& object) {
 // ---------------------------------------------------------------- draw list
 
 void EventSystem::CollectFrom(GameObject& object, float opacity, std::optional<Rect> clip,
-                              bool interactable, bool raycastable, int order) {
+                              bool interactable, bool raycastable, int order, CachedLayer* layer) {
     if (!object.activeSelf() || object.IsDestroyed())
         return;
     const auto& components = object.components();
+    for (const auto& c : components) {
+        if (auto* cached = dynamic_cast<CachedLayer*>(c.get());
+            cached && cached->enabled() && layer == nullptr)
+            layer = cached;
+    }
     for (const auto& c : components) {
         const auto* group = dynamic_cast<const CanvasGroup*>(c.get());
         if (!group || !group->enabled())
@@ -60,7 +66,7 @@ void EventSystem::CollectFrom(GameObject& object, float opacity, std::optional<R
     for (const auto& c : components) {
         if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled()) {
             drawList_.push_back(DrawItem{g, opacity, clip, interactable, raycastable, order,
-                                         static_cast<int>(drawList_.size())});
+                                         static_cast<int>(drawList_.size()), layer});
         } else if (const auto* m = dynamic_cast<const RectMask*>(c.get()); m && m->enabled()) {
             masks = true;
         }
@@ -71,7 +77,7 @@ void EventSystem::CollectFrom(GameObject& object, float opacity, std::optional<R
     }
     const auto& children = object.children();
     for (std::size_t i = 0; i < children.size(); ++i) {
-        CollectFrom(*children[i], opacity, clip, interactable, raycastable, order);
+        CollectFrom(*children[i], opacity, clip, interactable, raycastable, order, layer);
     }
 }
 
@@ -80,7 +86,7 @@ const std::vector<DrawItem>& EventSystem::CollectDrawList() {
     const auto collect = [&](const Scene& scene) {
         const auto& roots = scene.roots();
         for (std::size_t i = 0; i < roots.size(); ++i) {
-            CollectFrom(*roots[i], 1, std::nullopt, true, true, 0);
+            CollectFrom(*roots[i], 1, std::nullopt, true, true, 0, nullptr);
         }
     };
     if (const Scene* current = runtime_.currentScene())
@@ -98,8 +104,23 @@ const std::vector<DrawItem>& EventSystem::CollectDrawList() {
 
 void EventSystem::Draw(Renderer& renderer) {
     CollectDrawList();
+    const bool layers = renderer.SupportsLayers();
     std::optional<Rect> active;
-    for (const DrawItem& item : drawList_) {
+    for (std::size_t i = 0; i < drawList_.size(); ++i) {
+        const DrawItem& item = drawList_[i];
+        if (layers && item.layer != nullptr) {
+            std::size_t end = i + 1;
+            while (end < drawList_.size() && drawList_[end].layer == item.layer)
+                ++end;
+            if (active) {
+                renderer.SetClip(std::nullopt);
+                active.reset();
+            }
+            if (DrawLayer(renderer, i, end)) {
+                i = end - 1;
+                continue;
+            }
+        }
         if (item.opacity <= 0)
             continue;
         if (item.clip && (item.clip->w <= 0 || item.clip->h <= 0))
@@ -112,6 +133,39 @@ void EventSystem::Draw(Renderer& renderer) {
     }
     if (active)
         renderer.SetClip(std::nullopt);
+}
+
+bool EventSystem::DrawLayer(Renderer& renderer, std::size_t begin, std::size_t end) {
+    CachedLayer* layer = drawList_[begin].layer;
+    // The whole subtree in one run, unclipped: else it is drawn as usual.
+    for (std::size_t i = end; i < drawList_.size(); ++i) {
+        if (drawList_[i].layer == layer)
+            return false;
+    }
+    for (std::size_t i = begin; i < end; ++i) {
+        if (drawList_[i].clip)
+            return false;
+    }
+    Transform& t = layer->transform();
+    const float degrees = t.rotation();
+    const Vector3 pivot = t.position();
+    // Drawn as if not turned: the graphics below read the rotation of the chain.
+    const float localRotation = t.localRotation;
+    t.localRotation -= degrees;
+    const Vector2 scale = t.lossyScale();
+    const float w = t.size.x * std::abs(scale.x) + 2 * layer->padding;
+    const float h = t.size.y * std::abs(scale.y) + 2 * layer->padding;
+    const Rect area{pivot.x - t.pivot.x * (w - 2 * layer->padding) - layer->padding,
+                    pivot.y - t.pivot.y * (h - 2 * layer->padding) - layer->padding, w, h};
+    renderer.BeginLayer(layer, area);
+    for (std::size_t i = begin; i < end; ++i) {
+        const DrawItem& item = drawList_[i];
+        if (item.opacity > 0)
+            item.graphic->Draw(renderer, item.opacity);
+    }
+    t.localRotation = localRotation;
+    renderer.EndLayer(degrees, {pivot.x, pivot.y});
+    return true;
 }
 
 // ---------------------------------------------------------------- hit tests

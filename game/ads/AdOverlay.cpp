@@ -5,11 +5,13 @@
 #include <utility>
 
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/ui/BackButton.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/ModalLayer.h"
 #include "ui/Style.h"
 
 namespace MyUtilities {
@@ -49,8 +51,13 @@ void BuildOverlay(engine::GameObject& root, const AdOverlayContent& content) {
     auto& backdrop = root.AddComponent<engine::Image>();
     backdrop.color = kBackdrop;
     backdrop.sortingOrder = AdOverlay::SORTING_ORDER;
+    // Modal: swipes and typed keys stay out of the screen under it too.
+    root.AddComponent<Vortanas::ModalLayer>();
     auto& overlay = root.AddComponent<AdOverlay>();
     overlay.Content = content;
+    // Where the ad came from is for the log; the player sees only the ad.
+    engine::Log::Info("Ad shown: " + content.networkName + " " + content.adId + " (" +
+                      content.requestInfo + (content.testMode ? ", test mode)" : ")"));
 
     // Top bar: the badge that marks the ad, and the close button.
     engine::Image& badge = AddImage(root, "Badge", {420, 104}, kGold, 24);
@@ -58,11 +65,6 @@ void BuildOverlay(engine::GameObject& root, const AdOverlayContent& content) {
     badge.borderColor = kDarkGold;
     badge.transform().localPosition = {-w / 2 + 250, top - 100, 0};
     AddText(badge.gameObject(), "Text", "ΔΙΑΦΗΜΙΣΗ", {400, 96}, 60, kDeepBlue, true);
-    if (content.testMode) {
-        engine::Text& test =
-            AddText(root, "TestMode", "Δοκιμαστική λειτουργία", {460, 60}, 40, kSoftWhite);
-        test.transform().localPosition = {-w / 2 + 250, top - 190, 0};
-    }
 
     engine::Image& closeFace =
         AddImage(root, "CloseButton", {136, 136}, engine::Color::White().WithAlpha(0.95f), 68);
@@ -84,15 +86,17 @@ void BuildOverlay(engine::GameObject& root, const AdOverlayContent& content) {
     card.raycastTarget = false;
     card.transform().localPosition = {0, 90, 0};
     engine::GameObject& creative = card.gameObject();
-    Label(creative, "Title", content.rewarded ? "Βίντεο με ανταμοιβή" : "Διαφήμιση", {880, 90}, 68,
-          engine::Color::White(), 470, true);
-    Disc(creative, "OuterRing", 600, kRingOuter, 130);
-    Disc(creative, "InnerRing", 450, kRingInner, 130);
-    Disc(creative, "Play", 280, engine::Color::White(), 130);
-    Label(creative, "PlayIcon", "▶", {280, 280}, 140, kCreative, 130).transform().localPosition = {
-        13, 136, 0};
-    Label(creative, "Body", "Προσομοίωση της έκδοσης υπολογιστή· κανένα δίκτυο δεν καλείται.",
-          {860, 110}, 42, kSoftWhite, -270);
+    // A house ad for the maker's other game.
+    Label(creative, "Kind", content.rewarded ? "Βίντεο με ανταμοιβή" : "Χορηγούμενο", {880, 70}, 46,
+          kSoftWhite, 500);
+    Label(creative, "Title", "QUORVIN", {880, 110}, 96, kGold, 420, true);
+    Disc(creative, "OuterRing", 480, kRingOuter, 70);
+    Disc(creative, "InnerRing", 360, kRingInner, 70);
+    Disc(creative, "Play", 230, engine::Color::White(), 70);
+    Label(creative, "PlayIcon", "▶", {230, 230}, 116, kCreative, 70).transform().localPosition = {
+        11, 75, 0};
+    Label(creative, "Body", "Το νέο παιχνίδι λέξεων της Orbelline. Κατέβασέ το δωρεάν!", {860, 110},
+          46, engine::Color::White(), -270);
     Label(creative, "Offer",
           content.rewarded ? "Δες το βίντεο ως το τέλος για να πάρεις την ανταμοιβή σου."
                            : "Ευχαριστούμε που στηρίζεις το παιχνίδι!",
@@ -110,11 +114,6 @@ void BuildOverlay(engine::GameObject& root, const AdOverlayContent& content) {
     overlay.TimerUI =
         &Label(root, "TimerUI", "", {1000, 70}, 50, engine::Color::White(), -630, true);
     overlay.HintUI = &Label(root, "HintUI", "", {1000, 60}, 40, kSoftWhite, -700);
-
-    // Where the ad came from.
-    Label(root, "Network", content.networkName, {1000, 56}, 40, kSoftWhite, -785);
-    Label(root, "AdId", content.adId, {1000, 56}, 40, kSoftWhite, -840);
-    Label(root, "Request", content.requestInfo, {1000, 56}, 40, kSoftWhite, -895);
 
     overlay.CloseButton = &close;
 }

@@ -1,10 +1,11 @@
 #pragma once
 // The full-screen picture of a simulated ad on the desktop: a dark backdrop that
-// takes every pointer press, the "ΔΙΑΦΗΜΙΣΗ" badge, the ad itself with a progress
-// bar and its countdown, the network and the request it came from, and a close
-// button (also the back key). The ad is finished once its countdown has run out;
-// closing it earlier skips it. The overlay reports how it ended once and then
-// destroys its object.
+// takes every pointer press (a ModalLayer, so swipes and typed keys stay out as
+// well), the "ΔΙΑΦΗΜΙΣΗ" badge, the ad itself with a progress bar and its
+// countdown, and a close button (also the back key). Where the ad came from (the
+// network, the id, the request) is logged, not shown. The ad is finished once its countdown has run
+// out; closing it earlier skips it. The overlay reports how it ended once and then destroys its
+// object.
 
 #include <functional>
 #include <string>

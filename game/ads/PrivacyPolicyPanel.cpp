@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/ModalLayer.h"
 #include "ui/Style.h"
 
 namespace MyUtilities {
@@ -53,6 +54,7 @@ void BuildPrivacyPolicyPanel(engine::GameObject& root) {
     root.transform.size = {w, h};
     auto& shade = root.AddComponent<engine::Image>();  // takes the presses meant for the menu
     shade.color = engine::Color::Rgb(4, 8, 40, 215);
+    root.AddComponent<Vortanas::ModalLayer>();  // and the swipes and typed keys
     auto& panel = root.AddComponent<PrivacyPolicyPanel>();
 
     engine::Image& card = AddImage(root, "Panel", {960, 1400}, kPanelBlue, 48);

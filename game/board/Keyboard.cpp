@@ -19,6 +19,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/ModalLayer.h"
 #include "ui/Style.h"
 
 namespace Vortanas {
@@ -255,7 +256,7 @@ void Keyboard::ReadPhysicalKeys() {
     engine::InputState& input = runtime().input();
     if (input.text.empty() && input.keysDown.empty())
         return;
-    if (runtime().events().focus() != nullptr)
+    if (runtime().events().focus() != nullptr || Vortanas::ModalLayer::IsAnyOpen(runtime()))
         return;
     for (const std::string& typed : engine::utf8::Chars(input.text)) {
         const std::string letter = KeyLetterOfTyped(typed);

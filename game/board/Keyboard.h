@@ -15,7 +15,8 @@
 // Greek letters (any case or accent; "Ϊ" presses "Ι") and, on a Latin layout, the
 // standard Greek mapping (A→Α … U→Θ, J→Ξ, C→Ψ, V→Ω). Backspace presses the
 // backspace key. A key is pressed this way only while the keyboard is shown and
-// the key is active and interactable, and never while a text field has the focus.
+// the key is active and interactable, and never while a text field has the focus
+// or a modal layer (a dialog) is open.
 //
 // The keyboard needs a Move component on its object (BuildKeyboard adds one; a
 // missing one is added when the keyboard wakes). Main thread only.

@@ -3,6 +3,7 @@ list(APPEND VORTANA_GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/FamilyGameData.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FamilyModeStats.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FamilyScenes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LeaderboardUI.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Player.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SelectPlayersScene.cpp
 )

@@ -73,6 +73,11 @@ std::string AvatarButton::Sprite() const {
     return PhotoField != nullptr ? PhotoField->sprite : std::string();
 }
 
+void AvatarButton::SetTaken(bool taken) {
+    if (PhotoField != nullptr)
+        PhotoField->color = taken ? engine::Color::Rgb(90, 96, 130) : engine::Color::White();
+}
+
 void AvatarButton::OnAvatarButton_Clicked() {
     MyTools::NotificationExtensions::PostNotification(this, OnAvatarButtonClickedNotification);
 }

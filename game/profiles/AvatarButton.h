@@ -46,6 +46,10 @@ public:
     /// The picture.
     std::string Sprite() const;
 
+    /// Darkens the picture of a player that sits in a slot (it can still be
+    /// tapped, which the screen refuses).
+    void SetTaken(bool taken);
+
     /// Bound to the button.
     void OnAvatarButton_Clicked();
 

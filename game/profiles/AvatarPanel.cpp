@@ -93,7 +93,7 @@ AvatarPanel& AvatarPanel::Build(engine::GameObject& root, const std::string& cap
 
     AddLabel(root, "Caption", caption, {400, 60}, 42, engine::Color::Rgb(200, 214, 255))
         .transform()
-        .localPosition = {0, 205, 0};
+        .localPosition = {0, 208, 0};
     panel.Photo = &AddImage(root, "Photo", {290, 290}, engine::Color::White());
     panel.Photo->sprite = panel.ResetImage;
     panel.Photo->preserveAspect = true;
@@ -107,7 +107,7 @@ AvatarPanel& AvatarPanel::Build(engine::GameObject& root, const std::string& cap
         engine::Image& image = AddImage(root, name, {96, 96}, engine::Color::White());
         image.sprite = sprite;
         image.raycastTarget = false;
-        image.transform().localPosition = {-170, 180, 0};
+        image.transform().localPosition = {-172, 110, 0};
         image.gameObject().SetActive(false);
         return &image.gameObject();
     };
@@ -116,7 +116,7 @@ AvatarPanel& AvatarPanel::Build(engine::GameObject& root, const std::string& cap
 
     engine::Image& reset = AddPanel(root, "ResetButton", {96, 96}, engine::Color::Rgb(232, 72, 64),
                                     48, 5, engine::Color::White());
-    reset.transform().localPosition = {170, 180, 0};
+    reset.transform().localPosition = {172, 110, 0};
     auto& resetButton = reset.gameObject().AddComponent<engine::Button>();
     resetButton.targetGraphic = &reset;
     AddLabel(reset.gameObject(), "Text", "✕", {96, 96}, 56, engine::Color::White());

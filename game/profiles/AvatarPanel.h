@@ -54,7 +54,7 @@ public:
     void OnResetButton_Clicked();
     void OnAvatarButton_Clicked();
 
-    /// Fills `root` with a slot of `size` titled `caption`, bound to `data`.
+    /// Fills `root` with a slot titled `caption`, bound to `data`.
     static AvatarPanel& Build(engine::GameObject& root, const std::string& caption,
                               FamilyPlayerData& data);
 

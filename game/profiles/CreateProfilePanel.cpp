@@ -12,8 +12,6 @@
 
 namespace Vortanas {
 
-using MyTools::NotificationCenter;
-
 void CreateProfilePanel::Awake() {
     if (NameField == nullptr)
         return;
@@ -26,24 +24,18 @@ void CreateProfilePanel::Awake() {
 }
 
 void CreateProfilePanel::OnEnable() {
-    auto& hub = NotificationCenter::instance();
-    hub.AddObserver(
-        NotificationCenter::Handler::Make(this, &CreateProfilePanel::OnSimpleAvatarButtonClicked),
-        SimpleAvatarButton::OnSimpleAvatarButtonClickedNotification);
-    hub.AddObserver(NotificationCenter::Handler::Make(this, &CreateProfilePanel::OnKeyPressed),
-                    Vortanas::Keyboard::OnSolvePuzzleKeyPressedNotificaton);
+    subscriptions_.Add(this, {{SimpleAvatarButton::OnSimpleAvatarButtonClickedNotification,
+                               &CreateProfilePanel::OnSimpleAvatarButtonClicked},
+                              {Vortanas::Keyboard::OnSolvePuzzleKeyPressedNotificaton,
+                               &CreateProfilePanel::OnKeyPressed}});
     if (Keyboard != nullptr)
         Keyboard->Show(KeyboardType::Default);
 }
 
 void CreateProfilePanel::OnDisable() {
-    auto& hub = NotificationCenter::instance();
-    hub.RemoveObserver(
-        NotificationCenter::Handler::Make(this, &CreateProfilePanel::OnSimpleAvatarButtonClicked),
-        SimpleAvatarButton::OnSimpleAvatarButtonClickedNotification);
-    hub.RemoveObserver(NotificationCenter::Handler::Make(this, &CreateProfilePanel::OnKeyPressed),
-                       Vortanas::Keyboard::OnSolvePuzzleKeyPressedNotificaton);
-    if (Keyboard != nullptr && Keyboard->gameObject().activeInHierarchy())
+    subscriptions_.Remove();
+    if (Keyboard != nullptr && !Keyboard->gameObject().IsDestroyed() &&
+        Keyboard->gameObject().activeInHierarchy())
         Keyboard->Hide();
 }
 

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "core/NotificationSubscriptions.h"
 #include "engine/Component.h"
 #include "engine/Runtime.h"
 
@@ -61,6 +62,8 @@ private:
     void OnSimpleAvatarButtonClicked(const void* sender, const std::any& args);
     void OnKeyPressed(const void* sender, const std::any& args);
     void SetName(const std::string& name);
+
+    MyTools::NotificationSubscriptions subscriptions_;
 };
 
 }  // namespace Vortanas

@@ -1,7 +1,6 @@
 #include "profiles/CreateProfilesScene.h"
 
 #include "core/GameKeys.h"
-#include "core/NotificationCenter.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
@@ -14,25 +13,15 @@
 
 namespace Vortanas {
 
-using MyTools::NotificationCenter;
-
 void CreateProfilesScene::OnEnable() {
-    auto& hub = NotificationCenter::instance();
-    hub.AddObserver(
-        NotificationCenter::Handler::Make(this, &CreateProfilesScene::OnProfileButtonClicked),
-        ProfileButton::OnProfileButtonClickedNotification);
-    hub.AddObserver(NotificationCenter::Handler::Make(this, &CreateProfilesScene::OnProfileCreated),
-                    Vortanas::CreateProfilePanel::OnProfileCreatedNotification);
+    subscriptions_.Add(this, {{ProfileButton::OnProfileButtonClickedNotification,
+                               &CreateProfilesScene::OnProfileButtonClicked},
+                              {Vortanas::CreateProfilePanel::OnProfileCreatedNotification,
+                               &CreateProfilesScene::OnProfileCreated}});
 }
 
 void CreateProfilesScene::OnDisable() {
-    auto& hub = NotificationCenter::instance();
-    hub.RemoveObserver(
-        NotificationCenter::Handler::Make(this, &CreateProfilesScene::OnProfileButtonClicked),
-        ProfileButton::OnProfileButtonClickedNotification);
-    hub.RemoveObserver(
-        NotificationCenter::Handler::Make(this, &CreateProfilesScene::OnProfileCreated),
-        Vortanas::CreateProfilePanel::OnProfileCreatedNotification);
+    subscriptions_.Remove();
 }
 
 void CreateProfilesScene::Start() {

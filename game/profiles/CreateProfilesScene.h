@@ -14,6 +14,7 @@
 #include <functional>
 #include <string>
 
+#include "core/NotificationSubscriptions.h"
 #include "engine/Component.h"
 
 namespace engine {
@@ -60,6 +61,8 @@ private:
     void OnProfileButtonClicked(const void* sender, const std::any& args);
     void OnProfileCreated(const void* sender, const std::any& args);
     std::string SpriteOf(const std::string& imageFile) const;
+
+    MyTools::NotificationSubscriptions subscriptions_;
 };
 
 }  // namespace Vortanas

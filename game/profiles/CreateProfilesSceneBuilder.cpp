@@ -49,9 +49,9 @@ CreateProfilePanel& BuildEditor(engine::GameObject& canvas, Keyboard& keyboard) 
     panel.Keyboard = &keyboard;
     panel.SimpleAvatarButtonTemplate = SimpleAvatarButton::BuildTemplate;
 
-    engine::Image& frame = AddPanel(root, "Frame", {w - 40, h - 840}, kPanelBlue, 40, 6, kGold);
+    engine::Image& frame = AddPanel(root, "Frame", {w - 40, 980}, kPanelBlue, 40, 6, kGold);
     frame.raycastTarget = false;
-    frame.transform().localPosition = {0, 410, 0};
+    frame.transform().localPosition = {0, 460, 0};
     AddLabel(root, "Title", "ΕΙΚΟΝΑ ΚΑΙ ΟΝΟΜΑ", {1000, 100}, 64, kGold).transform().localPosition =
         {0, 850, 0};
     for (int row = 0; row < 2; ++row) {

@@ -11,6 +11,7 @@ namespace Vortanas {
 namespace {
 
 constexpr std::size_t kMaxLetters = 24;
+constexpr int kMaxScore = 1'000'000'000;
 
 bool IsStatus(BoosterStatus status) {
     const int value = static_cast<int>(status);
@@ -36,6 +37,9 @@ std::string Check(const FamilyPlayerData& data) {
                " is neither human nor computer";
     if (!IsStatus(data.DoubleScore) || !IsStatus(data.SecondChange) || !IsStatus(data.Jackpot))
         return "a bonus status is outside 0 to 2";
+    if (data.GameScore < -kMaxScore || data.GameScore > kMaxScore || data.RoundScore < -kMaxScore ||
+        data.RoundScore > kMaxScore)
+        return "a score is out of range";
     if (data.IsActive && data.Avatar.AvatarId == Avatar::EMPTY_ID)
         return "an active slot has no picture";
     if (!AreLetters(data.Consonants) || !AreLetters(data.Vowels))

@@ -4,8 +4,9 @@
 // declaration order, are the members of a slot file ("0AvatarFM.txt" …).
 //
 // A slot file is checked when read: the picture id must be 0 to 32, the player
-// type Human or Automatic, the booster statuses 0 to 2, and a slot marked active
-// must hold a picture. A file that fails (or does not parse) is logged and the
+// type Human or Automatic, the booster statuses 0 to 2, the scores within ±10⁹,
+// the letters of one code point each, and a slot marked active must hold a
+// picture. A file that fails (or does not parse) is logged and the
 // slot is left empty. Main thread only.
 
 #include <string>

@@ -19,19 +19,15 @@
 
 namespace Vortanas {
 
-using MyTools::NotificationCenter;
-using Handler = NotificationCenter::Handler;
-
 void PlayersSelectionScene::OnEnable() {
-    auto& hub = NotificationCenter::instance();
-    hub.AddObserver(Handler::Make(this, &PlayersSelectionScene::OnAvatarPanelButtonClicked),
-                    AvatarPanel::OnAvatarPanelButtonClickedNotification);
-    hub.AddObserver(Handler::Make(this, &PlayersSelectionScene::OnAvatarButtonClicked),
-                    AvatarButton::OnAvatarButtonClickedNotification);
-    hub.AddObserver(Handler::Make(this, &PlayersSelectionScene::OnAvatarResetButtonClicked),
-                    AvatarPanel::OnAvatarPanelResetButtonClickedNotification);
-    hub.AddObserver(Handler::Make(this, &PlayersSelectionScene::OnDialogPanelClosed),
-                    DialogScript::OnDialogPanelClosedNotificaton);
+    subscriptions_.Add(this, {{AvatarPanel::OnAvatarPanelButtonClickedNotification,
+                               &PlayersSelectionScene::OnAvatarPanelButtonClicked},
+                              {AvatarButton::OnAvatarButtonClickedNotification,
+                               &PlayersSelectionScene::OnAvatarButtonClicked},
+                              {AvatarPanel::OnAvatarPanelResetButtonClickedNotification,
+                               &PlayersSelectionScene::OnAvatarResetButtonClicked},
+                              {DialogScript::OnDialogPanelClosedNotificaton,
+                               &PlayersSelectionScene::OnDialogPanelClosed}});
     languageManager = LanguageManager(MyTools::Language::Greek);
     for (engine::GameObject* column : VirtualPlayersList) {
         if (column != nullptr)
@@ -42,15 +38,7 @@ void PlayersSelectionScene::OnEnable() {
 }
 
 void PlayersSelectionScene::OnDisable() {
-    auto& hub = NotificationCenter::instance();
-    hub.RemoveObserver(Handler::Make(this, &PlayersSelectionScene::OnAvatarPanelButtonClicked),
-                       AvatarPanel::OnAvatarPanelButtonClickedNotification);
-    hub.RemoveObserver(Handler::Make(this, &PlayersSelectionScene::OnAvatarButtonClicked),
-                       AvatarButton::OnAvatarButtonClickedNotification);
-    hub.RemoveObserver(Handler::Make(this, &PlayersSelectionScene::OnAvatarResetButtonClicked),
-                       AvatarPanel::OnAvatarPanelResetButtonClickedNotification);
-    hub.RemoveObserver(Handler::Make(this, &PlayersSelectionScene::OnDialogPanelClosed),
-                       DialogScript::OnDialogPanelClosedNotificaton);
+    subscriptions_.Remove();
 }
 
 void PlayersSelectionScene::Start() {
@@ -205,6 +193,10 @@ void PlayersSelectionScene::OnAvatarPanelButtonClicked(const void* sender, const
         return;
     SelectedAvatarPanel = tapped;
     std::erase(selectedIds, tapped->AvatarId());
+    if (MainButton != nullptr)
+        MainButton->SetTaken(MainButton->ID > 0 && IsSelected(MainButton->ID));
+    for (AvatarButton* button : candidates_)
+        button->SetTaken(IsSelected(button->ID));
     if (AllPlayersPanel != nullptr)
         AllPlayersPanel->gameObject().SetActive(true);
 }

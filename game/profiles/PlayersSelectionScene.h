@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "core/NotificationSubscriptions.h"
 #include "engine/Component.h"
 #include "engine/Runtime.h"
 #include "ui/LanguageManager.h"
@@ -103,6 +104,7 @@ private:
 
     std::vector<AvatarButton*> candidates_;
     bool deleteEmptyFiles_ = false;
+    MyTools::NotificationSubscriptions subscriptions_;
 };
 
 }  // namespace Vortanas

@@ -192,6 +192,11 @@ void MainSceneScript::OnOptions_Clicked() {
     runtime().LoadScene(GameKeys::SETTINGS_SCENE);
 }
 
+void MainSceneScript::OnPresentsClicked() {
+    PlayClick();
+    runtime().LoadScene(GameKeys::PRESENTS_SCENE);
+}
+
 void MainSceneScript::ShowMessage(MessageKeys messageKeys, MessageResult messageResult,
                                   MessageButtons messageButtons) {
     if (!MessagePanelTemplate)

@@ -72,6 +72,8 @@ public:
     void OnQuitButton_Clicked();
     /// The settings screen.
     void OnOptions_Clicked();
+    /// Plays the click and opens the presents room.
+    void OnPresentsClicked();
 
     /// Starts a new single-player game: resets the game, deletes its save file and
     /// loads "SinglePlayer" through the loading bar (nothing while that scene is

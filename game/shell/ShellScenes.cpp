@@ -24,6 +24,7 @@
 #include "shell/MyGamesScene.h"
 #include "shell/SettingsScene.h"
 #include "shell/StartUpLoadingScene.h"
+#include "ui/ChasingLights.h"
 #include "ui/LoadingBar.h"
 #include "ui/MessagePanel.h"
 #include "ui/Style.h"
@@ -48,6 +49,11 @@ void AddTitleTiles(engine::GameObject& parent, const std::string& title, float y
     const float width = static_cast<float>(letters.size()) * (tile + gap) - gap;
     engine::GameObject& row = parent.CreateChild("TitleTiles");
     row.transform.localPosition = {0, y, 0};
+    // A plate under the row, so that the tiles sit cleanly over whatever is behind.
+    engine::Image& plate =
+        AddPanel(row, "Plate", {width + 2 * gap + 24, tile * 1.3f + 2 * gap + 24}, kDeepBlue,
+                 tile * 0.2f, 6, kGold);
+    plate.raycastTarget = false;
     for (std::size_t i = 0; i < letters.size(); ++i) {
         engine::Image& face =
             AddImage(row, "Tile" + std::to_string(i), {tile, tile * 1.3f}, kTileBlue, 14);
@@ -79,16 +85,22 @@ engine::GameObject& AddCanvas(engine::Scene& scene, engine::GameObject*& centre)
     return canvas;
 }
 
-/// Show lights around a circle of `radius`: gold and white bulbs in turn.
+/// Show lights around a circle of `radius`: white and pink bulbs in turn, chasing
+/// round the ring.
 void AddBulbs(engine::GameObject& parent, float radius) {
     constexpr int kBulbs = 24;
     engine::GameObject& ring = parent.CreateChild("Bulbs");
+    auto& lights = ring.AddComponent<ChasingLights>();
     for (int i = 0; i < kBulbs; ++i) {
-        const float angle = static_cast<float>(i) * 2 * std::numbers::pi_v<float> / kBulbs;
-        engine::Image& bulb = AddImage(ring, "Bulb" + std::to_string(i), {34, 34},
-                                       i % 2 == 0 ? engine::Color::White() : kTilePink, 17);
+        // Clockwise from the top.
+        const float angle = std::numbers::pi_v<float> / 2 -
+                            static_cast<float>(i) * 2 * std::numbers::pi_v<float> / kBulbs;
+        const engine::Color color = i % 2 == 0 ? engine::Color::White() : kTilePink;
+        engine::Image& bulb = AddImage(ring, "Bulb" + std::to_string(i), {34, 34}, color, 17);
         bulb.raycastTarget = false;
         bulb.transform().localPosition = {radius * std::cos(angle), radius * std::sin(angle), 0};
+        lights.Bulbs.push_back(&bulb);
+        lights.Colors.push_back(color);
     }
 }
 
@@ -174,6 +186,9 @@ engine::Toggle& AddChoice(engine::GameObject& parent, std::string name, const st
     return toggle;
 }
 
+/// The band of the number of puzzles of a family game (PuzzleSelector and its slider).
+void AddPuzzlesBand(engine::GameObject& centre, MyTools::SettingsScene& settings);
+
 engine::AudioSource& AddClickSound(engine::Scene& scene) {
     auto& source = scene.CreateObject("Sounds").AddComponent<engine::AudioSource>();
     source.clip = engine::synth::Tick("ButtonClicked");
@@ -222,7 +237,7 @@ void BuildMainScene(engine::Scene& scene, SoundManager& soundManager,
     engine::GameObject* centre = nullptr;
     engine::GameObject& canvas = AddCanvas(scene, centre);
 
-    const float haloSize = 700;
+    const float haloSize = 660;
     const float haloY = 590;
     engine::Image& halo = AddImage(*centre, "Halo", {haloSize, haloSize}, kPanelBlue, haloSize / 2);
     halo.borderWidth = 14;
@@ -278,14 +293,17 @@ void BuildMainScene(engine::Scene& scene, SoundManager& soundManager,
     Caption(myGames).style.wrap = false;
     Caption(myGames).bestFit = true;
     engine::Button& profile = AddBlueButton(*centre, "ProfileButton", "ΠΡΟΦΙΛ", {420, 130});
-    profile.transform().localPosition = {-220, -630, 0};
+    profile.transform().localPosition = {-220, -625, 0};
     Caption(profile).style.fontSize = 50;
+    engine::Button& presents = AddBlueButton(*centre, "PresentsButton", "ΔΩΡΑ", {420, 130});
+    presents.transform().localPosition = {220, -625, 0};
+    Caption(presents).style.fontSize = 50;
     engine::Button& options = AddBlueButton(*centre, "OptionsButton", "ΡΥΘΜΙΣΕΙΣ", {420, 130});
-    options.transform().localPosition = {220, -630, 0};
+    options.transform().localPosition = {-220, -770, 0};
     Caption(options).style.fontSize = 50;
-    engine::Button& quit = AddBlueButton(*centre, "QuitButton", "ΕΞΟΔΟΣ", {860, 130});
-    quit.transform().localPosition = {0, -780, 0};
-    Caption(quit).style.fontSize = 52;
+    engine::Button& quit = AddBlueButton(*centre, "QuitButton", "ΕΞΟΔΟΣ", {420, 130});
+    quit.transform().localPosition = {220, -770, 0};
+    Caption(quit).style.fontSize = 50;
 
     engine::Text& version = AddText(canvas, "VersionLabel", "v" + runtime.version(), {600, 80}, 40,
                                     engine::Color::White().WithAlpha(0.7f));
@@ -304,6 +322,7 @@ void BuildMainScene(engine::Scene& scene, SoundManager& soundManager,
     menu.MessagePanelTemplate = BuildMessagePanel;
     menu.LoadingBarTemplate = LoadingBar::BuildTemplate;
     single.AddListener([&menu] { menu.OnPlaySingle_Clicked(); });
+    presents.AddListener([&menu] { menu.OnPresentsClicked(); });
     if (family != nullptr)
         family->AddListener([&menu] { menu.OnPlayOfflineMatch_Clicked(); });
     if (tournamentButton != nullptr)
@@ -368,8 +387,39 @@ void BuildSettingsScene(engine::Scene& scene, SoundManager& soundManager) {
     turn.SwipeToggle->onValueChanged.push_back([&turn](bool on) { turn.OnSwipeButtonClicked(on); });
     turn.TapToggle->onValueChanged.push_back([&turn](bool on) { turn.OnTapButtonClicked(on); });
 
-    // Number of puzzles of a family game.
-    engine::GameObject& puzzles = AddBand(*centre, "NumberOfPuzzles", -130, 210);
+    // Number of puzzles of a family game: shown only while the menu offers that game,
+    // which it does once the family game's first screen is registered.
+    const bool familyOnMenu = runtime.HasScene(GameKeys::SELECT_PLAYERS_SCENE);
+    if (familyOnMenu)
+        AddPuzzlesBand(*centre, settings);
+
+    // Links, consent and exit (moved up into the band's room when it is absent).
+    const float linksY = familyOnMenu ? -350 : -210;
+    const engine::Vector2 linkSize{860, 130};
+    engine::Button& rate =
+        AddBlueButton(*centre, "RateButton", "Βαθμολόγησε το παιχνίδι", linkSize);
+    rate.transform().localPosition = {0, linksY, 0};
+    engine::Button& privacy =
+        AddBlueButton(*centre, "PrivacyButton", "Πολιτική απορρήτου", linkSize);
+    privacy.transform().localPosition = {0, linksY - 150, 0};
+    engine::Button& consent =
+        AddBlueButton(*centre, "ConsentButton", "Συγκατάθεση διαφημίσεων", linkSize);
+    consent.transform().localPosition = {0, linksY - 300, 0};
+    engine::Button& exit = AddButton(*centre, "ExitButton", "ΕΞΟΔΟΣ", {860, 160});
+    exit.transform().localPosition = {0, -830, 0};
+    Caption(exit).style.fontSize = 60;
+    exit.gameObject().AddComponent<engine::BackButton>();
+
+    rate.AddListener([&settings] { settings.OnRateButtonClicked(); });
+    privacy.AddListener([&settings] { settings.OnPrivacyPolicyButtonClicked(); });
+    consent.AddListener([&settings] { settings.OnGDBRButtonClicked(); });
+    exit.AddListener([&settings] { settings.OnExitButtonClicked(); });
+}
+
+namespace {
+
+void AddPuzzlesBand(engine::GameObject& centre, MyTools::SettingsScene& settings) {
+    engine::GameObject& puzzles = AddBand(centre, "NumberOfPuzzles", -130, 210);
     AddLeftText(puzzles, "Caption", "Γρίφοι σε οικογενειακό παιχνίδι", {780, 80}, 44)
         .transform()
         .localPosition = {-60, 50, 0};
@@ -394,28 +444,9 @@ void BuildSettingsScene(engine::Scene& scene, SoundManager& soundManager) {
     slider.SetValue(kDefaultPuzzles, false);
     selector.Slider = &slider;
     settings.PuzzleSelector = &selector;
-
-    // Links, consent and exit.
-    const engine::Vector2 linkSize{860, 130};
-    engine::Button& rate =
-        AddBlueButton(*centre, "RateButton", "Βαθμολόγησε το παιχνίδι", linkSize);
-    rate.transform().localPosition = {0, -350, 0};
-    engine::Button& privacy =
-        AddBlueButton(*centre, "PrivacyButton", "Πολιτική απορρήτου", linkSize);
-    privacy.transform().localPosition = {0, -500, 0};
-    engine::Button& consent =
-        AddBlueButton(*centre, "ConsentButton", "Συγκατάθεση διαφημίσεων", linkSize);
-    consent.transform().localPosition = {0, -650, 0};
-    engine::Button& exit = AddButton(*centre, "ExitButton", "ΕΞΟΔΟΣ", {860, 160});
-    exit.transform().localPosition = {0, -830, 0};
-    Caption(exit).style.fontSize = 60;
-    exit.gameObject().AddComponent<engine::BackButton>();
-
-    rate.AddListener([&settings] { settings.OnRateButtonClicked(); });
-    privacy.AddListener([&settings] { settings.OnPrivacyPolicyButtonClicked(); });
-    consent.AddListener([&settings] { settings.OnGDBRButtonClicked(); });
-    exit.AddListener([&settings] { settings.OnExitButtonClicked(); });
 }
+
+}  // namespace
 
 void RegisterShellScenes(engine::Runtime& runtime) {
     runtime.RegisterScene(START_UP_SCENE, BuildStartUpScene);

@@ -37,7 +37,6 @@ void BuildSettingsScene(engine::Scene& scene, SoundManager& soundManager);
 
 /// Registers the shell scenes that need no shared data (the start-up screen).
 void RegisterShellScenes(engine::Runtime& runtime);
-/// Registers every shell scene with the game's runtime; `game` must outlive it.
 /// The start-up screen, the main menu and the settings, on the shared data assets.
 void RegisterShellScenes(engine::Runtime& runtime, SoundManager& soundManager,
                          SinglePlayerData& singlePlayer, FamilyGameData& familyGame,

@@ -67,12 +67,13 @@ QV_Vortana::MyLedUI& AddLamp(engine::GameObject& grid, const char* name, const c
     engine::GameObject& object = grid.CreateChild(name);
     object.transform.localPosition = {x + 38, y, 0};
     QV_Vortana::MyLedUI& lamp = QV_Vortana::MyLedUI::Build(object, {76, 76}, BoosterLamps::Icons);
-    engine::Text& label = AddText(grid, std::string(name) + "Caption", caption, {256, 60}, 42,
+    // Kept clear of the screen's edge in the right-hand column.
+    engine::Text& label = AddText(grid, std::string(name) + "Caption", caption, {230, 60}, 42,
                                   engine::Color::White(), true);
     label.bestFit = true;
     label.style.wrap = false;
     label.style.align = engine::TextAlign::Left;
-    label.transform().localPosition = {x + 88 + 128, y, 0};
+    label.transform().localPosition = {x + 88 + 115, y, 0};
     return lamp;
 }
 
@@ -87,12 +88,13 @@ engine::Button& AddOfferButton(engine::GameObject& parent, const char* name, con
         image->color = face;
     engine::GameObject& object = button.gameObject();
     AddSprite(object, "Icon", icon, {104, 104}, {-size.x / 2 + 76, 0, 0});
-    engine::Text& top = AddText(object, "Title", title, {340, 64}, 46, kDeepBlue, true);
-    top.transform().localPosition = {62, 30, 0};
+    // The texts keep clear of the icon and of the rim.
+    engine::Text& top = AddText(object, "Title", title, {310, 64}, 46, kDeepBlue, true);
+    top.transform().localPosition = {68, 30, 0};
     top.bestFit = true;
     top.style.wrap = false;
-    engine::Text& bottom = AddText(object, "Line", line, {340, 56}, 42, kDeepBlue);
-    bottom.transform().localPosition = {62, -34, 0};
+    engine::Text& bottom = AddText(object, "Line", line, {310, 56}, 42, kDeepBlue);
+    bottom.transform().localPosition = {68, -34, 0};
     bottom.bestFit = true;
     bottom.style.wrap = false;
     return button;

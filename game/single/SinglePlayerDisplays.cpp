@@ -3,10 +3,12 @@
 #include "core/RoundRules.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "single/BoosterLamps.h"
 #include "single/SingleModeStats.h"
 #include "single/SinglePlayerData.h"
 #include "ui/DisplayUI.h"
+#include "ui/Style.h"
 
 namespace Vortanas {
 namespace {
@@ -39,7 +41,9 @@ void SinglePlayerDisplays::UpdateRoundScoreUI() {
     if (playerSM_ == nullptr)
         return;
     if (BuyVowelButton != nullptr && rules_ != nullptr)
-        BuyVowelButton->gameObject().SetActive(rules_->CanBuyVowel(playerSM_->GetRoundPlayer()));
+        ui_style::SetGreyed(*BuyVowelButton, !rules_->CanBuyVowel(playerSM_->GetRoundPlayer()));
+    if (BuyVowelPrice != nullptr && rules_ != nullptr)
+        BuyVowelPrice->text = std::to_string(rules_->Values.VowelPrice);
     SetText(roundScoreUI, playerSM_->RoundScore);
 }
 

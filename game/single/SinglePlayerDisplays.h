@@ -1,7 +1,8 @@
 #pragma once
 // The displays and booster lamps of the single-player round, refreshed from the
-// game: round label, round score (with the buy-vowel button shown only while the
-// round score pays for a vowel), best score, game score, spins and the six lamps.
+// game: round label, round score (with the buy-vowel button in gold while the
+// round score pays for a vowel, greyed with its price shown otherwise, so that it
+// is always there to point at), best score, game score, spins and the six lamps.
 // The references are set by the scene; Bind gives the game, the rules and the
 // preferences store (for the best score) before the first refresh, and each
 // refresh does nothing until then. Main thread only.
@@ -11,6 +12,7 @@
 namespace engine {
 class Button;
 class Preferences;
+class Text;
 }  // namespace engine
 
 namespace Vortanas {
@@ -32,6 +34,7 @@ public:
     /// RandomConsonantUI.
     Vortanas::BoosterLamps* BoosterLamps = nullptr;
     engine::Button* BuyVowelButton = nullptr;
+    engine::Text* BuyVowelPrice = nullptr;  ///< the price on the buy-vowel button
 
     /// What the displays show; all three must outlive the displays.
     void Bind(const SinglePlayerData* playerSM, const RoundRules* rules,

@@ -24,6 +24,7 @@
 #include "ui/DisplayUI.h"
 #include "ui/MessagePanel.h"
 #include "ui/MyLedUI.h"
+#include "ui/OutcomeBanner.h"
 #include "wheels/RoundControls.h"
 #include "wheels/VortanaScript.h"
 #include "wheels/WheelTurnManager.h"
@@ -235,6 +236,23 @@ void SinglePlayerScene::SpecialSector(SectorType type) {
     _sectorType = type;
     const RoundEffect effect =
         Apply(*PlayerSM, [&](RoundPlayer& player) { return Rules.SectorEffect(type, player); });
+    switch (type) {
+        case SectorType::DoubleScore:
+            ShowOutcome(Outcome::DoubleScore, "x2", "Διπλοί πόντοι");
+            break;
+        case SectorType::SecondChange:
+        case SectorType::SecondChange2:
+            ShowOutcome(Outcome::BonusWon, "2η ευκαιρία");
+            break;
+        case SectorType::Star:
+            ShowOutcome(Outcome::Jackpot, "Τζάκποτ");
+            break;
+        case SectorType::Balader:
+            ShowOutcome(Outcome::BonusWon, "Μπαλαντέρ");
+            break;
+        default:
+            break;
+    }
     switch (effect.Next) {
         case RoundStep::Bankrupt:
             wheelReward = 0;
@@ -277,6 +295,7 @@ void SinglePlayerScene::CallLetter(const std::string& key) {
     PlayerSM->GameState =
         PlayerSM->IsExistsCharacter(key) ? GameState::CharacterFound : GameState::CharacterNotFound;
     PlayerSM->AddUsedCharacter(key);
+    lastLetter_ = key;
     if (Matrix != nullptr)
         Matrix->OpenPanelsWith(key);
 }
@@ -376,6 +395,7 @@ void SinglePlayerScene::OnMatrixFinished(const void*, const std::any& args) {
             break;
         case MatrixMessage::CharacterNotFound:
         case MatrixMessage::PuzzleNotSolved:
+            missWasSolution_ = *message == MatrixMessage::PuzzleNotSolved;
             _sectorType = SectorType::None;
             if (SoundManager != nullptr)
                 SoundManager->PlaySound(AudioLetterNotFound);
@@ -405,10 +425,25 @@ void SinglePlayerScene::Miss() {
         Apply(*PlayerSM, [](RoundPlayer& player) { return RoundRules::Miss(player); });
     Displays.UpdateBoostersUI();
     if (saved) {
+        ShowOutcome(Outcome::SecondChanceUsed, "2η ευκαιρία", MissText());
         NextActionOfCurrentPlayer(MatrixMessage::None);
     } else {
+        ShowOutcome(missWasSolution_ ? Outcome::WrongSolution : Outcome::LetterNotFound, MissText(),
+                    "−1 γύρισμα");
         LooseOneSpin();
     }
+}
+
+std::string SinglePlayerScene::MissText() const {
+    if (missWasSolution_)
+        return "Λάθος λύση";
+    return lastLetter_.empty() ? std::string("Δεν υπάρχει") : "Το " + lastLetter_ + " δεν υπάρχει";
+}
+
+void SinglePlayerScene::ShowOutcome(Outcome outcome, const std::string& text,
+                                    const std::string& detail, bool stay) {
+    if (Banner != nullptr)
+        Banner->Show(outcome, text, detail, stay);
 }
 
 void SinglePlayerScene::LooseOneSpin() {
@@ -426,9 +461,13 @@ void SinglePlayerScene::NextActionOfCurrentPlayer(MatrixMessage message) {
         if (PlayerSM != nullptr)
             PlayerSM->GameState = GameState::PuzzleSolved;
         hasPuzzleSolved = true;
+        const int banked = PlayerSM != nullptr ? Rules.BankedAmount(PlayerSM->RoundScore) : 0;
         ShowMessage(MessageKeys::Congratulations, MessageResult::PuzzleSolved,
                     MessageButtons::Close);
-        ShowInterstitial();
+        const int total = PlayerSM != nullptr ? PlayerSM->GameScore + banked : banked;
+        ShowOutcome(Outcome::Banked, "+" + std::to_string(banked) + " πόντοι",
+                    "ΣΥΝΟΛΟ: " + std::to_string(total), true);
+        ShowInterstitialAfterMessage();
         return;
     }
     if (_sectorType == SectorType::Balader) {
@@ -457,7 +496,9 @@ void SinglePlayerScene::PlayerHasBankrupt() {
     if (PlayerSM == nullptr)
         return;
     PlayerSM->GameState = GameState::Bankrupt;
+    const int lost = PlayerSM->RoundScore;
     Apply(*PlayerSM, [](RoundPlayer& player) { RoundRules::Bankrupt(player); });
+    ShowOutcome(Outcome::Bankrupt, "Χρεωκοπία", lost > 0 ? "−" + std::to_string(lost) : "");
     Displays.UpdateRoundScoreUI();
     Displays.UpdateBoostersUI();
     NextActionOfCurrentPlayer(MatrixMessage::None);
@@ -525,7 +566,11 @@ void SinglePlayerScene::GameOver() {
     if (PlayerSM != nullptr)
         PlayerSM->GameState = GameState::GameOver;
     ShowMessage(MessageKeys::GameOver, MessageResult::EndOfGame, MessageButtons::Close);
-    ShowInterstitial();
+    if (PlayerSM != nullptr)
+        ShowOutcome(Outcome::GameOver, "ΣΥΝΟΛΟ: " + std::to_string(PlayerSM->GameScore),
+                    "ΡΕΚΟΡ: " + std::to_string(SingleModeStats::Best(runtime().preferences())),
+                    true);
+    ShowInterstitialAfterMessage();
     DeleteSavedGame();
 }
 
@@ -565,6 +610,9 @@ void SinglePlayerScene::OnDialogPanelClosed(const void*, const std::any& args) {
     const auto result = MyTools::Unbox<MessageResult>(args);
     if (!result)
         return;
+    if (adPending_ &&
+        (*result == MessageResult::PuzzleSolved || *result == MessageResult::EndOfGame))
+        ShowInterstitial();
     switch (*result) {
         case MessageResult::PuzzleSolved:
             PlayerSolvePuzzle();
@@ -622,7 +670,18 @@ void SinglePlayerScene::DeleteSavedGame() {
         PlayerSM->DeleteSaveFile();
 }
 
+void SinglePlayerScene::ShowInterstitialAfterMessage() {
+    adPending_ = true;
+    Invoke(
+        [this] {
+            if (adPending_)
+                ShowInterstitial();
+        },
+        AD_AFTER_MESSAGE_SECONDS);
+}
+
 void SinglePlayerScene::ShowInterstitial() {
+    adPending_ = false;
     if (_interstitialAds != nullptr)
         _interstitialAds->ShowInterstitial();
 }

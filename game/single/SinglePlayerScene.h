@@ -37,6 +37,7 @@
 #include "puzzles/PuzzleElement.h"
 #include "single/SinglePlayerDisplays.h"
 #include "ui/LanguageManager.h"
+#include "ui/OutcomeBanner.h"
 #include "wheels/RoundControls.h"
 
 namespace engine {
@@ -86,6 +87,12 @@ public:
     engine::AudioSource* AudioPuzzleSolved = nullptr;
     engine::AudioSource* AudioLetterNotFound = nullptr;
     MyUtilities::InterstitialAds* _interstitialAds = nullptr;
+    /// Tells the outcome of each move over the board (may be null).
+    OutcomeBanner* Banner = nullptr;
+
+    /// Seconds the solved and game-over messages are up before their ad comes
+    /// (sooner when the message is closed first), so that the amounts are seen.
+    static constexpr float AD_AFTER_MESSAGE_SECONDS = 2.0f;
 
     /// The single-player game's round rules.
     RoundRules Rules{RoundValues::Single()};
@@ -124,6 +131,8 @@ public:
     void SaveGameState();
     void DeleteSavedGame();
     void ShowInterstitial();
+    /// ShowInterstitial after AD_AFTER_MESSAGE_SECONDS, or when its message closes.
+    void ShowInterstitialAfterMessage();
     void EnableWheel();
     void DisableWheel();
     /// BuyVowelButton and SolvePuzzleButton interactable or not.
@@ -169,6 +178,10 @@ private:
     void NextActionOfCurrentPlayer(MatrixMessage message);
     void NextAction_EnableWheel();
     void PlayerHasBankrupt();
+    void ShowOutcome(Outcome outcome, const std::string& text, const std::string& detail = "",
+                     bool stay = false);
+    /// The text and detail of the miss just made ("Το Κ δεν υπάρχει", a wrong solution).
+    std::string MissText() const;
     void MysteryCard(MysteryCardType card);
     void FreeVowel();
     void PlayerSolvePuzzle();
@@ -180,6 +193,9 @@ private:
     void SetTurnWheelButton(bool shown);
 
     int puzzleRequests_ = 0;
+    std::string lastLetter_;  ///< the letter of the last call
+    bool missWasSolution_ = false;
+    bool adPending_ = false;
     bool puzzleFailed_ = false;
     bool puzzleBanked_ = false;
 };

@@ -24,6 +24,7 @@
 #include "ui/DisplayUI.h"
 #include "ui/MessagePanel.h"
 #include "ui/MyLedUI.h"
+#include "ui/OutcomeBanner.h"
 #include "ui/Style.h"
 #include "wheels/InputManager.h"
 #include "wheels/VortanaScript.h"
@@ -40,6 +41,8 @@ constexpr float kHudTop = 1410;
 constexpr float kHudBottom = 950;
 /// Height of the buy-vowel and solve buttons, beside the wheel's display.
 constexpr float kSideButtonsY = 845;
+/// Height of the outcome banner: over the board's middle rows.
+constexpr float kBannerY = 1640;
 
 constexpr engine::Color kCaptionColor = engine::Color::Rgb(255, 214, 102);
 constexpr engine::Color kHaloBlue = engine::Color::Rgb(20, 38, 150);
@@ -107,6 +110,17 @@ engine::Button& AddSideButton(engine::GameObject& parent, const std::string& nam
         }
     }
     return button;
+}
+
+/// The price line under a side button's caption, which moves up to make room.
+engine::Text& AddPrice(engine::Button& button) {
+    if (auto* label = button.gameObject().Find("Text")) {
+        label->transform.size = {232, 84};
+        label->transform.localPosition = {0, 20, 0};
+    }
+    engine::Text& price = AddLabel(button.gameObject(), "Price", "", {200, 40}, 34, kDeepBlue);
+    Place(price.gameObject(), 0, -44);
+    return price;
 }
 
 void BuildBackground(engine::GameObject& canvas, float w, float h) {
@@ -224,6 +238,7 @@ void BuildSinglePlayerScene(engine::Scene& scene, SinglePlayerData& playerSM,
     controller.BuyVowelButton =
         &AddSideButton(canvas, "BuyVowelButton", "Αγόρασε φωνήεν", 140, kSideButtonsY);
     controller.Displays.BuyVowelButton = controller.BuyVowelButton;
+    controller.Displays.BuyVowelPrice = &AddPrice(*controller.BuyVowelButton);
     controller.BuyVowelButton->AddListener([&controller] { controller.OnBuyVowelClicked(); });
     controller.SolvePuzzleButton =
         &AddSideButton(canvas, "SolvePuzzleButton", "Λύσε τον γρίφο", w - 140, kSideButtonsY);
@@ -236,6 +251,7 @@ void BuildSinglePlayerScene(engine::Scene& scene, SinglePlayerData& playerSM,
     spin.AddListener([&controller] { controller.OnTurnWheelButton_Clicked(); });
     controller.TurnWheelButton = &spin;
 
+    controller.Banner = &OutcomeBanner::Build(canvas, {w / 2, kBannerY}, &soundManager);
     controller.Keyboard = &BuildKeyboard(canvas, &soundManager);
 }
 

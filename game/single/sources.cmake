@@ -10,4 +10,12 @@ list(APPEND VORTANA_GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/BoosterLamps.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BoostersScene.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BoostersSceneBuilder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FinalRoundSounds.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FinalWheelScene.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FinalWheelSceneBuilder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SingleFinalWheelScene.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SingleFinalWheelSceneBuilder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BoxUIScript.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GiftCell.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PresentsRoomSceneScript.cpp
 )

@@ -32,21 +32,23 @@ void Hide(engine::Button* button) {
 
 void DialogScript::Start() {
     IsClosed = true;
-    original = {static_cast<float>(5 * ScreenWidth()), static_cast<float>(ScreenHeight() / 4), 0};
+    original = {static_cast<float>(5 * ScreenWidth()), static_cast<float>(ScreenHeight() / 2), 0};
 }
 
 void DialogScript::ShowMessage(const std::string& message, MessageResult customReturn,
                                MessageButtons buttons) {
     original = PanelPosition();
     IsClosed = false;
+    buttons_ = buttons;
     Reset();
     ActivateButtons(buttons);
     SetButtonsTitle(buttons);
     SetCustomReturn(buttons, customReturn);
     if (MessageUI != nullptr)
         MessageUI->text = message;
+    // Centred on the canvas.
     const engine::Vector3 destination{static_cast<float>(ScreenWidth() / 2),
-                                      static_cast<float>(ScreenHeight() / 4), PanelPosition().z};
+                                      static_cast<float>(ScreenHeight() / 2), PanelPosition().z};
     showing_ = StartCoroutine(IShow(original, destination, MOVE_RATE));
 }
 
@@ -166,8 +168,26 @@ engine::Routine DialogScript::IHide(engine::Vector3 start, engine::Vector3 desti
     // while a newer dialog is shown.
     if (Panel != nullptr && Panel != &gameObject())
         Panel->SetActive(false);
+    if (Blocker != nullptr && Blocker != &gameObject())
+        Blocker->SetActive(false);
     co_await engine::WaitSeconds{DESTROY_DELAY};
     runtime().Destroy(gameObject());
+}
+
+void DialogScript::OnBack() {
+    switch (buttons_) {
+        case MessageButtons::Close:
+            OnButtonB_Clicked();
+            break;
+        case MessageButtons::YesNo:
+            OnButtonC_Clicked();
+            break;
+        case MessageButtons::NewContinue:
+            Close(MessageResult::None);
+            break;
+        default:
+            break;
+    }
 }
 
 void DialogScript::Close(MessageResult result) {

@@ -3,7 +3,9 @@
 // every message and calls ShowMessage; the panel slides in, waits for a button (or
 // closes by itself), slides out, posts OnDialogPanelClosedNotificaton with the
 // chosen MessageResult (the dialog as sender) and destroys its object 0.5 s later.
-// A dialog is shown once.
+// A dialog is shown once. It is modal: its Blocker (a ModalLayer) takes every
+// pointer event outside the panel until the slide out ends, and the back key
+// (Escape) reaches OnBack, which closes it the way its cancelling button would.
 
 #include <string>
 
@@ -31,7 +33,8 @@ public:
         "DialogScript.OnDialogPanelClosedNotificaton";
 
     // Set by the template.
-    engine::GameObject* Panel = nullptr;  ///< the object that slides
+    engine::GameObject* Panel = nullptr;    ///< the object that slides
+    engine::GameObject* Blocker = nullptr;  ///< the dimmed layer under the panel
     engine::Text* MessageUI = nullptr;
     engine::Button* ButtonA = nullptr;  ///< left; its click calls OnButtonA_Clicked
     engine::Button* ButtonB = nullptr;  ///< centre
@@ -62,6 +65,13 @@ public:
     void OnButtonA_Clicked() { Close(actionA); }
     void OnButtonB_Clicked() { Close(actionB); }
     void OnButtonC_Clicked() { Close(actionC); }
+    /// The back key: "Εντάξει" of Close, "Όχι" of YesNo; NewContinue closes
+    /// reporting None (neither choice). SolveTie asks for an answer and a dialog
+    /// without buttons closes by itself, so for them it does nothing. Never opens
+    /// anything, so a repeated back key cannot stack dialogs.
+    void OnBack();
+    /// The buttons the dialog was shown with.
+    MessageButtons Buttons() const { return buttons_; }
 
     engine::Routine IShow(engine::Vector3 start, engine::Vector3 destination, float moveRate);
     engine::Routine IHide(engine::Vector3 start, engine::Vector3 destination, float moveRate,
@@ -76,6 +86,7 @@ private:
     void MovePanel(engine::Vector3 position);
 
     engine::RoutineId showing_;
+    MessageButtons buttons_ = MessageButtons::None;
     bool hiding_ = false;
 };
 

@@ -1,10 +1,12 @@
 #include "ui/MessagePanel.h"
 
 #include "engine/GameObject.h"
+#include "engine/ui/BackButton.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/DialogScript.h"
+#include "ui/ModalLayer.h"
 #include "ui/Style.h"
 
 namespace Vortanas {
@@ -16,11 +18,14 @@ void BuildMessagePanel(engine::GameObject& root) {
     const float w = static_cast<float>(runtime.ScreenWidth());
     const float h = static_cast<float>(runtime.ScreenHeight());
 
+    // The root sits at the centre of the canvas; the layer covers all of it.
+    engine::Image& blocker = ModalLayer::Build(root, {w, h});
+
     engine::Image& panel = AddImage(root, "Panel", {960, 640}, kPanelBlue, 44);
     panel.borderWidth = 10;
     panel.borderColor = kGold;
     // Off screen to the left, level with where the dialog comes to rest.
-    panel.transform().localPosition = {-w, -h / 4, 0};
+    panel.transform().localPosition = {-w, 0, 0};
     engine::GameObject& panelObject = panel.gameObject();
 
     engine::Image& inner = AddImage(panelObject, "Frame", {920, 600}, engine::Color::Clear(), 34);
@@ -45,7 +50,17 @@ void BuildMessagePanel(engine::GameObject& root) {
     for (engine::Button* button : {&a, &b, &c})
         button->gameObject().SetActive(false);
 
+    // The back key's target: drawn last of the panel so that it is the topmost
+    // back button while the dialog is up; it has no area, so no press reaches it.
+    engine::Image& back = AddImage(panelObject, "Back", {0, 0}, engine::Color::Clear());
+    back.raycastTarget = false;
+    auto& backButton = back.gameObject().AddComponent<engine::Button>();
+    backButton.targetGraphic = &back;
+    backButton.AddListener([&dialog] { dialog.OnBack(); });
+    back.gameObject().AddComponent<engine::BackButton>();
+
     dialog.Panel = &panelObject;
+    dialog.Blocker = &blocker.gameObject();
     dialog.MessageUI = &message;
     dialog.ButtonA = &a;
     dialog.ButtonB = &b;

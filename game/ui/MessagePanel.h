@@ -18,7 +18,8 @@ class DialogScript;
 
 /// Template of the message dialog (engine::Template): a root with DialogScript and
 /// the sliding "Panel" holding "MessageUI" and the buttons "ButtonA", "ButtonB" and
-/// "ButtonC", each with a caption child "Text". The panel rests left of the screen.
+/// "ButtonC", each with a caption child "Text", over the dimmed "ModalLayer"; the
+/// panel's last child "Back" takes the back key. The panel rests left of the screen.
 void BuildMessagePanel(engine::GameObject& root);
 
 /// Instantiates `messagePanelTemplate` as "Dialog" under `canvas` and shows

@@ -1,5 +1,7 @@
 #include "ui/Style.h"
 
+#include <vector>
+
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -38,6 +40,7 @@ engine::Text& AddText(engine::GameObject& parent, std::string name, std::string 
     label.style.align = engine::TextAlign::Center;
     label.style.valign = engine::TextVAlign::Middle;
     label.style.wrap = true;
+    label.bestFit = true;
     return label;
 }
 
@@ -57,9 +60,22 @@ engine::Button& AddButton(engine::GameObject& parent, std::string name, std::str
     engine::GameObject& object = face.gameObject();
     auto& button = object.AddComponent<engine::Button>();
     button.targetGraphic = &face;
-    AddText(object, "Text", std::move(caption), {size.x - 24, size.y - 16}, kButtonFontSize,
+    AddText(object, "Text", std::move(caption),
+            {size.x - 2 * kButtonPadding.x, size.y - 2 * kButtonPadding.y}, kButtonFontSize,
             kDeepBlue, true);
     return button;
+}
+
+void SetGreyed(engine::Button& button, bool greyed) {
+    engine::GameObject& object = button.gameObject();
+    if (auto* face = object.GetComponent<engine::Image>()) {
+        face->color = greyed ? kGreyFace : kGold;
+        face->borderColor = greyed ? kGreyRim : kDarkGold;
+    }
+    std::vector<engine::Text*> labels;
+    object.GetComponentsInChildren(labels);
+    for (engine::Text* label : labels)
+        label->style.color = greyed ? kGreyCaption : kDeepBlue;
 }
 
 }  // namespace Vortanas::ui_style

@@ -22,10 +22,16 @@ inline constexpr engine::Color kGold = engine::Color::Rgb(255, 196, 36);
 inline constexpr engine::Color kDarkGold = engine::Color::Rgb(178, 120, 10);
 inline constexpr engine::Color kTileBlue = engine::Color::Rgb(28, 84, 214);
 inline constexpr engine::Color kTilePink = engine::Color::Rgb(255, 110, 180);
+/// A button face that cannot be afforded yet, and its caption.
+inline constexpr engine::Color kGreyFace = engine::Color::Rgb(150, 150, 162);
+inline constexpr engine::Color kGreyRim = engine::Color::Rgb(96, 96, 108);
+inline constexpr engine::Color kGreyCaption = engine::Color::Rgb(70, 70, 84);
 
 /// Text sizes in logical pixels.
 inline constexpr float kMessageFontSize = 54;
 inline constexpr float kButtonFontSize = 50;
+/// Room kept free between a button's rim and its caption, on each side.
+inline constexpr engine::Vector2 kButtonPadding{30, 14};
 
 /// A plain panel of `color` (rounded by `cornerRadius`) of `size`.
 engine::Image& AddImage(engine::GameObject& parent, std::string name, engine::Vector2 size,
@@ -34,14 +40,19 @@ engine::Image& AddImage(engine::GameObject& parent, std::string name, engine::Ve
 engine::Image& AddPanel(engine::GameObject& parent, std::string name, engine::Vector2 size,
                         engine::Color color, float cornerRadius, float borderWidth,
                         engine::Color borderColor);
-/// A centred, wrapping label.
+/// A centred label wrapping at word boundaries that shrinks (best fit) rather
+/// than break a word or overflow its rectangle.
 engine::Text& AddText(engine::GameObject& parent, std::string name, std::string text,
                       engine::Vector2 size, float fontSize, engine::Color color, bool bold = false);
-/// A centred bold label on one line (no wrapping).
+/// A centred bold label on one line (no wrapping), shrinking to fit.
 engine::Text& AddLabel(engine::GameObject& parent, std::string name, std::string text,
                        engine::Vector2 size, float fontSize, engine::Color color);
-/// A gold rounded button with its caption in a child object named "Text".
+/// A gold rounded button with its caption in a child object named "Text". The
+/// caption keeps kButtonPadding free and shrinks to keep its words whole.
 engine::Button& AddButton(engine::GameObject& parent, std::string name, std::string caption,
                           engine::Vector2 size);
+/// Greys a button made by AddButton (face, rim and the labels under it) or gives it
+/// its gold back. The button stays interactable: pressing it can say why it is grey.
+void SetGreyed(engine::Button& button, bool greyed);
 
 }  // namespace Vortanas::ui_style

@@ -47,7 +47,7 @@ BoostersWheel& BoostersWheelBuilder::BuildWheel(engine::GameObject& parent,
             Parts::AddRoot(parent, "BoostersWheel", localPosition, OUTER_RADIUS);
         auto& wheel = root.AddComponent<BoostersWheel>();
         wheel.SoundManager = soundManager;
-        Parts::AddRim(root, WheelRim::Part::Back, kBodyRadius, RIM_WIDTH, kSectors, HUB_RADIUS);
+        Parts::AddBackRim(root, kBodyRadius, RIM_WIDTH, kSectors, HUB_RADIUS);
 
         engine::GameObject& body = Parts::AddBody(root, kBodyRadius, WHEEL_MASS, WHEEL_INERTIA);
         auto& disc = body.AddComponent<engine::Image>();

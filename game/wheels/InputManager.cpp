@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Runtime.h"
+#include "ui/ModalLayer.h"
 
 namespace MyTools {
 namespace {
@@ -61,6 +62,7 @@ void InputManager::Update() {
 }
 
 void InputManager::Begin(engine::Vector2 position) {
+    pressUnderModal_ = Vortanas::ModalLayer::IsAnyOpen(runtime());
     startTouch = position;
     startTime = time();
     endTime = 0;
@@ -68,6 +70,11 @@ void InputManager::Begin(engine::Vector2 position) {
 }
 
 void InputManager::End(engine::Vector2 position) {
+    if (pressUnderModal_ || Vortanas::ModalLayer::IsAnyOpen(runtime())) {
+        pressUnderModal_ = false;
+        Cancel();
+        return;
+    }
     endTouch = position;
     const float dx = endTouch.x - startTouch.x;
     const float dy = endTouch.y - startTouch.y;

@@ -12,6 +12,8 @@
 // are cleared when the next frame's update begins; SwipeMagnitude keeps its value
 // until the next press. It runs in the persistent scene, whose updates come before
 // the current scene's, so a wheel reads the flags in the frame of the release.
+// A press made or released while a modal layer is open (a dialog, an ad) is not
+// a swipe: it sets no flag, as if cancelled.
 
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -48,6 +50,7 @@ private:
     double startTime = 0;
     double endTime = 0;
     float swipeMagnitude = 0;
+    bool pressUnderModal_ = false;
 };
 
 }  // namespace MyTools

@@ -6,6 +6,7 @@
 #include "engine/Runtime.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/Style.h"
@@ -143,6 +144,14 @@ WheelRim& WheelBuilder::AddRim(engine::GameObject& object, WheelRim::Part part, 
     return rim;
 }
 
+WheelRim& WheelBuilder::AddBackRim(engine::GameObject& root, float radius, float width, int sectors,
+                                   float hubRadius) {
+    engine::GameObject& rim = root.CreateChild("BackRim");
+    rim.transform.size = root.transform.size;
+    rim.AddComponent<engine::CachedLayer>().padding = 0.1f * (radius + width);
+    return AddRim(rim, WheelRim::Part::Back, radius, width, sectors, hubRadius);
+}
+
 WheelRim& WheelBuilder::AddFrontRim(engine::GameObject& body, float radius, float width,
                                     int sectors, float hubRadius) {
     engine::GameObject& rim = body.CreateChild("Rim");
@@ -157,6 +166,9 @@ engine::GameObject& WheelBuilder::AddBody(engine::GameObject& root, float radius
     auto& rigidbody = body.AddComponent<engine::Rigidbody2D>();
     rigidbody.mass = mass;
     rigidbody.inertia = inertia;
+    // The turning part is one picture, turned as a whole (its rim reaches a
+    // little past the sectors).
+    body.AddComponent<engine::CachedLayer>().padding = 0.1f * radius;
     return body;
 }
 
@@ -223,8 +235,8 @@ VortanaScript& WheelBuilder::BuildWheel(engine::GameObject& parent,
         auto& wheel = root.AddComponent<VortanaScript>();
         wheel.SoundManager = soundManager;
 
+        AddBackRim(root, SECTOR_RADIUS, RIM_WIDTH, kSectors, HUB_RADIUS);
         engine::GameObject& body = AddBody(root, outer, WHEEL_MASS, WHEEL_INERTIA);
-        AddRim(body, WheelRim::Part::Back, SECTOR_RADIUS, RIM_WIDTH, kSectors, HUB_RADIUS);
         wheel.Wheel = &body;
 
         wheel.Sectors = &BuildLayer(body, "Sectors", false).gameObject();

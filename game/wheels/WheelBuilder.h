@@ -79,6 +79,11 @@ public:
     static Vortanas::WheelRim& AddRim(engine::GameObject& object, WheelRim::Part part, float radius,
                                       float width, int sectors, float hubRadius);
     /// The front of the rim on the child "Rim" of `body`, as large as the body.
+    /// The still back rim under the turning body: a child "BackRim" of `root`, kept
+    /// as one cached picture (its shadow stays below the wheel while it turns).
+    /// Add it before the body, so that it is drawn under it.
+    static Vortanas::WheelRim& AddBackRim(engine::GameObject& root, float radius, float width,
+                                          int sectors, float hubRadius);
     static Vortanas::WheelRim& AddFrontRim(engine::GameObject& body, float radius, float width,
                                            int sectors, float hubRadius);
     /// The child "Wheel", `2 × radius` square, with an engine::Rigidbody2D of `mass`

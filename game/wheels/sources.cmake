@@ -19,4 +19,8 @@ list(APPEND VORTANA_GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/BoostersWheelBuilder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ColorConvertor.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WheelSpin.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FinalWheelSector.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FinalWheelSectors.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FinalWheelScript.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FinalWheelBuilder.cpp
 )

@@ -32,6 +32,7 @@
 #include "single/SinglePlayerData.h"
 #include "single/SinglePlayerScene.h"
 #include "support/Harness.h"
+#include "ui/Style.h"
 #include "wheels/SectorsScript.h"
 #include "wheels/VortanaScript.h"
 #include "wheels/WheelTurnManager.h"
@@ -94,6 +95,7 @@ protected:
     engine::Runtime& runtime() { return harness_->runtime(); }
     Vortanas::SinglePlayerData& sm() { return game_->SinglePlayerData(); }
     Vortanas::Game& game() { return *game_; }
+    Vortanas::SoundManager& sound() { return game_->SoundManager(); }
     std::string SceneName() { return runtime().currentScene()->name(); }
 
     Vortanas::SinglePlayerScene* Controller() {
@@ -102,6 +104,12 @@ protected:
     Vortanas::VortanaScript* Wheel() { return Controller()->Wheel; }
     Vortanas::Keyboard* Keys() { return Controller()->Keyboard; }
     Vortanas::Matrix* Board() { return Controller()->Matrix; }
+
+    /// The buy-vowel button is shown in its grey look (a vowel cannot be paid).
+    bool BuyVowelGreyed() {
+        const auto* caption = h().Find<engine::Text>("Canvas/BuyVowelButton/Text");
+        return caption != nullptr && caption->style.color == Vortanas::ui_style::kGreyCaption;
+    }
 
     void SetTapMode(bool tap) {
         runtime().preferences().SetInt(Vortanas::WheelTurnManager::IsSwipeOff, tap ? 1 : 0);

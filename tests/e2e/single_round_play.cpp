@@ -94,7 +94,11 @@ TEST_F(SinglePlay, LeavingASolvedPuzzleBeforeTheCongratulationsBanksIt) {
     Start();
     SolveBy({"Κ", "Α", "Κ", "Ο", "Σ", "Κ", "Α", "Ι", "Ρ", "Ο", "Σ"});
     EXPECT_EQ(WaitDialog(), Text(MessageKeys::Congratulations));
-    ASSERT_TRUE(h().Tap("ExitButton"));
+    // The dialog is modal: the exit button under it takes no tap; the controller's
+    // exit is still reachable (a leave asked for by the platform).
+    EXPECT_FALSE(h().Tap("ExitButton"));
+    ASSERT_EQ(Dialogs().size(), 1u);
+    Controller()->OnExitClicked();
     ASSERT_EQ(Dialogs().size(), 2u);
     EXPECT_EQ(WaitDialog(), Text(MessageKeys::ExitOrNot));
     ASSERT_TRUE(Answer("ButtonA"));
@@ -125,7 +129,7 @@ TEST_P(BoughtVowelMiss, Costs2000AndASpinUnlessSecondChance) {
     EXPECT_EQ(sm().RoundScore, 500);
     EXPECT_EQ(sm().Spins, GetParam().spinsAfter);
     EXPECT_EQ(sm().SecondChange, BoosterStatus::Disabled);
-    EXPECT_FALSE(h().Object("BuyVowelButton")) << "hidden below 2000";
+    EXPECT_TRUE(BuyVowelGreyed()) << "greyed below 2000";
     EXPECT_FALSE(SaveFile()) << "a call saves nothing";
 }
 
@@ -136,8 +140,10 @@ INSTANTIATE_TEST_SUITE_P(SinglePlay, BoughtVowelMiss,
 TEST_F(SinglePlay, AVowelWithoutTheMoneyOnlyShowsItsMessage) {
     sm().RoundScore = 1999;
     Start();
-    EXPECT_FALSE(h().Object("BuyVowelButton"));
-    Controller()->OnBuyVowelClicked();
+    // Visible, greyed, with its price: the player can find it and learn why.
+    EXPECT_TRUE(BuyVowelGreyed());
+    EXPECT_EQ(h().Find<engine::Text>("Canvas/BuyVowelButton/Price")->text, "2000");
+    ASSERT_TRUE(h().Tap("BuyVowelButton"));
     EXPECT_EQ(WaitDialog(), Text(MessageKeys::YouCanNotBuyVowel2000));
     EXPECT_FALSE(Keys()->IsShown());
     EXPECT_EQ(sm().RoundScore, 1999);

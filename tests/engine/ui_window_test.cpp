@@ -1,7 +1,10 @@
 // The window backend under SDL's dummy video driver: letterbox mapping of
-// pointer positions, drawing through the canvas texture and its screenshot.
+// pointer positions, drawing at the window's size, screenshots of the canvas,
+// and the frame loop that draws only changed pictures and rests while minimised.
 
+#include <SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -9,6 +12,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/platform/Window.h"
+#include "engine/platform/WindowLoop.h"
 #include "engine/render/PixelImage.h"
 #include "engine/ui/Image.h"
 
@@ -66,6 +70,95 @@ TEST_F(UiWindowTest, ScreenshotReadsTheLastFrame) {
     EXPECT_EQ(image->At(270, 480) & 0xFFFFFF, 0xFF0000u);
     EXPECT_EQ(image->At(800, 1500) & 0xFFFFFF, 0x101840u);
     std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+
+namespace {
+
+class UiWindowLoopTest : public UiWindowTest {
+protected:
+    void SetUp() override {
+        UiWindowTest::SetUp();
+        if (!window)
+            return;
+        dir = std::filesystem::temp_directory_path() /
+              ("vortana-ui-window-loop-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dir);
+        engine::RuntimeConfig config;
+        config.dataDir = dir / "data";
+        runtime = std::make_unique<engine::Runtime>(config, window->MakeRenderer());
+        engine::GameObject& o = runtime->CreateObject("Panel");
+        o.transform.localPosition = {270, 480, 0};
+        o.transform.size = {200, 200};
+        image = &o.AddComponent<engine::Image>();
+        loop = std::make_unique<engine::WindowLoop>(*runtime, *window);
+        loop->pace = false;
+    }
+    void TearDown() override {
+        loop.reset();
+        runtime.reset();
+        std::filesystem::remove_all(dir);
+    }
+    std::uint64_t Drawn() const { return runtime->renderer().framesDrawn(); }
+    static void Send(SDL_WindowEventID id) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = static_cast<Uint8>(id);
+        SDL_PushEvent(&e);
+    }
+
+    std::filesystem::path dir;
+    std::unique_ptr<engine::Runtime> runtime;
+    std::unique_ptr<engine::WindowLoop> loop;
+    engine::Image* image = nullptr;
+};
+
+TEST_F(UiWindowLoopTest, DrawsAFrameOnlyWhenThePictureChangedOrWasDamaged) {
+    ASSERT_TRUE(loop->Step());
+    const std::uint64_t first = Drawn();
+    EXPECT_GE(first, 1u);
+    for (int i = 0; i < 10; ++i)
+        ASSERT_TRUE(loop->Step());
+    EXPECT_EQ(Drawn(), first) << "an unchanged picture is not drawn again";
+
+    image->color = engine::Color::Rgb(0, 255, 0);
+    ASSERT_TRUE(loop->Step());
+    EXPECT_EQ(Drawn(), first + 1);
+
+    Send(SDL_WINDOWEVENT_EXPOSED);
+    ASSERT_TRUE(loop->Step());
+    EXPECT_EQ(Drawn(), first + 2) << "an uncovered window is drawn again";
+}
+
+TEST_F(UiWindowLoopTest, AMinimisedWindowNeitherDrawsNorAdvancesTheGame) {
+    ASSERT_TRUE(loop->Step());
+    Send(SDL_WINDOWEVENT_MINIMIZED);
+    ASSERT_TRUE(loop->Step());
+    const std::uint64_t drawn = Drawn();
+    const double time = runtime->clock().time;
+    for (int i = 0; i < 5; ++i) {
+        image->color = engine::Color::Rgb(0, 0, 40 * i);
+        ASSERT_TRUE(loop->Step());
+    }
+    EXPECT_EQ(Drawn(), drawn);
+    EXPECT_EQ(runtime->clock().time, time);
+
+    Send(SDL_WINDOWEVENT_RESTORED);
+    ASSERT_TRUE(loop->Step());
+    EXPECT_EQ(Drawn(), drawn + 1);
+    EXPECT_LE(runtime->clock().time - time, 0.1 + 1e-6) << "no fast-forward after a pause";
+}
+
+TEST_F(UiWindowLoopTest, AScreenshotShowsTheCanvasOfTheLastPicture) {
+    image->color = engine::Color::Rgb(255, 0, 0);
+    ASSERT_TRUE(loop->Step());
+    ASSERT_TRUE(loop->Step());  // unchanged: not drawn, still what the screenshot shows
+    ASSERT_TRUE(runtime->renderer().SaveScreenshot(dir / "shot.png"));
+    const std::optional<engine::PixelImage> shot = engine::PixelImage::Load(dir / "shot.png");
+    ASSERT_TRUE(shot.has_value());
+    EXPECT_EQ(shot->width, 1080);
+    EXPECT_EQ(shot->At(270, 480) & 0xFFFFFF, 0xFF0000u);
 }
 
 }  // namespace

@@ -3,7 +3,12 @@
 
 #include "ads_fixture.h"
 
+#include <string>
+#include <vector>
+
 #include "engine/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -100,6 +105,18 @@ TEST_F(AdsRewardedTest, BothReadyShowsOneVideo) {
     EXPECT_EQ(Overlay()->Content.adId, fromAdUnit
                                            ? MyUtilities::VideoRewardedAds::AdUnitSample
                                            : MyUtilities::VideoRewardedAds::PlacementDefault);
+    // The player sees a marked ad with its close button, not where it came from.
+    std::vector<engine::Text*> labels;
+    Overlay()->gameObject().GetComponentsInChildren(labels);
+    bool marked = false;
+    for (const engine::Text* label : labels) {
+        EXPECT_EQ(label->text.find(Overlay()->Content.adId), std::string::npos) << label->text;
+        EXPECT_EQ(label->text.find(Overlay()->Content.networkName), std::string::npos)
+            << label->text;
+        marked = marked || label->text == "ΔΙΑΦΗΜΙΣΗ";
+    }
+    EXPECT_TRUE(marked);
+    EXPECT_TRUE(Overlay()->CloseButton->isActiveAndEnabled());
 }
 
 TEST_F(AdsRewardedTest, BackKeyClosesTheAd) {

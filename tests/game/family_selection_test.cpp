@@ -92,6 +92,9 @@ TEST_F(SelectionTest, ARestoredSlotRefusesTheSameCandidate) {
     EXPECT_FALSE(ListShown());
     EXPECT_TRUE(Screen().GamePlayers[2]->IsEmpty());
 
+    // The dialog is modal: it is closed before the next choice.
+    ASSERT_TRUE(harness.Tap("Canvas/Dialog/Panel/ButtonBar/ButtonA"));
+    harness.RunFor(1);
     // The same player again in its own slot is allowed: its id was released.
     Choose(1, 18);
     EXPECT_EQ(Screen().GamePlayers[1]->AvatarId(), 18);
@@ -221,6 +224,37 @@ TEST_F(SelectionTest, TheMainMenuOpensTheProfilesAndANewFamilyGame) {
     EXPECT_EQ(Current(), GameKeys::SELECT_PLAYERS_SCENE);
     EXPECT_EQ(Game().Round, 1);
     EXPECT_FALSE(Files().Exists(GameKeys::PLAYER_FM_SAVE_FILE));
+}
+
+TEST_F(SelectionTest, TheMainMenuContinuesASavedFamilyGame) {
+    MyUtilities::AdsManager::StoreUserConsent(runtime().preferences(),
+                                              MyUtilities::UserConsent::Yes);
+    Vortanas::FamilyGameData saved(Files());
+    std::vector<Vortanas::FamilyPlayer> players(2);
+    players[0].Avatar = {"Μαρία", 3};
+    players[0].Type = PlayerType::Human;
+    players[1].Avatar = {"Ευαγγελία", 20};
+    players[1].Type = PlayerType::Automatic;
+    saved.StartNewGame(players, 4, GameMode::Offline);
+    saved.Round = 3;
+    saved.SetCurrentPlayer();
+    saved.CurrentPlayer->GameScore = 2100;
+    saved.CurrentScene = GameKeys::FAMILY_MODE_SCENE;
+    ASSERT_TRUE(saved.SaveToFile());
+
+    Open(GameKeys::MAIN_SCENE);
+    ASSERT_TRUE(harness.Tap("PlayOfflineMatchButton"));
+    harness.RunFor(0.4);
+    ASSERT_TRUE(harness.Tap("ButtonC"));  // "Συνέχεια"
+    ASSERT_TRUE(harness.RunUntil([&] { return Current() == GameKeys::FAMILY_MODE_SCENE; }, 3));
+    EXPECT_FALSE(Game().IsNewGame);
+    EXPECT_EQ(Game().Round, 3);
+    ASSERT_NE(Game().CurrentPlayer, nullptr);
+    EXPECT_EQ(Game().CurrentPlayer->GameScore, 2100);
+    EXPECT_EQ(Game().CurrentPlayer->Avatar.AvatarId,
+              Game().ActivePlayerIDs[static_cast<std::size_t>(Game().CurrentIndex)]);
+    EXPECT_GE(Game().CurrentPlayer, &Game().Players.front());
+    EXPECT_LE(Game().CurrentPlayer, &Game().Players.back());
 }
 
 TEST_F(SelectionTest, ProfilesAndSlotsAreKeptAcrossARestart) {

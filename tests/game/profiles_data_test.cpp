@@ -217,6 +217,7 @@ TEST(FamilyPlayerData, SlotFilesAreCheckedWhenRead) {
         {"active without a picture", R"({"IsActive":true,"Avatar":{"AvatarId":0}})", false},
         {"player type Local", R"({"IsActive":true,"Avatar":{"AvatarId":4},"PlayerType":2})", false},
         {"status 7", R"({"Avatar":{"AvatarId":4},"Jackpot":7})", false},
+        {"score out of range", R"({"Avatar":{"AvatarId":4},"GameScore":-2000000000})", false},
         {"string for an id", R"({"Avatar":{"AvatarId":"4"}})", false},
         {"a word for a letter", R"({"Avatar":{"AvatarId":4},"Vowels":["ΑΕ"]})", false},
     };

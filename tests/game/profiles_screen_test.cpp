@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/BackButton.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "profiles/CreateProfilePanel.h"
@@ -163,6 +164,19 @@ TEST_F(ProfilesScreenTest, LeavingWithoutAValidProfileDeletesTheProfilesAndEvery
             EXPECT_EQ(Files().Exists(std::to_string(slot) + GameKeys::AVATAR_TM_SAVE_FILE), valid);
         }
     }
+}
+
+TEST_F(ProfilesScreenTest, AnotherScreenCanOpenWhileTheEditorIsShown) {
+    OpenScreen();
+    Edit("MainProfileButton");
+    ASSERT_TRUE(engine::BackButton::PressTopmost(runtime()));  // the editor's cancel
+    harness.Step();
+    EXPECT_FALSE(EditorShown());
+    Edit("MainProfileButton");
+    runtime().LoadScene(GameKeys::MAIN_SCENE);
+    harness.RunFor(0.2);
+    EXPECT_EQ(Current(), GameKeys::MAIN_SCENE);
+    EXPECT_FALSE(Files().Exists(GameKeys::GAME_PROFILES_SAVED_FILE));
 }
 
 TEST_F(ProfilesScreenTest, ADamagedProfilesFileShowsNoProfile) {

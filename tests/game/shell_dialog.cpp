@@ -1,5 +1,6 @@
 // The message dialog through the screens' ShowMessage convention: results per
-// button set, captions, timings of the slides, the autoclose and the destruction.
+// button set, the back key and the dimming, captions, timings of the slides, the
+// autoclose and the destruction.
 
 #include <gtest/gtest.h>
 
@@ -8,8 +9,11 @@
 #include <vector>
 
 #include "core/NotificationCenter.h"
+#include "engine/Input.h"
 #include "engine/Scene.h"
+#include "engine/ui/BackButton.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "support/Harness.h"
 #include "ui/DialogScript.h"
@@ -115,6 +119,53 @@ TEST_F(DialogTest, ReportsTheResultOfThePressedButton) {
     }
 }
 
+TEST_F(DialogTest, TheBackKeyClosesTheDialogAsItsCancellingButtonWould) {
+    struct Case {
+        MessageButtons buttons;
+        MessageResult customReturn;
+        std::optional<MessageResult> reported;  ///< nullopt: the back key does nothing
+    };
+    const Case cases[] = {
+        {MessageButtons::Close, MessageResult::PuzzleSolved, MessageResult::PuzzleSolved},
+        {MessageButtons::YesNo, MessageResult::None, MessageResult::ContinueRound},
+        {MessageButtons::YesNo, MessageResult::Retaired, MessageResult::None},
+        {MessageButtons::NewContinue, MessageResult::None, MessageResult::None},
+        {MessageButtons::SolveTie, MessageResult::None, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.buttons));
+        closed.clear();
+        // An exit button under the dialog, as every screen has: it must not be pressed.
+        engine::GameObject& under = runtime().Find("Canvas")->CreateChild("Exit");
+        under.transform.localPosition = {540, 960, 0};
+        under.transform.size = {1080, 1920};
+        auto& face = under.AddComponent<engine::Image>();
+        auto& exit = under.AddComponent<engine::Button>();
+        exit.targetGraphic = &face;
+        under.AddComponent<engine::BackButton>();
+        int exits = 0;
+        exit.AddListener([&exits] { ++exits; });
+
+        DialogScript* dialog = Show(c.customReturn, c.buttons);
+        ASSERT_NE(dialog, nullptr);
+        harness.Press(engine::Key::Escape);  // while it slides in
+        harness.Press(engine::Key::Escape);  // again: nothing new
+        EXPECT_FALSE(harness.TapAt({540, 1800})) << "a tap went through the dimming";
+        harness.RunFor(1.0);
+        EXPECT_EQ(exits, 0);
+        if (c.reported) {
+            ASSERT_EQ(closed.size(), 1u);
+            EXPECT_EQ(closed[0].result, *c.reported);
+            EXPECT_EQ(runtime().Find("Canvas/Dialog"), nullptr);
+        } else {
+            EXPECT_TRUE(closed.empty());
+            runtime().Destroy(dialog->gameObject());
+        }
+        runtime().Destroy(under);
+        harness.Step();
+    }
+}
+
 TEST_F(DialogTest, ShowsTheButtonsAndCaptionsOfItsSet) {
     struct Case {
         MessageButtons buttons;
@@ -152,7 +203,7 @@ TEST_F(DialogTest, ShowsTheButtonsAndCaptionsOfItsSet) {
     }
 }
 
-TEST_F(DialogTest, SlidesInToTheLowerQuarterAndOutFiveScreensToTheRight) {
+TEST_F(DialogTest, SlidesInToTheCentreAndOutFiveScreensToTheRight) {
     Show(MessageResult::Close, MessageButtons::Close);
     const engine::Vector3 start = PanelPosition();
     EXPECT_LT(start.x, 0);  // the template keeps the panel off screen
@@ -161,14 +212,14 @@ TEST_F(DialogTest, SlidesInToTheLowerQuarterAndOutFiveScreensToTheRight) {
     EXPECT_GT(midway.x, start.x);
     EXPECT_LT(midway.x, 540);
     harness.RunFor(0.2);
-    EXPECT_EQ(PanelPosition(), (engine::Vector3{540, 480, 0}));
+    EXPECT_EQ(PanelPosition(), (engine::Vector3{540, 960, 0}));
 
     ASSERT_TRUE(harness.Tap("ButtonB"));
     const double pressedAt = now();
     ASSERT_TRUE(WaitForClose(1.0));
     EXPECT_NEAR(closed[0].time - pressedAt, 0.25, 0.05);
     EXPECT_EQ(runtime().Find("Canvas/Dialog")->GetComponent<DialogScript>()->original,
-              (engine::Vector3{5400, 480, 0}));
+              (engine::Vector3{5400, 960, 0}));
     EXPECT_TRUE(runtime().Find("Canvas/Dialog")->GetComponent<DialogScript>()->IsClosed);
 }
 

@@ -183,4 +183,15 @@ TEST_F(MainMenuTest, OptionsOpensTheSettingsAndQuitEndsTheGame) {
     EXPECT_TRUE(runtime().quitRequested());
 }
 
+TEST_F(MainMenuTest, PresentsOpensThePresentsRoomWithAClick) {
+    AnswerConsent();
+    game->SoundManager().SetIsSoundOn(true);
+    Open(GameKeys::MAIN_SCENE);
+    runtime().audio().ClearPlayed();
+    ASSERT_TRUE(harness.Tap("PresentsButton"));
+    harness.Step();
+    EXPECT_EQ(Current(), GameKeys::PRESENTS_SCENE);
+    EXPECT_EQ(runtime().audio().Played().size(), 1u);
+}
+
 }  // namespace

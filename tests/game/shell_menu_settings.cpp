@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include "ads/DesktopAds.h"
+#include "core/GameIdentity.h"
 #include "core/SoundManager.h"
 #include "engine/Preferences.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "puzzles/PuzzleSelector.h"
+#include "shell/ShellScenes.h"
 #include "shell_menu_fixture.h"
 #include "wheels/WheelTurnManager.h"
 
@@ -69,8 +71,34 @@ TEST_F(SettingsTest, SpinModeChoiceIsKeptForTheNextVisit) {
     EXPECT_EQ(Stored(Vortanas::WheelTurnManager::IsSwipeOff), 0);
 }
 
+TEST_F(SettingsTest, TheFamilyPuzzlesSliderIsShownOnlyWhileTheMenuOffersTheFamilyGame) {
+    // The game registers the family game's first screen: the menu offers it.
+    ASSERT_TRUE(runtime().HasScene(GameKeys::SELECT_PLAYERS_SCENE));
+    Open(GameKeys::SETTINGS_SCENE);
+    EXPECT_NE(harness.Find<engine::Slider>("Slider"), nullptr);
+    EXPECT_NE(runtime().Find("Canvas/Background/NumberOfPuzzles"), nullptr);
+    // What the screen offers still works: the spin mode and the links.
+    ASSERT_TRUE(harness.Tap("TapToggle"));
+    EXPECT_EQ(Stored(Vortanas::WheelTurnManager::IsSwipeOff), 1);
+
+    // A runtime without the family game has no slider.
+    engine::RuntimeConfig config = Vortanas::GameRuntimeConfig();
+    config.dataDir = harness.dataDir() / "bare";
+    engine::Runtime bare(config);
+    Vortanas::SoundManager sound(bare.preferences());
+    bare.RegisterScene(GameKeys::SETTINGS_SCENE, [&sound](engine::Scene& scene) {
+        Vortanas::BuildSettingsScene(scene, sound);
+    });
+    ASSERT_FALSE(bare.HasScene(GameKeys::SELECT_PLAYERS_SCENE));
+    ASSERT_TRUE(bare.LoadSceneNow(GameKeys::SETTINGS_SCENE));
+    bare.Frame(1.0f / 60);
+    EXPECT_EQ(bare.Find("Canvas/Background/NumberOfPuzzles"), nullptr);
+}
+
 TEST_F(SettingsTest, NumberOfPuzzlesIsLoadedAndSavedWhenChanged) {
     const char* key = Vortanas::PuzzleSelector::KeyNumberOfPuzzles;
+    // The family game on the menu (its first screen, a stand-in here).
+    runtime().RegisterScene(GameKeys::SELECT_PLAYERS_SCENE, [](engine::Scene&) {});
     Open(GameKeys::SETTINGS_SCENE);
     auto* slider = harness.Find<engine::Slider>("Slider");
     ASSERT_NE(slider, nullptr);

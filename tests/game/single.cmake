@@ -3,6 +3,8 @@ list(APPEND VORTANA_TEST_SOURCES
   game/single_mystery_cards.cpp
   game/single_mystery_render.cpp
   game/single_round_render.cpp
+  game/final_round_render.cpp
+  game/final_widgets_test.cpp
   game/single_round_rules.cpp
   game/single_data_file_test.cpp
   game/single_data_record_test.cpp

@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "platform/WindowTarget.h"
+#include "render/RetainedRenderer.h"
 #include "render/SdlRenderer.h"
 
 namespace engine {
@@ -88,7 +89,8 @@ Window::~Window() {
 }
 
 std::unique_ptr<Renderer> Window::MakeRenderer() {
-    return std::make_unique<SdlRenderer>(std::make_unique<WindowTarget>(context_), render_);
+    return std::make_unique<RetainedRenderer>(
+        std::make_unique<SdlRenderer>(std::make_unique<WindowTarget>(context_), render_));
 }
 
 void Window::Connect(Runtime& runtime) {
@@ -105,6 +107,10 @@ bool OpenUrlWithSystem(const std::string& url) {
 
 void Window::SetFullscreen(bool fullscreen) {
     SDL_SetWindowFullscreen(context_->window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void Window::WaitForEvent(int milliseconds) {
+    SDL_WaitEventTimeout(nullptr, milliseconds);
 }
 
 bool Window::fullscreen() const {
@@ -161,8 +167,34 @@ bool Window::PollEvents(InputState& input) {
                 input.quitRequested = true;
                 break;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_CLOSE)
-                    input.quitRequested = true;
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_CLOSE:
+                        input.quitRequested = true;
+                        break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                    case SDL_WINDOWEVENT_HIDDEN:
+                        visible_ = false;
+                        break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_SHOWN:
+                    case SDL_WINDOWEVENT_MAXIMIZED:
+                    case SDL_WINDOWEVENT_EXPOSED:
+                        visible_ = true;
+                        ++context_->damage;
+                        break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        ++context_->damage;
+                        break;
+                    default:
+                        break;
+                }
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                visible_ = false;
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                visible_ = true;
+                ++context_->damage;
                 break;
             case SDL_RENDER_DEVICE_RESET:
                 ++context_->generation;

@@ -17,53 +17,50 @@ WindowContext::~WindowContext() {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-SDL_FRect Letterbox(int outputWidth, int outputHeight, int canvasWidth, int canvasHeight) {
-    if (outputWidth <= 0 || outputHeight <= 0 || canvasWidth <= 0 || canvasHeight <= 0) {
-        return {0, 0, static_cast<float>(std::max(outputWidth, 0)),
-                static_cast<float>(std::max(outputHeight, 0))};
-    }
-    const float scale =
-        std::min(static_cast<float>(outputWidth) / static_cast<float>(canvasWidth),
-                 static_cast<float>(outputHeight) / static_cast<float>(canvasHeight));
-    const float w = static_cast<float>(canvasWidth) * scale;
-    const float h = static_cast<float>(canvasHeight) * scale;
-    return {(static_cast<float>(outputWidth) - w) / 2, (static_cast<float>(outputHeight) - h) / 2,
-            w, h};
-}
-
 WindowTarget::WindowTarget(std::shared_ptr<WindowContext> context) : context_(std::move(context)) {}
 
 WindowTarget::~WindowTarget() = default;
 
+bool WindowTarget::BeginCapture() {
+    capturing_ = true;
+    return true;
+}
+
 bool WindowTarget::Begin() {
+    SDL_Renderer* r = context_->renderer;
+    if (!capturing_) {
+        SDL_SetRenderTarget(r, nullptr);
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(r, &w, &h);
+        const SDL_FRect box = Letterbox(w, h, context_->canvasWidth, context_->canvasHeight);
+        view_ = {box.x, box.y,
+                 context_->canvasWidth > 0 ? box.w / static_cast<float>(context_->canvasWidth) : 1};
+        SDL_RenderSetClipRect(r, nullptr);
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
+        return true;
+    }
+    view_ = {};
     if (canvas_ && canvasGeneration_ != context_->generation)
         canvas_.reset();
     if (!canvas_) {
-        canvas_.reset(SDL_CreateTexture(context_->renderer, SDL_PIXELFORMAT_ARGB8888,
-                                        SDL_TEXTUREACCESS_TARGET, context_->canvasWidth,
-                                        context_->canvasHeight));
+        canvas_.reset(SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                        context_->canvasWidth, context_->canvasHeight));
         canvasGeneration_ = context_->generation;
         if (!canvas_) {
             Log::Error(std::string("Canvas texture could not be made: ") + SDL_GetError());
             return false;
         }
     }
-    return SDL_SetRenderTarget(context_->renderer, canvas_.get()) == 0;
+    return SDL_SetRenderTarget(r, canvas_.get()) == 0;
 }
 
 void WindowTarget::Present() {
-    SDL_Renderer* r = context_->renderer;
-    SDL_SetRenderTarget(r, nullptr);
-    SDL_RenderSetClipRect(r, nullptr);
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderClear(r);
-    if (canvas_) {
-        int w = 0, h = 0;
-        SDL_GetRendererOutputSize(r, &w, &h);
-        const SDL_FRect dst = Letterbox(w, h, context_->canvasWidth, context_->canvasHeight);
-        SDL_RenderCopyF(r, canvas_.get(), nullptr, &dst);
+    if (capturing_) {
+        SDL_RenderFlush(context_->renderer);
+        return;
     }
-    SDL_RenderPresent(r);
+    SDL_RenderPresent(context_->renderer);
 }
 
 bool WindowTarget::Save(const std::filesystem::path& path) {

@@ -1,7 +1,8 @@
 #pragma once
-// Frames of a window: drawn into a canvas-sized texture, then scaled into the
-// window with letterboxing (so screenshots read the texture, never the
-// swapped-out back buffer). The SDL window and renderer are shared between the
+// Frames of a window: drawn straight into the window at its size, the canvas
+// scaled into it with letterboxing. A screenshot frame (BeginCapture) is drawn
+// into a canvas-sized texture instead, so that screenshots read that texture,
+// never the swapped-out back buffer. The SDL window and renderer are shared between the
 // Window and its renderers, so either may be destroyed first.
 
 #include <SDL.h>
@@ -24,12 +25,9 @@ struct WindowContext {
     int canvasWidth = 1080;
     int canvasHeight = 1920;
     unsigned generation = 0;  ///< grows when the device lost its textures
+    unsigned damage = 0;      ///< grows when the window was uncovered or resized
     bool videoStarted = false;
 };
-
-/// Where the canvas lands in an output of `outputWidth` × `outputHeight` pixels:
-/// as large as fits, centred, aspect kept.
-SDL_FRect Letterbox(int outputWidth, int outputHeight, int canvasWidth, int canvasHeight);
 
 class WindowTarget final : public RenderTarget {
 public:
@@ -43,11 +41,17 @@ public:
     void Present() override;
     bool Save(const std::filesystem::path& path) override;
     unsigned generation() const override { return context_->generation; }
+    unsigned damage() const override { return context_->generation + context_->damage; }
+    Viewport viewport() const override { return view_; }
+    bool BeginCapture() override;
+    void EndCapture() override { capturing_ = false; }
 
 private:
     std::shared_ptr<WindowContext> context_;  // first member: outlives the texture
     TexturePtr canvas_;
     unsigned canvasGeneration_ = 0;
+    Viewport view_;
+    bool capturing_ = false;
 };
 
 }  // namespace engine

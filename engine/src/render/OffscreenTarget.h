@@ -11,18 +11,25 @@ namespace engine {
 
 class OffscreenTarget final : public RenderTarget {
 public:
-    /// Null (logged) when the image or the renderer cannot be made.
-    static std::unique_ptr<OffscreenTarget> Make(int width, int height);
+    /// A canvas of width × height units in an image of outputWidth × outputHeight
+    /// pixels (0: one pixel per unit), letterboxed. Null (logged) when the image or
+    /// the renderer cannot be made.
+    static std::unique_ptr<OffscreenTarget> Make(int width, int height, int outputWidth = 0,
+                                                 int outputHeight = 0);
 
     SDL_Renderer* renderer() const override { return renderer_.get(); }
-    int width() const override { return surface_->w; }
-    int height() const override { return surface_->h; }
-    bool Begin() override { return true; }
+    int width() const override { return width_; }
+    int height() const override { return height_; }
+    Viewport viewport() const override { return view_; }
+    bool Begin() override;
     void Present() override;
     bool Save(const std::filesystem::path& path) override;
 
 private:
     OffscreenTarget() = default;
+    int width_ = 0;
+    int height_ = 0;
+    Viewport view_;
     SurfacePtr surface_;
     RendererPtr renderer_;  // declared after the surface: destroyed first
 };

@@ -8,6 +8,10 @@
 
 namespace engine {
 
+/// Where the canvas lands in an output of `outputWidth` × `outputHeight` pixels:
+/// as large as fits, centred, aspect kept.
+SDL_FRect Letterbox(int outputWidth, int outputHeight, int canvasWidth, int canvasHeight);
+
 class RenderTarget {
 public:
     virtual ~RenderTarget() = default;
@@ -23,6 +27,19 @@ public:
     virtual bool Save(const std::filesystem::path& path) = 0;
     /// Grows whenever the device lost its textures; caches drop theirs then.
     virtual unsigned generation() const { return 0; }
+    /// Grows whenever the picture shown was damaged and must be drawn again.
+    virtual unsigned damage() const { return generation(); }
+    /// Where the canvas lands in the pixels of the frame begun last: its top-left
+    /// corner and pixels per canvas unit.
+    struct Viewport {
+        float x = 0;
+        float y = 0;
+        float scale = 1;
+    };
+    virtual Viewport viewport() const { return {}; }
+    /// See Renderer::BeginCapture.
+    virtual bool BeginCapture() { return false; }
+    virtual void EndCapture() {}
 };
 
 }  // namespace engine

@@ -1,9 +1,14 @@
 #include "render/SdlRenderer.h"
+#include <cstdlib>
 
 #include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <string>
 
 #include "engine/Log.h"
 #include "engine/render/Shapes.h"
@@ -19,6 +24,12 @@ SDL_Color Sdl(Color c) {
 
 Uint8 Alpha(float a) {
     return ToSdlColor(0, 0, 0, a).a;
+}
+
+std::string HexColor(SDL_Color c) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", c.r, c.g, c.b);
+    return text;
 }
 
 }  // namespace
@@ -39,18 +50,24 @@ void SdlRenderer::BeginFrame(Color clear) {
         generation_ = target_->generation();
         text_.ClearTextures();
         sprites_.ClearTextures();
+        shapes_.Clear();
+        layers_.Clear();
     }
     target_->Begin();
+    view_ = target_->viewport();
     SDL_RenderSetClipRect(sdl_, nullptr);
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
     const SDL_Color c = Sdl(clear.WithAlpha(1));
     SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, 255);
-    SDL_RenderClear(sdl_);
+    const SDL_FRect canvas =
+        ToSdl(Rect{0, 0, static_cast<float>(width_), static_cast<float>(height_)});
+    SDL_RenderFillRectF(sdl_, &canvas);
 }
 
 void SdlRenderer::EndFrame() {
     SDL_RenderSetClipRect(sdl_, nullptr);
     target_->Present();
+    ++framesDrawn_;
 }
 
 void SdlRenderer::FillRect(const Rect& rect, Color color) {
@@ -106,6 +123,10 @@ void SdlRenderer::FillRoundedRect(const Rect& rect, float radius, Color color, f
                                   Color border) {
     if (rect.w <= 0 || rect.h <= 0)
         return;
+    if (getenv("SKIP_RR"))
+        return;
+    if (DrawCachedRoundedRect(rect, radius, color, borderWidth, border))
+        return;
     const float r = std::clamp(radius, 0.0f, std::min(rect.w, rect.h) / 2);
     const float bw = std::clamp(borderWidth, 0.0f, std::min(rect.w, rect.h) / 2);
     const bool hasBorder = bw > 0 && border.a > 0;
@@ -156,7 +177,61 @@ void SdlRenderer::FillRoundedRect(const Rect& rect, float radius, Color color, f
     Flush();
 }
 
+bool SdlRenderer::DrawCachedRoundedRect(const Rect& rect, float radius, Color color,
+                                        float borderWidth, Color border) {
+    const float s = view_.scale;
+    const int w = static_cast<int>(std::lround(rect.w * s));
+    const int h = static_cast<int>(std::lround(rect.h * s));
+    const float r = std::clamp(radius, 0.0f, std::min(rect.w, rect.h) / 2) * s;
+    const float bw = std::clamp(borderWidth, 0.0f, std::min(rect.w, rect.h) / 2) * s;
+    const bool hasBorder = bw > 0 && border.a > 0;
+    // Plain rectangles are fast already; tiny or huge ones are not worth a texture.
+    if ((r < 0.5f && !hasBorder) || w < 4 || h < 4 || w > 2048 || h > 2048)
+        return false;
+    const SDL_Color fill = Sdl(color);
+    const SDL_Color rim = Sdl(border);
+    char key[96];
+    std::snprintf(key, sizeof key, "%d,%d,%.1f,%.1f,%02x%02x%02x%02x,%02x%02x%02x%02x", w, h, r,
+                  hasBorder ? bw : 0.0f, fill.r, fill.g, fill.b, fill.a, rim.r, rim.g, rim.b,
+                  hasBorder ? rim.a : 0);
+    shapeKey_.assign(key);
+    TexturePtr* cached = shapes_.Find(shapeKey_);
+    if (!cached) {
+        if (!seenShapes_.Find(shapeKey_)) {
+            // First sighting: maybe an animation, whose size changes every frame.
+            seenShapes_.Insert(shapeKey_, 0, 0);
+            return false;
+        }
+        const float inset = hasBorder ? bw / 2 : 0;
+        char svg[512];
+        std::snprintf(svg, sizeof svg,
+                      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%d\" height=\"%d\" "
+                      "viewBox=\"0 0 %d %d\"><rect x=\"%.2f\" y=\"%.2f\" width=\"%.2f\" "
+                      "height=\"%.2f\" rx=\"%.2f\" fill=\"%s\" fill-opacity=\"%.4f\" "
+                      "stroke=\"%s\" stroke-opacity=\"%.4f\" stroke-width=\"%.2f\"/></svg>",
+                      w, h, w, h, inset, inset, w - 2 * inset, h - 2 * inset,
+                      std::max(0.0f, r - inset), fill.a > 0 ? HexColor(fill).c_str() : "none",
+                      fill.a / 255.0, hasBorder ? HexColor(rim).c_str() : "none", rim.a / 255.0,
+                      hasBorder ? bw : 0.0f);
+        SDL_RWops* rw = SDL_RWFromConstMem(svg, static_cast<int>(std::strlen(svg)));
+        SurfacePtr surface(rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr);
+        if (rw)
+            SDL_RWclose(rw);
+        TexturePtr texture(surface ? SDL_CreateTextureFromSurface(sdl_, surface.get()) : nullptr);
+        if (!texture)
+            return false;
+        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+        cached = &shapes_.Insert(shapeKey_, std::move(texture),
+                                 static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+    }
+    const SDL_FRect dst = ToSdl(rect);
+    SDL_RenderCopyF(sdl_, cached->get(), nullptr, &dst);
+    return true;
+}
+
 void SdlRenderer::FillFan(Vector2 center, const Vector2* rim, int count, Color color) {
+    if (getenv("SKIP_FAN"))
+        return;
     if (!rim || count < 2 || color.a <= 0)
         return;
     const SDL_Color c = Sdl(color);
@@ -170,10 +245,12 @@ void SdlRenderer::FillFan(Vector2 center, const Vector2* rim, int count, Color c
 
 void SdlRenderer::DrawSpritePart(std::string_view sprite, const Rect& rect, float degrees,
                                  Vector2 pivot, Color tint, float fill) {
+    if (getenv("SKIP_SPRITE"))
+        return;
     if (rect.w <= 0 || rect.h <= 0 || tint.a <= 0 || fill <= 0)
         return;
-    const int w = static_cast<int>(std::lround(rect.w));
-    const int h = static_cast<int>(std::lround(rect.h));
+    const int w = std::max(1, static_cast<int>(std::lround(rect.w * view_.scale)));
+    const int h = std::max(1, static_cast<int>(std::lround(rect.h * view_.scale)));
     SDL_Texture* texture = sprites_.Get(sprite, w, h);
     if (!texture)
         return;
@@ -183,7 +260,7 @@ void SdlRenderer::DrawSpritePart(std::string_view sprite, const Rect& rect, floa
     fill = std::min(fill, 1.0f);
     SDL_FRect dst = ToSdl(rect);
     dst.w *= fill;
-    const SDL_FPoint center{pivot.x * rect.w, (1 - pivot.y) * rect.h};
+    const SDL_FPoint center{pivot.x * rect.w * view_.scale, (1 - pivot.y) * rect.h * view_.scale};
     if (fill < 1) {
         int tw = 0, th = 0;
         SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
@@ -212,12 +289,13 @@ void SdlRenderer::RegisterSvg(std::string name, std::string svgText) {
     sprites_.RegisterSvg(std::move(name), std::move(svgText));
 }
 
-TextParams SdlRenderer::Params(const TextStyle& style, float wrapWidth) const {
+TextParams SdlRenderer::Params(const TextStyle& style, float wrapWidth, float pixelsPerUnit) const {
     TextParams p;
-    p.size = std::clamp(static_cast<int>(std::lround(style.fontSize)), 1, 512);
+    p.size = std::clamp(static_cast<int>(std::lround(style.fontSize * pixelsPerUnit)), 1, 512);
     p.bold = style.bold;
-    p.wrapWidth = wrapWidth > 0 ? std::max(1, static_cast<int>(std::floor(wrapWidth))) : 0;
-    p.outline = std::clamp(static_cast<int>(std::lround(style.outline)), 0, 64);
+    p.wrapWidth =
+        wrapWidth > 0 ? std::max(1, static_cast<int>(std::floor(wrapWidth * pixelsPerUnit))) : 0;
+    p.outline = std::clamp(static_cast<int>(std::lround(style.outline * pixelsPerUnit)), 0, 64);
     p.color = Sdl(style.color.WithAlpha(1));
     p.outlineColor = Sdl(style.outlineColor.WithAlpha(1));
     p.align = style.align;
@@ -226,25 +304,30 @@ TextParams SdlRenderer::Params(const TextStyle& style, float wrapWidth) const {
 
 void SdlRenderer::DrawText(std::string_view text, const Rect& box, const TextStyle& style,
                            float degrees) {
+    if (getenv("SKIP_TEXT"))
+        return;
     const float scale = style.scale;
     if (text.empty() || scale <= 0 || style.color.a <= 0 || style.fontSize * scale < 1)
         return;
-    const TextBlock* block = text_.Get(text, Params(style, style.wrap ? box.w / scale : 0));
+    const TextBlock* block =
+        text_.Get(text, Params(style, style.wrap ? box.w / scale : 0, view_.scale));
     if (!block || !block->texture)
         return;
+    // In pixels of the target (y down).
+    const SDL_FRect area = ToSdl(box);
     const float w = static_cast<float>(block->width) * scale;
     const float h = static_cast<float>(block->height) * scale;
-    float x = box.x;
+    float x = area.x;
     if (style.align == TextAlign::Center)
-        x += (box.w - w) / 2;
+        x += (area.w - w) / 2;
     if (style.align == TextAlign::Right)
-        x += box.w - w;
-    float y = box.y + (box.h - h) / 2;
+        x += area.w - w;
+    float y = area.y + (area.h - h) / 2;
     if (style.valign == TextVAlign::Top)
-        y = box.y + box.h - h;
+        y = area.y;
     if (style.valign == TextVAlign::Bottom)
-        y = box.y;
-    const SDL_FRect dst = ToSdl(Rect{x, y, w, h});
+        y = area.y + area.h - h;
+    const SDL_FRect dst{x, y, w, h};
     const SDL_FPoint boxCenter = ToSdl(box.Center());
     const SDL_FPoint center{boxCenter.x - dst.x, boxCenter.y - dst.y};
     SDL_SetTextureAlphaMod(block->texture.get(), Alpha(style.color.a));
@@ -253,7 +336,7 @@ void SdlRenderer::DrawText(std::string_view text, const Rect& box, const TextSty
 
 Vector2 SdlRenderer::MeasureText(std::string_view text, const TextStyle& style, float maxWidth) {
     const float scale = style.scale > 0 ? style.scale : 1;
-    const Vector2 size = text_.Measure(text, Params(style, maxWidth > 0 ? maxWidth / scale : 0));
+    const Vector2 size = text_.Measure(text, Params(style, maxWidth > 0 ? maxWidth / scale : 0, 1));
     return size * scale;
 }
 
@@ -268,6 +351,87 @@ void SdlRenderer::SetClip(std::optional<Rect> clip) {
               y1 = static_cast<int>(std::ceil(r.y + r.h));
     const SDL_Rect rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
     SDL_RenderSetClipRect(sdl_, &rect);
+}
+
+SDL_Point SdlRenderer::LayerSize(const Rect& area) const {
+    return {std::clamp(static_cast<int>(std::lround(area.w * view_.scale)), 1, 4096),
+            std::clamp(static_cast<int>(std::lround(area.h * view_.scale)), 1, 4096)};
+}
+
+namespace {
+
+void LayerKey(std::string& key, const void* id) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%p", id);
+    key.assign(text);
+}
+
+}  // namespace
+
+void SdlRenderer::BeginLayer(const void* id, const Rect& area) {
+    if (layer_)
+        return;  // not nested
+    Flush();
+    const SDL_Point size = LayerSize(area);
+    LayerKey(layerKey_, id);
+    TexturePtr* texture = layers_.Find(layerKey_);
+    int w = 0, h = 0;
+    if (texture)
+        SDL_QueryTexture(texture->get(), nullptr, nullptr, &w, &h);
+    if (!texture || w != size.x || h != size.y) {
+        TexturePtr made(SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                          size.x, size.y));
+        if (!made) {
+            layers_.Erase(layerKey_);
+            return;
+        }
+        SDL_SetTextureBlendMode(made.get(), SDL_BLENDMODE_BLEND);
+        texture = &layers_.Insert(layerKey_, std::move(made),
+                                  static_cast<std::size_t>(size.x) * size.y * 4);
+    }
+    OpenLayer open{texture->get(), SDL_GetRenderTarget(sdl_), view_, area};
+    if (SDL_SetRenderTarget(sdl_, open.texture) != 0)
+        return;
+    layer_ = open;
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 0);
+    SDL_RenderClear(sdl_);
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+    const float s = view_.scale;
+    view_ = {-area.x * s, (area.y + area.h - static_cast<float>(height_)) * s, s};
+}
+
+void SdlRenderer::EndLayer(float degrees, Vector2 pivot) {
+    if (!layer_)
+        return;
+    Flush();
+    const OpenLayer open = *layer_;
+    layer_.reset();
+    SDL_SetRenderTarget(sdl_, open.previousTarget);
+    view_ = open.previousView;
+    Composite(open.texture, open.area, degrees, pivot);
+}
+
+bool SdlRenderer::DrawLayer(const void* id, const Rect& area, float degrees, Vector2 pivot) {
+    LayerKey(layerKey_, id);
+    TexturePtr* texture = layers_.Find(layerKey_);
+    if (!texture)
+        return false;
+    const SDL_Point size = LayerSize(area);
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture->get(), nullptr, nullptr, &w, &h);
+    if (w != size.x || h != size.y)
+        return false;  // drawn at another scale: draw it again
+    Composite(texture->get(), area, degrees, pivot);
+    return true;
+}
+
+void SdlRenderer::Composite(SDL_Texture* texture, const Rect& area, float degrees, Vector2 pivot) {
+    const SDL_FRect dst = ToSdl(area);
+    const SDL_FPoint at = ToSdl(pivot);
+    const SDL_FPoint center{at.x - dst.x, at.y - dst.y};
+    SDL_RenderCopyExF(sdl_, texture, nullptr, &dst, -degrees, &center, SDL_FLIP_NONE);
 }
 
 bool SdlRenderer::SaveScreenshot(const std::filesystem::path& path) {

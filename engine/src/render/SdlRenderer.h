@@ -1,12 +1,19 @@
 #pragma once
 // The drawing backend over an SDL_Renderer: logical canvas units with y up are
-// flipped into the target's pixels (one pixel per unit). Shapes are triangle
+// flipped and scaled into the target's pixels through the target's viewport
+// (one pixel per unit for an image; the window's letterbox for a window), and
+// sprites and text are rasterised at the size they land in pixels. A rounded
+// rectangle drawn with the same pixel size and colours in two frames is
+// rasterised once into a cached texture (triangle geometry is slow in software);
+// one whose size changes every frame (an animation) stays geometry. Shapes are triangle
 // geometry with a one-unit soft edge on rounded outlines; sprites come from the
 // SpriteAtlas and text from the TextCache.
 
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/render/Backends.h"
@@ -41,11 +48,24 @@ public:
     void SetClip(std::optional<Rect> clip) override;
     bool SaveScreenshot(const std::filesystem::path& path) override;
     bool Draws() const override { return true; }
+    unsigned damage() const override { return target_->damage(); }
+    std::uint64_t framesDrawn() const override { return framesDrawn_; }
+    bool BeginCapture() override { return target_->BeginCapture(); }
+    void EndCapture() override { target_->EndCapture(); }
+    bool SupportsLayers() const override { return true; }
+    void BeginLayer(const void* id, const Rect& area) override;
+    void EndLayer(float degrees, Vector2 pivot) override;
+    bool DrawLayer(const void* id, const Rect& area, float degrees, Vector2 pivot) override;
 
 private:
-    SDL_FPoint ToSdl(Vector2 p) const { return {p.x, static_cast<float>(height_) - p.y}; }
+    SDL_FPoint ToSdl(Vector2 p) const {
+        return {view_.x + p.x * view_.scale,
+                view_.y + (static_cast<float>(height_) - p.y) * view_.scale};
+    }
     SDL_FRect ToSdl(const Rect& r) const {
-        return {r.x, static_cast<float>(height_) - r.y - r.h, r.w, r.h};
+        return {view_.x + r.x * view_.scale,
+                view_.y + (static_cast<float>(height_) - r.y - r.h) * view_.scale,
+                r.w * view_.scale, r.h * view_.scale};
     }
     SDL_Vertex Vertex(Vector2 p, SDL_Color color) const;
     /// Triangles between two outlines of equal length (closed), coloured per outline.
@@ -56,15 +76,37 @@ private:
     void Flush();
     void DrawSpritePart(std::string_view sprite, const Rect& rect, float degrees, Vector2 pivot,
                         Color tint, float fill);
-    TextParams Params(const TextStyle& style, float wrapWidth) const;
+    /// Layout of `style` at `pixelsPerUnit` pixels per canvas unit.
+    TextParams Params(const TextStyle& style, float wrapWidth, float pixelsPerUnit) const;
+    /// Draws a rounded rectangle from the shape cache; false when it must be geometry.
+    bool DrawCachedRoundedRect(const Rect& rect, float radius, Color color, float borderWidth,
+                               Color border);
 
     std::unique_ptr<RenderTarget> target_;  // first member: destroyed after the textures
     SDL_Renderer* sdl_;
     int width_;
     int height_;
     unsigned generation_;
+    RenderTarget::Viewport view_;
+    std::uint64_t framesDrawn_ = 0;
     TextCache text_;
     SpriteAtlas sprites_;
+    /// Size in pixels of a layer over `area` at the current scale.
+    SDL_Point LayerSize(const Rect& area) const;
+    void Composite(SDL_Texture* texture, const Rect& area, float degrees, Vector2 pivot);
+
+    LruCache<TexturePtr> shapes_{48u << 20, 512};
+    LruCache<TexturePtr> layers_{64u << 20, 32};
+    struct OpenLayer {
+        SDL_Texture* texture = nullptr;
+        SDL_Texture* previousTarget = nullptr;
+        RenderTarget::Viewport previousView;
+        Rect area;
+    };
+    std::optional<OpenLayer> layer_;
+    std::string layerKey_;
+    LruCache<char> seenShapes_{1, 1024};  ///< cost 0: bounded by count
+    std::string shapeKey_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     std::vector<Vector2> rimA_, rimB_, rimC_;

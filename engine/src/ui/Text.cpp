@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -12,6 +13,22 @@ namespace {
 bool SameFit(const TextStyle& a, const TextStyle& b) {
     return a.fontSize == b.fontSize && a.bold == b.bold && a.wrap == b.wrap &&
            a.outline == b.outline;
+}
+
+/// Width of the widest word (runs between spaces and line breaks) on one line.
+float WidestWord(Renderer& renderer, std::string_view text, const TextStyle& style) {
+    float widest = 0;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find_first_of(" \n", start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        if (end > start)
+            widest =
+                std::max(widest, renderer.MeasureText(text.substr(start, end - start), style, 0).x);
+        start = end + 1;
+    }
+    return widest;
 }
 
 }  // namespace
@@ -31,7 +48,11 @@ float Text::FittedFontSize(Renderer& renderer, Vector2 size) {
         probe.fontSize = fontSize;
         probe.scale = 1;
         const Vector2 m = renderer.MeasureText(text, probe, style.wrap ? size.x : 0);
-        return m.x <= size.x + 0.5f && m.y <= size.y + 0.5f;
+        if (m.x > size.x + 0.5f || m.y > size.y + 0.5f)
+            return false;
+        // The layout breaks a word wider than the line inside it: such a size does
+        // not fit either.
+        return !style.wrap || WidestWord(renderer, text, probe) <= size.x + 0.5f;
     };
     // Whole sizes between half and full; the largest that fits (half when none does).
     int lo = static_cast<int>(std::ceil(style.fontSize / 2));

@@ -1,8 +1,9 @@
 #pragma once
 // The desktop (and later phone) window: a resizable portrait window with an
-// accelerated, vsynced SDL renderer. The 1080 × 1920 canvas is drawn into a
-// texture and scaled into the window with letterboxing; pointer and touch
-// positions are mapped back through the same letterbox.
+// accelerated, vsynced SDL renderer. The 1080 × 1920 canvas is drawn at the
+// window's size with letterboxing; pointer and touch positions are mapped back
+// through the same letterbox. Its renderer draws a frame only when the picture
+// changed or the window was uncovered.
 
 #include <cstdint>
 #include <memory>
@@ -50,6 +51,10 @@ public:
 
     void SetFullscreen(bool fullscreen);
     bool fullscreen() const;
+    /// False while the window is minimised or hidden (on a phone: in the background).
+    bool visible() const { return visible_; }
+    /// Sleeps until an event arrives or `milliseconds` have passed.
+    void WaitForEvent(int milliseconds);
 
     /// A position in window points as canvas units (y up), through the letterbox.
     Vector2 WindowToCanvas(float x, float y) const;
@@ -64,6 +69,7 @@ private:
     std::shared_ptr<WindowContext> context_;
     RenderSettings render_;
     std::vector<std::pair<std::int64_t, int>> fingers_;  ///< SDL finger → Touch::fingerId
+    bool visible_ = true;
 };
 
 /// Opens `url` with the system's handler (SDL_OpenURL); false (logged) on failure.

@@ -17,6 +17,10 @@ struct RenderSettings {
     std::filesystem::path boldFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
     int width = 1080;
     int height = 1920;
+    /// Offscreen only: the image's size in pixels (0: one pixel per canvas unit);
+    /// the canvas is scaled into it with letterboxing.
+    int outputWidth = 0;
+    int outputHeight = 0;
 };
 
 /// Draws nothing; MeasureText estimates from DejaVu Sans' average metrics.
@@ -25,5 +29,8 @@ std::unique_ptr<Renderer> MakeNullRenderer();
 /// software renderer; works without a display (SDL_VIDEODRIVER=dummy). Falls back
 /// to the null renderer (logged) when the image cannot be made.
 std::unique_ptr<Renderer> MakeOffscreenRenderer(const RenderSettings& settings);
+/// Wraps `inner` so that a frame is passed on only when its picture differs from
+/// the last one passed on (what a window's renderer does).
+std::unique_ptr<Renderer> MakeRetainedRenderer(std::unique_ptr<Renderer> inner);
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 // y upwards (the backend flips and scales them into its target). Angles are
 // degrees counter-clockwise about the rectangle's pivot.
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -73,6 +74,41 @@ public:
     virtual bool SaveScreenshot(const std::filesystem::path& path) = 0;
     /// True when something is actually drawn (not the null backend).
     virtual bool Draws() const = 0;
+
+    /// Grows whenever the picture shown was damaged (uncovered, resized, device
+    /// reset), so that an unchanged frame must still be drawn again.
+    virtual unsigned damage() const { return 0; }
+    /// Frames finished so far (EndFrame calls that reached a target).
+    virtual std::uint64_t framesDrawn() const { return 0; }
+    /// Directs the next frame into a canvas-sized image, not to the screen, for a
+    /// screenshot. False when frames already land in such an image.
+    virtual bool BeginCapture() { return false; }
+    /// Ends BeginCapture; frames go to the screen again.
+    virtual void EndCapture() {}
+
+    /// Cached layers (engine::CachedLayer): false when the draws below are not offered.
+    virtual bool SupportsLayers() const { return false; }
+    /// Draws what follows, until EndLayer, into the picture of layer `id`: a
+    /// texture covering `area` (world units, not turned). No clip applies inside.
+    virtual void BeginLayer(const void* id, const Rect& area) {
+        (void)id;
+        (void)area;
+    }
+    /// Ends the layer begun last and draws its picture turned by `degrees`
+    /// (counter-clockwise) about the world point `pivot`.
+    virtual void EndLayer(float degrees, Vector2 pivot) {
+        (void)degrees;
+        (void)pivot;
+    }
+    /// Draws the picture that layer `id` last had, over `area`, turned by
+    /// `degrees` about `pivot`. False when the picture is gone (it must be drawn again).
+    virtual bool DrawLayer(const void* id, const Rect& area, float degrees, Vector2 pivot) {
+        (void)id;
+        (void)area;
+        (void)degrees;
+        (void)pivot;
+        return false;
+    }
 };
 
 }  // namespace engine

@@ -23,6 +23,7 @@
 namespace engine {
 
 class Component;
+class CachedLayer;
 class Graphic;
 class GameObject;
 class PointerHandler;
@@ -36,10 +37,11 @@ struct DrawItem {
     Graphic* graphic;
     float opacity;
     std::optional<Rect> clip;
-    bool interactable;     ///< no CanvasGroup above forbids pointer events
-    bool raycastable;      ///< no CanvasGroup above stops raycasts
-    int sortingOrder = 0;  ///< effective order (own or inherited)
-    int sequence = 0;      ///< position in hierarchy order
+    bool interactable;             ///< no CanvasGroup above forbids pointer events
+    bool raycastable;              ///< no CanvasGroup above stops raycasts
+    int sortingOrder = 0;          ///< effective order (own or inherited)
+    int sequence = 0;              ///< position in hierarchy order
+    CachedLayer* layer = nullptr;  ///< the outermost cached layer above, if any
 };
 
 class EventSystem {
@@ -71,7 +73,9 @@ public:
 
 private:
     void CollectFrom(GameObject& object, float opacity, std::optional<Rect> clip, bool interactable,
-                     bool raycastable, int order);
+                     bool raycastable, int order, CachedLayer* layer);
+    /// Draws the items [begin, end) of one layer; false when they must be drawn as usual.
+    bool DrawLayer(Renderer& renderer, std::size_t begin, std::size_t end);
     const DrawItem* TopmostAt(Vector2 point) const;
     PointerHandler* HandlerOf(const DrawItem& item, Component** component) const;
     void Press(Vector2 point);

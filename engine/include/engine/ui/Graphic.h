@@ -36,6 +36,19 @@ protected:
 /// Clips the drawing and the hit tests of its object's descendants to its rect.
 class RectMask : public Component {};
 
+/// Draws its object's subtree as one picture where the renderer supports it: the
+/// subtree is drawn into a texture as if the object were not turned, and the
+/// texture is shown turned by the object's world rotation. A renderer that keeps
+/// frames draws the texture again only when the subtree's picture changed, so a
+/// turning wheel costs one turned image per frame. Everything below must lie
+/// inside the object's rectangle widened by `padding` on each side, and no
+/// other graphic may be drawn between the subtree's graphics (else the subtree
+/// is drawn as usual for that frame).
+class CachedLayer : public Component {
+public:
+    float padding = 0;  ///< world units around the object's rectangle
+};
+
 /// Multiplies the opacity of everything drawn below its object.
 class CanvasGroup : public Component {
 public:

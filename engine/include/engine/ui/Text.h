@@ -13,7 +13,8 @@ public:
     Text() { raycastTarget = false; }
     std::string text;
     TextStyle style;
-    /// Shrinks the font (down to half) until the text fits the rectangle.
+    /// Shrinks the font (down to half) until the text fits the rectangle; with
+    /// wrapping, until every word fits a line whole as well.
     bool bestFit = false;
     /// Draws a text cursor after the end of the text (set by InputField).
     bool showCaret = false;

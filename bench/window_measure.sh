@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Whole-process measurements in a real window under a virtual X server (software
+# drawing, no GPU): launch to the first main-menu frame, and the CPU share over a
+# fixed number of frames of the idle main menu and of a round waiting for a spin,
+# each beside the same for an empty SDL window that clears and presents with
+# vsync (the floor). Usage: bench/window_measure.sh [BUILD_DIR] [FRAMES]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build="${1:-build/release}"
+frames="${2:-600}"
+for tool in Xvfb; do
+  command -v "$tool" >/dev/null || { echo "needs $tool (apt-get install xvfb)" >&2; exit 2; }
+done
+[ -x "$build/app/vortana" ] && [ -x "$build/bench/vortana_floor" ] ||
+  { echo "build first: cmake --build --preset release" >&2; exit 2; }
+
+display=":$((90 + RANDOM % 100))"
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+data="$(mktemp -d)"
+trap 'kill $xvfb 2>/dev/null; rm -rf "$data"' EXIT
+sleep 1
+export DISPLAY="$display" SDL_AUDIODRIVER=dummy
+
+# run LABEL COMMAND...: prints LABEL launch_s cpu_percent fps
+run() {
+  local label="$1"; shift
+  local start out first cpu wall drawn
+  start="$(date +%s.%N)"
+  out="$("$@" 2>/dev/null)"
+  first="$(sed -n 's/^first_frame_realtime=\([0-9.]*\).*/\1/p' <<<"$out")"
+  cpu="$(sed -n 's/.*cpu_seconds=\([0-9.]*\).*/\1/p' <<<"$out")"
+  wall="$(sed -n 's/.*wall_seconds=\([0-9.]*\).*/\1/p' <<<"$out")"
+  drawn="$(sed -n 's/.*drawn=\([0-9]*\).*/\1/p' <<<"$out")"
+  awk -v l="$label" -v s="$start" -v f="$first" -v c="$cpu" -v w="$wall" -v d="$drawn" -v n="$frames" \
+    'BEGIN { printf "%-22s launch %.3f s  cpu %6.1f %%  frames/s %5.1f  drawn %d of %d\n", l, f - s, 100 * c / w, n / w, d, n }'
+}
+
+echo "== $frames frames each, window 540 x 960, $(nproc) cores"
+run "floor" "$build/bench/vortana_floor" "$frames"
+run "main menu (first run)" "$build/app/vortana" --data-dir "$data/menu" --measure "$frames"
+run "main menu (idle)" "$build/app/vortana" --data-dir "$data/menu" --measure "$frames"
+run "round, waiting" "$build/app/vortana" --data-dir "$data/round" --scene SinglePlayer --measure "$frames"

@@ -1,0 +1,38 @@
+#include "engine/platform/WindowLoop.h"
+
+#include <algorithm>
+#include <thread>
+
+#include "engine/Input.h"
+#include "engine/Runtime.h"
+#include "engine/platform/Window.h"
+
+namespace engine {
+
+WindowLoop::WindowLoop(Runtime& runtime, Window& window)
+    : runtime_(runtime), window_(window), last_(Clock::now()) {}
+
+bool WindowLoop::Step() {
+    if (runtime_.quitRequested() || !window_.PollEvents(runtime_.input()))
+        return false;
+    if (!window_.visible()) {
+        // Events of a hidden window are dropped, as a frame would have done.
+        runtime_.input().EndFrame();
+        if (pace)
+            window_.WaitForEvent(250);
+        last_ = Clock::now();
+        return true;
+    }
+    if (runtime_.input().KeyDown(Key::F11))
+        window_.SetFullscreen(!window_.fullscreen());
+    const Clock::time_point start = Clock::now();
+    const float dt = std::min(0.1f, std::chrono::duration<float>(start - last_).count());
+    last_ = start;
+    const auto drawn = runtime_.renderer().framesDrawn();
+    runtime_.Frame(dt);
+    if (pace && runtime_.renderer().framesDrawn() == drawn)
+        std::this_thread::sleep_until(start + period);
+    return !runtime_.quitRequested();
+}
+
+}  // namespace engine

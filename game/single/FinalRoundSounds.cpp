@@ -1,0 +1,79 @@
+#include "single/FinalRoundSounds.h"
+
+#include <vector>
+
+#include "engine/audio/Synth.h"
+
+namespace Vortanas {
+
+using engine::synth::Note;
+using engine::synth::Wave;
+
+engine::AudioClip FinalRoundSounds::LedTurnOn() {
+    return engine::synth::Make(LED_TURN_ON, {{.wave = Wave::Square,
+                                              .frequency = 880,
+                                              .endFrequency = 1320,
+                                              .duration = 0.09f,
+                                              .volume = 0.35f,
+                                              .attack = 0.002f,
+                                              .decay = 18},
+                                             {.wave = Wave::Sine,
+                                              .frequency = 1760,
+                                              .start = 0.03f,
+                                              .duration = 0.18f,
+                                              .volume = 0.3f,
+                                              .attack = 0.002f,
+                                              .decay = 14}});
+}
+
+engine::AudioClip FinalRoundSounds::PuzzleSolved() {
+    std::vector<Note> notes;
+    const float arpeggio[] = {523.25f, 659.25f, 783.99f, 1046.5f};
+    for (std::size_t i = 0; i < std::size(arpeggio); ++i)
+        notes.push_back({.wave = Wave::Triangle,
+                         .frequency = arpeggio[i],
+                         .start = 0.11f * static_cast<float>(i),
+                         .duration = 0.3f,
+                         .volume = 0.5f,
+                         .decay = 5});
+    for (const float f : {523.25f, 659.25f, 783.99f})
+        notes.push_back({.wave = Wave::Sine,
+                         .frequency = f,
+                         .start = 0.45f,
+                         .duration = 0.9f,
+                         .volume = 0.3f,
+                         .attack = 0.02f,
+                         .decay = 2.5f});
+    return engine::synth::Make(PUZZLE_SOLVED, notes);
+}
+
+engine::AudioClip FinalRoundSounds::PuzzleFailed() {
+    return engine::synth::Make(PUZZLE_FAILED, {{.wave = Wave::Saw,
+                                                .frequency = 160,
+                                                .endFrequency = 130,
+                                                .duration = 0.18f,
+                                                .volume = 0.45f,
+                                                .decay = 4},
+                                               {.wave = Wave::Saw,
+                                                .frequency = 140,
+                                                .endFrequency = 100,
+                                                .start = 0.22f,
+                                                .duration = 0.28f,
+                                                .volume = 0.45f,
+                                                .decay = 4}});
+}
+
+engine::AudioClip FinalRoundSounds::TimeUp() {
+    std::vector<Note> notes;
+    const float beeps[] = {988, 784, 587};
+    for (std::size_t i = 0; i < std::size(beeps); ++i)
+        notes.push_back({.wave = Wave::Square,
+                         .frequency = beeps[i],
+                         .start = 0.22f * static_cast<float>(i),
+                         .duration = 0.18f,
+                         .volume = 0.35f,
+                         .decay = 3});
+    return engine::synth::Make(TIME_UP, notes);
+}
+
+}  // namespace Vortanas

@@ -1,0 +1,292 @@
+#include "single/FinalWheelScene.h"
+
+#include <utility>
+
+#include "ads/InterstitialAds.h"
+#include "board/Keyboard.h"
+#include "board/Matrix.h"
+#include "core/NotificationCenter.h"
+#include "core/SoundManager.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Utf8.h"
+#include "puzzles/PuzzleGenerator.h"
+#include "ui/DialogScript.h"
+#include "ui/DisplayUI.h"
+#include "ui/JackpotUIScript.h"
+#include "ui/LedScript.h"
+#include "ui/MessagePanel.h"
+#include "ui/Timer.h"
+#include "wheels/FinalWheelScript.h"
+#include "wheels/FinalWheelSector.h"
+#include "wheels/WheelTurnManager.h"
+
+namespace Vortanas {
+namespace {
+
+/// Takes the first lamp off `leds` (null when it is empty).
+QV_Vortana::LedScript* TakeFirst(std::vector<QV_Vortana::LedScript*>& leds) {
+    if (leds.empty())
+        return nullptr;
+    QV_Vortana::LedScript* lamp = leds.front();
+    leds.erase(leds.begin());
+    return lamp;
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ life
+
+void FinalWheelScene::Awake() {
+    if (TurnWheelButton != nullptr)
+        TurnWheelButton->SetActive(false);
+    _isSwipeOff = WheelTurnManager::IsTapMode(runtime().preferences());
+    if (Wheel != nullptr)
+        Wheel->_isSwipeOff = _isSwipeOff;
+}
+
+void FinalWheelScene::OnEnable() {
+    using Self = FinalWheelScene;
+    subscriptions_.Add(
+        this,
+        {{FinalWheelScript::OnWheelIsReadyNotificaton, &Self::OnWheelIsReadyHandler},
+         {Matrix::OnMatrixFinishedNotificaton, &Self::OnMatrixFinishedHandler},
+         {FinalWheelScript::OnWheelStoppedOnSectorNotificaton,
+          &Self::OnWheelStoppedOnSectorHandler},
+         {DialogScript::OnDialogPanelClosedNotificaton, &Self::OnDialogPanelClosedHandler},
+         {Keyboard::OnKeyPressedNotificaton, &Self::OnKeyPressedHandler},
+         {Keyboard::OnSolvePuzzleKeyPressedNotificaton, &Self::OnSolvePuzzleKeyPressedHandler},
+         {Timer::OnTimerEndedNotificaton, &Self::OnTimerEndedHandler},
+         {FinalWheelScript::OnWheelShowRewardNotificaton, &Self::OnWheelShowRewardHandler}});
+}
+
+void FinalWheelScene::OnDisable() {
+    subscriptions_.Remove();
+}
+
+void FinalWheelScene::Start() {
+    languageManager = LanguageManager(MyTools::Language::Greek);
+    InitScene();
+}
+
+// ------------------------------------------------------------------ handlers
+
+void FinalWheelScene::OnWheelIsReadyHandler(const void*, const std::any&) {
+    if (Wheel != nullptr && WheelStartTransform != nullptr && WheelFinalTransform != nullptr)
+        Wheel->MoveTo(WheelStartTransform->transform.position(),
+                      WheelFinalTransform->transform.position());
+    if (!puzzleLoaded_)
+        RequestPuzzle();
+}
+
+void FinalWheelScene::RequestPuzzle() {
+    PuzzleGenerator* generator = PuzzleGenerator::Instance();
+    if (generator == nullptr) {
+        engine::Log::Error("No puzzle generator for the final round");
+        ShowMessage(PUZZLE_FAILED_TEXT, MessageResult::None, MessageButtons::Close);
+        return;
+    }
+    ++puzzleRequests_;
+    generator->Generate(true, Bind([this](std::optional<PuzzleElement> element) {
+                            OnPuzzleArrived(std::move(element));
+                        }));
+}
+
+void FinalWheelScene::OnPuzzleArrived(std::optional<PuzzleElement> element) {
+    if (puzzleLoaded_)
+        return;
+    if (element && element->Puzzle.find_first_not_of(" -") != std::string::npos) {
+        puzzleLoaded_ = true;
+        OnPuzzleLoaded(*element);
+        return;
+    }
+    engine::Log::Warning("The puzzle generator gave no puzzle for the final round");
+    if (puzzleRequests_ < MAX_PUZZLE_REQUESTS) {
+        RequestPuzzle();
+    } else {
+        ShowMessage(PUZZLE_FAILED_TEXT, MessageResult::None, MessageButtons::Close);
+    }
+}
+
+void FinalWheelScene::OnMatrixFinishedHandler(const void*, const std::any& args) {
+    if (const auto message = MyTools::Unbox<MatrixMessage>(args))
+        OnMatrixFinished(*message);
+}
+
+void FinalWheelScene::OnWheelStoppedOnSectorHandler(const void*, const std::any& args) {
+    const auto sector = MyTools::Unbox<FinalWheelSector*>(args);
+    // The wheel spins once a round: a second report changes nothing.
+    if (!sector || *sector == nullptr || stopSector != nullptr)
+        return;
+    stopSector = *sector;
+    StartCoroutine(ITurnOnComputersLeds());
+}
+
+void FinalWheelScene::OnDialogPanelClosedHandler(const void*, const std::any& args) {
+    if (const auto result = MyTools::Unbox<MessageResult>(args))
+        OnDialogPanelClosed(*result);
+}
+
+void FinalWheelScene::OnKeyPressedHandler(const void*, const std::any& args) {
+    if (const auto key = MyTools::Unbox<std::string>(args))
+        OnKeyPressed(*key);
+}
+
+void FinalWheelScene::OnSolvePuzzleKeyPressedHandler(const void*, const std::any& args) {
+    const auto key = MyTools::Unbox<std::string>(args);
+    if (!key || Matrix == nullptr)
+        return;
+    if (engine::utf8::Length(*key) == 1) {
+        Matrix->CheckGhost(*key);
+    } else {
+        Matrix->BackspaceClicked();
+    }
+}
+
+void FinalWheelScene::OnTimerEndedHandler(const void*, const std::any&) {
+    PlaySound(audioTimeUp);
+    OnTimerEnded();
+}
+
+void FinalWheelScene::OnWheelShowRewardHandler(const void*, const std::any& args) {
+    if (const auto reward = MyTools::Unbox<int>(args))
+        OnWheelShowReward(*reward);
+}
+
+// ------------------------------------------------------------------ the letters
+
+engine::Routine FinalWheelScene::ITurnOnComputersLeds() {
+    co_await engine::WaitSeconds{COMPUTER_LEDS_DELAY};
+    for (std::size_t i = 0; i < COMPUTER_LETTERS.size(); ++i) {
+        co_await ITurnOnComputersLed(static_cast<int>(i), COMPUTER_LETTERS[i], COMPUTER_LED_DELAY);
+        co_await engine::WaitSeconds{COMPUTER_LED_PAUSE};
+    }
+    HasComputerChoiceEnded = false;
+    TurnOnComputersChoice();
+}
+
+engine::Routine FinalWheelScene::ITurnOnComputersLed(int index, std::string letter, float delay) {
+    co_await engine::WaitSeconds{delay};
+    PlaySound(audioLedTurnOn);
+    if (index >= 0 && static_cast<std::size_t>(index) < ComputerChoiceLeds.size()) {
+        if (QV_Vortana::LedScript* lamp = ComputerChoiceLeds[static_cast<std::size_t>(index)]) {
+            lamp->SetIsOn(true);
+            lamp->SetText(letter);
+        }
+    }
+}
+
+void FinalWheelScene::TurnOnComputersChoice() {
+    QV_Vortana::LedScript* lamp = TakeFirst(ComputerChoiceLeds);
+    if (lamp == nullptr) {
+        ComputersChoiceEnded();
+        return;
+    }
+    if (Matrix != nullptr)
+        Matrix->JustOpenPanelsWith(lamp->Text());
+}
+
+void FinalWheelScene::TurnOnPlayersChoice() {
+    QV_Vortana::LedScript* lamp = TakeFirst(PlayerChoiceLeds);
+    if (lamp == nullptr) {
+        HasPlayersChoiceEnded = true;
+        if (Matrix != nullptr && Matrix->HasPuzzleSolved()) {
+            OnMatrixFinished(MatrixMessage::PuzzleSolved);
+        } else {
+            ShowMessage(MessageKeys::YouHaveSixtySecondsToSolveThePuzzle, MessageResult::StartTimer,
+                        MessageButtons::None);
+        }
+        return;
+    }
+    if (Matrix != nullptr)
+        Matrix->JustOpenPanelsWith(lamp->Text());
+}
+
+engine::Routine FinalWheelScene::TurnOnPlayersLed(int index, std::string text, float delay) {
+    co_await engine::WaitSeconds{delay};
+    PlaySound(audioLedTurnOn);
+    if (index >= 0 && static_cast<std::size_t>(index) < PlayerChoiceLeds.size()) {
+        if (QV_Vortana::LedScript* lamp = PlayerChoiceLeds[static_cast<std::size_t>(index)]) {
+            lamp->SetIsOn(true);
+            lamp->SetText(text);
+        }
+    }
+}
+
+engine::Routine FinalWheelScene::TurnOnLastPlayersLed(int index, std::string text, float delay) {
+    co_await TurnOnPlayersLed(index, std::move(text), delay);
+    HasPlayersChoiceEnded = false;
+    TurnOnPlayersChoice();
+}
+
+// ------------------------------------------------------------------ services
+
+void FinalWheelScene::ShowMessage(MessageKeys key, MessageResult result, MessageButtons buttons) {
+    ShowMessage(languageManager.GetText(key), result, buttons);
+}
+
+void FinalWheelScene::ShowMessage(const std::string& message, MessageResult result,
+                                  MessageButtons buttons) {
+    if (MessagePanelTemplate)
+        Vortanas::ShowMessage(runtime(), MessagePanelTemplate, CanvasTransform, message, result,
+                              buttons);
+}
+
+void FinalWheelScene::InitJackpotUI(BoosterStatus status) {
+    if (status == BoosterStatus::Enabled) {
+        if (JackpotUI != nullptr)
+            JackpotUI->TurnOn();
+        ShowMessage(JACKPOT_MESSAGE, MessageResult::Close, MessageButtons::None);
+    } else if (JackpotUI != nullptr) {
+        JackpotUI->TurnOff();
+    }
+}
+
+void FinalWheelScene::UpdateRoundUI(const std::string& text) {
+    if (roundUI != nullptr)
+        roundUI->SetText(text);
+}
+
+void FinalWheelScene::UpdateGameScoreUI(int score) {
+    if (gameScoreUI != nullptr)
+        gameScoreUI->SetText(std::to_string(score));
+}
+
+void FinalWheelScene::UpdateBestScoreUI(const std::string& text) {
+    if (bestScoreUI != nullptr)
+        bestScoreUI->SetText(text);
+}
+
+std::vector<BonusInfo> FinalWheelScene::GetBonus() {
+    std::vector<BonusInfo> bonus;
+    bonus.reserve(STANDARD_AMOUNTS.size());
+    for (std::size_t i = 0; i < STANDARD_AMOUNTS.size(); ++i)
+        bonus.push_back({"Bonus" + std::to_string(i), STANDARD_AMOUNTS[i]});
+    return bonus;
+}
+
+void FinalWheelScene::PuzzleSolved() {
+    if (Wheel != nullptr)
+        Wheel->ShowCard(stopSector, true);
+}
+
+void FinalWheelScene::ShowInterstitial() {
+    if (_interstitialAds != nullptr)
+        _interstitialAds->ShowInterstitial();
+}
+
+void FinalWheelScene::OnTurnWheelButton_Clicked() {
+    if (TurnWheelButton != nullptr)
+        TurnWheelButton->SetActive(false);
+    if (Wheel != nullptr) {
+        Wheel->CanRotate(false);
+        Wheel->Autospin();
+    }
+}
+
+void FinalWheelScene::PlaySound(engine::AudioSource* source) {
+    if (SoundManager != nullptr)
+        SoundManager->PlaySound(source);
+}
+
+}  // namespace Vortanas

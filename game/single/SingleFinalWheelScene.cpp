@@ -1,0 +1,349 @@
+#include "single/SingleFinalWheelScene.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "board/Keyboard.h"
+#include "board/Matrix.h"
+#include "core/Character.h"
+#include "core/GameKeys.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Utf8.h"
+#include "single/BoxUIScript.h"
+#include "single/SingleModeStats.h"
+#include "single/SinglePlayerData.h"
+#include "ui/LedScript.h"
+#include "ui/Timer.h"
+#include "wheels/FinalWheelScript.h"
+
+namespace Vortanas {
+
+// ------------------------------------------------------------------ the start
+
+void SingleFinalWheelScene::InitScene() {
+    if (PlayerSM == nullptr) {
+        engine::Log::Error("The final round has no single-player game");
+        return;
+    }
+    SingleModeStats stats(runtime().preferences());
+    stats.Load();
+    if (BoxUI != nullptr)
+        BoxUI->gameObject().SetActive(true);
+    InitBaladerUIs(PlayerSM->Balader);
+    InitJackpotUI(PlayerSM->Jackpot);
+    UpdateRoundUI();
+    UpdateGameScoreUI(PlayerSM->GameScore);
+    UpdateBestScoreUI(std::to_string(stats.BestScore));
+    // A game closed during the round comes back to a fresh final round of this level.
+    PlayerSM->CurrentScene = GameKeys::SINGLE_FINAL_WHEEL_SCENE;
+    SaveGameState();
+    const std::vector<BonusInfo> cards = InitBonusCards();
+    if (Wheel != nullptr)
+        Wheel->Init(cards);
+}
+
+void SingleFinalWheelScene::InitBaladerUIs(BoosterStatus status) {
+    constexpr std::size_t kWildcardLamp = 4;
+    if (PlayerChoiceLeds.size() <= kWildcardLamp)
+        return;
+    QV_Vortana::LedScript* lamp = PlayerChoiceLeds[kWildcardLamp];
+    const bool shown = status == BoosterStatus::Enabled;
+    if (lamp != nullptr)
+        lamp->gameObject().SetActive(shown);
+    if (!shown)
+        PlayerChoiceLeds.erase(PlayerChoiceLeds.begin() + kWildcardLamp);
+}
+
+std::string SingleFinalWheelScene::RoundLabel(int round) {
+    int level = 1;
+    int position = 5;
+    if (round > 5) {
+        level = (round - round % 5) / 5;
+        position = round % 5 == 0 ? 5 : round % 5;
+    }
+    return std::to_string(level) + " - " + std::to_string(position);
+}
+
+void SingleFinalWheelScene::UpdateRoundUI() {
+    if (PlayerSM != nullptr)
+        FinalWheelScene::UpdateRoundUI(RoundLabel(PlayerSM->Round));
+}
+
+std::vector<BonusInfo> SingleFinalWheelScene::InitBonusCards() {
+    std::vector<BonusInfo> cards = GetBonus();
+    cards[PRESENT_CARD_ENTRY] = {PRESENT_CARD_SPRITE, PRESENT_CARD_AMOUNT};
+    if (PlayerSM != nullptr && PlayerSM->Jackpot == BoosterStatus::Enabled)
+        cards[JACKPOT_CARD_ENTRY] = {JACKPOT_CARD_SPRITE, JACKPOT_CARD_AMOUNT};
+    const int count = static_cast<int>(cards.size());
+    for (int n = 0; n < SHUFFLE_SWAPS; ++n) {
+        const int a = engine::Random::Range(0, count);
+        const int b = engine::Random::Range(0, count);
+        std::swap(cards[static_cast<std::size_t>(a)], cards[static_cast<std::size_t>(b)]);
+    }
+    return cards;
+}
+
+void SingleFinalWheelScene::OnPuzzleLoaded(const PuzzleElement& puzzleElement) {
+    if (PlayerSM != nullptr) {
+        PlayerSM->Category = puzzleElement.Category;
+        PlayerSM->Puzzle = puzzleElement.Puzzle;
+        PlayerSM->VowelsOfPuzzle = Character::GetVowels(puzzleElement.Puzzle);
+        PlayerSM->ConsonantsOfPuzzle = Character::GetConsonants(puzzleElement.Puzzle);
+    }
+    if (Matrix != nullptr)
+        Matrix->Init(puzzleElement.Category, puzzleElement.Puzzle);
+}
+
+// ------------------------------------------------------------------ the letters
+
+void SingleFinalWheelScene::ComputersChoiceEnded() {
+    HasComputerChoiceEnded = true;
+    const bool wildcard = PlayerSM != nullptr && PlayerSM->Balader == BoosterStatus::Enabled;
+    ShowMessage(wildcard ? MessageKeys::PickUpFourConsonants : MessageKeys::PickUpThreeConsonants,
+                MessageResult::PickConsonants, MessageButtons::Close);
+}
+
+int SingleFinalWheelScene::ConsonantsToPick() const {
+    return PlayerSM != nullptr && PlayerSM->Balader == BoosterStatus::Enabled ? 4 : 3;
+}
+
+void SingleFinalWheelScene::OnKeyPressed(const std::string& key) {
+    // Only the keyboard's picks count: a key while no pick is open, a letter
+    // already picked or given, or a letter of the wrong kind changes nothing.
+    if (!IsPicking() || engine::utf8::Length(key) != 1)
+        return;
+    if (std::find(picked_.begin(), picked_.end(), key) != picked_.end())
+        return;
+    const int n = ConsonantsToPick();
+    if (pickingConsonants_ && consonantCounter < n) {
+        const bool given = std::any_of(COMPUTER_LETTERS.begin(), COMPUTER_LETTERS.end(),
+                                       [&key](const char* letter) { return key == letter; });
+        if (given || !Character::IsGreekConsonant(key))
+            return;
+        picked_.push_back(key);
+        StartCoroutine(TurnOnPlayersLed(consonantCounter, key, 1));
+        ++consonantCounter;
+        if (consonantCounter == n) {
+            pickingConsonants_ = false;
+            if (Keyboard != nullptr)
+                Keyboard->Hide();
+            ShowMessage(MessageKeys::PickUpOneVowel, MessageResult::PickVowel,
+                        MessageButtons::Close);
+            ++consonantCounter;
+        }
+        return;
+    }
+    if (pickingVowel_ && consonantCounter == n + 1) {
+        if (!Character::IsGreekVowel(key) || key == COMPUTER_LETTERS.back())
+            return;
+        picked_.push_back(key);
+        pickingVowel_ = false;
+        StartCoroutine(TurnOnLastPlayersLed(n, key, 1));
+        ++consonantCounter;
+    }
+}
+
+// ------------------------------------------------------------------ the board
+
+void SingleFinalWheelScene::OnMatrixFinished(MatrixMessage message) {
+    switch (message) {
+        case MatrixMessage::IsReady:
+            if (Wheel != nullptr)
+                Wheel->CanRotate(true);
+            if (_isSwipeOff && TurnWheelButton != nullptr)
+                TurnWheelButton->SetActive(true);
+            break;
+        case MatrixMessage::PuzzleSolved:
+            Solved();
+            break;
+        case MatrixMessage::PuzzleNotSolved:
+            if (TimerUI == nullptr || !TimerUI->IsActivated || resultShown_)
+                break;
+            PlaySound(audioPuzzleFailed);
+            if (Matrix != nullptr) {
+                Matrix->EnablePanelBlinking = true;
+                Matrix->AnimateFirstPanel();
+            }
+            if (Keyboard != nullptr)
+                Keyboard->Show(KeyboardType::Default);
+            break;
+        case MatrixMessage::ComputerChoice:
+            if (!HasComputerChoiceEnded) {
+                TurnOnComputersChoice();
+            } else if (!HasPlayersChoiceEnded) {
+                TurnOnPlayersChoice();
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void SingleFinalWheelScene::Solved() {
+    if (resultShown_)
+        return;
+    resultShown_ = true;
+    if (Keyboard != nullptr)
+        Keyboard->Hide();
+    if (TimerUI != nullptr)
+        TimerUI->IsActivated = false;
+    PlaySound(audioPuzzleSolved);
+    ShowMessage(MessageKeys::Congratulations, MessageResult::PuzzleSolved, MessageButtons::Close);
+}
+
+void SingleFinalWheelScene::StartTimer() {
+    if (PlayerSM != nullptr)
+        PlayerSM->CurrentScene = GameKeys::SINGLE_PLAYER_SCENE;
+    if (Matrix != nullptr) {
+        Matrix->EnablePanelBlinking = true;
+        Matrix->AnimateFirstPanel();
+    }
+    if (Keyboard != nullptr)
+        Keyboard->Show(KeyboardType::Default);
+    if (TimerUI != nullptr) {
+        TimerUI->Reset(SOLVE_TIME);
+        TimerUI->IsActivated = true;
+    }
+}
+
+void SingleFinalWheelScene::OnTimerEnded() {
+    if (resultShown_)
+        return;
+    if (Keyboard != nullptr)
+        Keyboard->Hide();
+    // A solution typed in full before the time ran out still counts.
+    const bool solved =
+        Matrix != nullptr && (Matrix->HasPuzzleSolved() ||
+                              (Matrix->HasAllGhostFound() && Matrix->HasGhostPuzzleSolved()));
+    if (Matrix != nullptr) {
+        Matrix->EnablePanelBlinking = false;
+        Matrix->StopBlinking();
+    }
+    if (solved) {
+        Solved();
+        return;
+    }
+    resultShown_ = true;
+    isGameOver = true;
+    if (Matrix != nullptr)
+        Matrix->ShowPuzzle();
+    ShowMessage(MessageKeys::TimeUp, MessageResult::EndOfTime, MessageButtons::Close);
+}
+
+// ------------------------------------------------------------------ dialogs
+
+void SingleFinalWheelScene::OnDialogPanelClosed(MessageResult messageResult) {
+    switch (messageResult) {
+        case MessageResult::PuzzleSolved:
+            PuzzleSolved();
+            break;
+        case MessageResult::PickConsonants:
+            if (!HasComputerChoiceEnded || pickingConsonants_ || consonantCounter != 0)
+                break;
+            consonantCounter = 0;
+            pickingConsonants_ = true;
+            if (Keyboard != nullptr)
+                Keyboard->Show(KeyboardType::PickConsonants);
+            break;
+        case MessageResult::PickVowel:
+            if (consonantCounter != ConsonantsToPick() + 1 || pickingVowel_)
+                break;
+            pickingVowel_ = true;
+            if (Keyboard != nullptr)
+                Keyboard->Show(KeyboardType::PickVowel);
+            break;
+        case MessageResult::StartTimer:
+            StartTimer();
+            break;
+        case MessageResult::EndOfTime:
+            if (Wheel != nullptr)
+                Wheel->ShowCard(stopSector, false);
+            break;
+        case MessageResult::ExitRound:
+            ExitRound();
+            break;
+        default:
+            break;
+    }
+}
+
+void SingleFinalWheelScene::Exit() {
+    ShowMessage(MessageKeys::InteruptOrNot, MessageResult::None, MessageButtons::YesNo);
+}
+
+void SingleFinalWheelScene::ExitRound() {
+    if (PlayerSM == nullptr)
+        return;
+    SinglePlayerData& sm = *PlayerSM;
+    if (!rewarded_) {
+        sm.Spins = sm.Spins > 1 ? sm.Spins - EXIT_SPINS_COST : 0;
+        if (sm.Spins != 0) {
+            sm.CurrentScene = GameKeys::SINGLE_PLAYER_SCENE;
+            ++sm.Round;
+            SaveGameState();
+        } else {
+            DeleteSavedGame();
+            sm.ResetGame();
+        }
+    }
+    // Once the prize is paid the game is saved at the next round: nothing is lost.
+    runtime().LoadScene(GameKeys::MAIN_SCENE);
+}
+
+// ------------------------------------------------------------------ the prize
+
+void SingleFinalWheelScene::ResetJackpot() {
+    if (PlayerSM != nullptr)
+        PlayerSM->Jackpot = BoosterStatus::Disabled;
+}
+
+void SingleFinalWheelScene::OnWheelShowReward(int reward) {
+    if (rewarded_ || PlayerSM == nullptr)
+        return;
+    rewarded_ = true;
+    SinglePlayerData& sm = *PlayerSM;
+    const bool present =
+        (reward == JACKPOT_CARD_AMOUNT || reward == PRESENT_CARD_AMOUNT) && reward > 0;
+    sm.GameScore += reward;
+    SingleModeStats stats(runtime().preferences());
+    stats.Load();
+    if (sm.GameScore > stats.BestScore) {
+        stats.BestScore = sm.GameScore;
+        stats.Save();
+        UpdateBestScoreUI(std::to_string(stats.BestScore));
+    }
+    ResetJackpot();
+    ShowInterstitial();
+    UpdateGameScoreUI(sm.GameScore);
+    ++sm.Round;
+    if (present && BoxUI != nullptr)
+        BoxUI->ShowPresent();
+    sm.Balader = BoosterStatus::Disabled;
+    sm.GameState = GameState::PuzzleSolved;
+    sm.WheelType = WheelType::Classic;
+    sm.ContinueGame = false;
+    // Paid once: the game resumes at the next round from here on.
+    sm.CurrentScene = GameKeys::SINGLE_PLAYER_SCENE;
+    sm.ClearPuzzleData();
+    SaveGameState();
+    StartCoroutine(EndOfFinalWheelRound());
+}
+
+engine::Routine SingleFinalWheelScene::EndOfFinalWheelRound() {
+    co_await engine::WaitSeconds{END_DELAY};
+    runtime().LoadScene(GameKeys::SINGLE_PLAYER_SCENE);
+}
+
+void SingleFinalWheelScene::SaveGameState() {
+    if (PlayerSM != nullptr && !PlayerSM->SaveToFile())
+        engine::Log::Error("The single-player game could not be saved in the final round");
+}
+
+void SingleFinalWheelScene::DeleteSavedGame() {
+    if (PlayerSM != nullptr)
+        PlayerSM->DeleteSaveFile();
+}
+
+}  // namespace Vortanas

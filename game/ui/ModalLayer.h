@@ -1,0 +1,32 @@
+#pragma once
+// The dimmed layer under a modal panel. It covers the canvas and is a raycast
+// target without a handler, so a press anywhere outside the panel reaches nothing
+// under it. While any layer is active, input that does not go through the widgets
+// stays out as well: the swipe input starts no swipe and the letter keyboard
+// ignores typed keys (both ask IsAnyOpen).
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace engine {
+class GameObject;
+class Image;
+class Runtime;
+}  // namespace engine
+
+namespace Vortanas {
+
+class ModalLayer : public engine::Component {
+public:
+    /// Opacity of the black dimming.
+    static constexpr float DIM_ALPHA = 0.55f;
+
+    /// Adds the layer as a child "ModalLayer" of `parent`, of `size`, centred on the
+    /// parent's origin. Put it before the panel so that the panel is drawn over it.
+    static engine::Image& Build(engine::GameObject& parent, engine::Vector2 size);
+
+    /// True when an active layer exists in the current or the persistent scene.
+    static bool IsAnyOpen(engine::Runtime& runtime);
+};
+
+}  // namespace Vortanas
