@@ -179,8 +179,8 @@ void SinglePlayerScene::CheckForRandomCharacters() {
 // ------------------------------------------------------------------ the wheel
 
 RoundControls SinglePlayerScene::Controls() const {
-    return {Wheel, TurnWheelButton, BuyVowelButton, SolvePuzzleButton, Matrix, Keyboard,
-            _isSwipeOff};
+    return {Wheel,  TurnWheelButton, BuyVowelButton, SolvePuzzleButton,
+            Matrix, Keyboard,        _isSwipeOff};
 }
 
 void SinglePlayerScene::EnableWheel() {

@@ -30,8 +30,8 @@
 
 #include "core/GameEnums.h"
 #include "core/MysteryCardType.h"
-#include "core/RoundRules.h"
 #include "core/NotificationSubscriptions.h"
+#include "core/RoundRules.h"
 #include "engine/Component.h"
 #include "engine/Runtime.h"
 #include "puzzles/PuzzleElement.h"
