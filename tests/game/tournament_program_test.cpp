@@ -9,7 +9,10 @@
 #include "ads/AdsManager.h"
 #include "e2e/single_fixture.h"
 #include "engine/Preferences.h"
+#include "engine/Utf8.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
+#include "profiles/GameProfiles.h"
 #include "shell/MyGamesScene.h"
 #include "tournament/ProgramLine.h"
 #include "tournament/TournamentCities.h"
@@ -18,6 +21,7 @@
 #include "tournament/TrophyRoomScene.h"
 #include "tournament/TurnamentProgramScene.h"
 #include "tournament/TurnamentSelectionScene.h"
+#include "tournament/TurnamentWheelScene.h"
 #include "ui/LanguageManager.h"
 
 namespace {
@@ -289,6 +293,27 @@ TEST_F(TournamentScreens, ATournamentLeftMidRoundContinuesWhereItWas) {
 
 class TournamentMenu : public TournamentScreens {
 protected:
+    void StopOnTypeIn(Vortanas::TurnamentWheelScene& screen, Vortanas::SectorType wanted) {
+        Vortanas::VortanaScript& wheel = *screen.Wheel;
+        for (int i = 0; i < 24; ++i) {
+            const auto special = wheel.SpecialLayer()->TypeOfSector(i);
+            const auto type = special == Vortanas::SectorType::None
+                                  ? wheel.MainLayer()->TypeOfSector(i)
+                                  : special;
+            if (type != wanted)
+                continue;
+            for (int k = 0; k < 24; ++k) {
+                if (Vortanas::VortanaScript::GetSectorIndex(-15.0f * static_cast<float>(k)) == i) {
+                    wheel.Body()->SetRotation(-15.0f * static_cast<float>(k));
+                    break;
+                }
+            }
+            wheel.CanRotate(false);
+            wheel.Spin(0, 3);
+            h().RunFor(0.5);
+            return;
+        }
+    }
     void OpenMenu() {
         MyUtilities::AdsManager::StoreUserConsent(prefs(), MyUtilities::UserConsent::Yes);
         ASSERT_TRUE(runtime().LoadSceneNow(GameKeys::MAIN_SCENE));
@@ -360,6 +385,91 @@ TEST_F(TournamentMenu, TrophiesAndMyGamesWithTheirStoreLinks) {
     ASSERT_TRUE(h().Tap("Canvas/Background/ExitButton"));
     h().RunFor(0.1);
     EXPECT_EQ(SceneName(), GameKeys::MAIN_SCENE);
+}
+
+TEST_F(TournamentMenu, FromTheMenuToAGameWonOnTheWheelAndBack) {
+    Vortanas::GameProfiles profiles;
+    profiles.MainProfile = {"Άννα", 9};
+    ASSERT_TRUE(profiles.Save(runtime().dataDirectory()));
+    OpenMenu();
+    ASSERT_TRUE(h().Tap("Canvas/Background/TournamentButton"));
+    ASSERT_TRUE(h().RunUntil(
+        [this] { return SceneName() == GameKeys::TOURNAMENT_SELECT_PLAYERS_SCENE; }, 10));
+    h().RunFor(0.2);
+    ASSERT_TRUE(h().Tap("AvatarPanel0"));
+    h().RunFor(0.1);
+    ASSERT_TRUE(h().Tap("MainButton"));
+    h().RunFor(0.1);
+    ASSERT_TRUE(h().Tap("ContinueButton"));
+    ASSERT_TRUE(
+        h().RunUntil([this] { return SceneName() == GameKeys::TOURNAMENT_SELECTION_SCENE; }, 5));
+    h().RunFor(0.1);
+    ASSERT_TRUE(h().Tap("Canvas/AthensButton"));
+    ASSERT_TRUE(
+        h().RunUntil([this] { return SceneName() == GameKeys::TOURNAMENT_PROGRAM_SCENE; }, 5));
+    ASSERT_EQ(data().HumanPlayers.size(), 1u);
+    EXPECT_EQ(data().HumanPlayers[0].Avatar.AvatarName, "Άννα");
+    // The human's line, played until the human wins a game it starts.
+    const int human = HumanMatch();
+    ASSERT_GE(human, 0);
+    TournamentMatchData& match = data().Matches[static_cast<std::size_t>(human)];
+    const bool humanIsFirst = match.Player1.IsHuman();
+    for (int visit = 0; visit < 6 && !match.IsGameOver(); ++visit) {
+        const int before = match.Player1.Wins + match.Player2.Wins;
+        h().RunFor(0.2);
+        // The lower lines are scrolled into view first.
+        Programme()->MatchList->SetVerticalNormalizedPosition(human < 5 ? 1.0f : 0.0f);
+        h().RunFor(0.1);
+        ASSERT_TRUE(
+            h().Tap("Canvas/MatchList/Content/Line" + std::to_string(human) + "/PlayButton"));
+        ASSERT_TRUE(
+            h().RunUntil([this] { return SceneName() == GameKeys::TOURNAMENT_WHEEL_SCENE; }, 3));
+        auto screen = [this] {
+            return h().Find<Vortanas::TurnamentWheelScene>("TurnamentWheelScene");
+        };
+        ASSERT_TRUE(h().RunUntil([&] { return screen() != nullptr && screen()->match; }, 10));
+        // On the human's turn: solve by typing; on the computer's: wait for its end.
+        const bool humanStarts = screen()->IsTurnOfPlayer1 == humanIsFirst;
+        if (humanStarts) {
+            ASSERT_TRUE(h().RunUntil(
+                [&] { return screen()->Wheel->CanRotate() && !screen()->Wheel->isAnimating; }, 15));
+            ASSERT_TRUE(h().Tap("SolvePuzzleButton"));
+            for (const std::string& letter : engine::utf8::Chars("ΚΑΚΟΣΚΑΙΡΟΣ")) {
+                ASSERT_TRUE(h().RunUntil([&] { return screen()->Keyboard->IsShown(); }, 5));
+                h().RunFor(0.6);
+                ASSERT_TRUE(h().Tap("Canvas/Keyboard/Key_" + letter)) << letter;
+            }
+        }
+        // Whoever solved, the dialogs lead back to the programme.
+        for (int dialog = 0; dialog < 40 && SceneName() == GameKeys::TOURNAMENT_WHEEL_SCENE;
+             ++dialog) {
+            h().RunUntil(
+                [&] {
+                    return NewestDialog() != nullptr ||
+                           SceneName() != GameKeys::TOURNAMENT_WHEEL_SCENE ||
+                           (!screen()->IsComputerTurn() && screen()->Wheel->CanRotate() &&
+                            !screen()->Wheel->isAnimating);
+                },
+                60);
+            if (SceneName() != GameKeys::TOURNAMENT_WHEEL_SCENE)
+                break;
+            if (NewestDialog() != nullptr) {
+                WaitDialog();
+                Answer("ButtonB");
+            } else {
+                // The computer's miss gave the human the wheel: a lost turn hands it back.
+                StopOnTypeIn(*screen(), Vortanas::SectorType::LooseTurn);
+            }
+        }
+        ASSERT_TRUE(
+            h().RunUntil([this] { return SceneName() == GameKeys::TOURNAMENT_PROGRAM_SCENE; }, 5))
+            << SceneName();
+        h().RunFor(0.1);
+        EXPECT_EQ(match.Player1.Wins + match.Player2.Wins, before + 1) << "one game booked";
+        EXPECT_EQ(Programme()->Matches[static_cast<std::size_t>(human)]->Score->text,
+                  std::to_string(match.Player1.Wins) + " - " + std::to_string(match.Player2.Wins));
+    }
+    EXPECT_TRUE(match.IsGameOver());
 }
 
 }  // namespace
