@@ -140,6 +140,8 @@ std::string Check(const TournamentGameData& game) {
             if (std::string problem = CheckPlayer(*player, IsHumanId(id)); !problem.empty())
                 return problem;
         }
+        if (!InRange(match.Round, 0, TournamentGameData::PLAYERS))
+            return "a match's round is outside 0 to 16";
         if (match.Player1.Avatar.AvatarId == match.Player2.Avatar.AvatarId)
             return "a match of a player against itself";
         if (match.Player1.Wins >= TournamentMatchData::WINS &&

@@ -310,6 +310,9 @@ TEST_F(TournamentBracket, ADamagedSaveFileIsNoTournamentAndIsMovedAside) {
         {"skill outside", with("\"PlayerSkills\":5", "\"PlayerSkills\":9")},
         {"no matches", with("\"Matches\":[", "\"Matches\":[],\"X\":[")},
         {"a letter of two", with("\"UsedCharacters\":[]", "\"UsedCharacters\":[\"ΑΒ\"]")},
+        {"a match round outside", with("\"Round\":0", "\"Round\":-7")},
+        {"a rank outside", with("\"PlayerRank\":0", "\"PlayerRank\":9")},
+        {"a score beyond the bound", with("\"RoundScore\":0", "\"RoundScore\":2000000000")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
