@@ -158,6 +158,33 @@ TEST_F(TournamentMatch, TheStarterAlternatesFromGameToGame) {
     }
 }
 
+TEST_F(TournamentMatch, InTapModeTheSpinButtonIsTheHumansOnly) {
+    SetTapMode(true);
+    Match(0, 0);
+    Open();
+    ASSERT_TRUE(WaitHumanWheel());
+    engine::GameObject& spin = Screen()->TurnWheelButton->gameObject();
+    EXPECT_TRUE(spin.activeSelf());
+    ASSERT_TRUE(h().Tap("TurnWheelButton"));
+    EXPECT_FALSE(spin.activeSelf());
+    EXPECT_FALSE(Screen()->BuyVowelButton->interactable) << "locked while the wheel turns";
+    // Misses (a letter not in the puzzle) until the computer has the turn.
+    for (int attempt = 0; attempt < 4 && !Screen()->IsComputerTurn(); ++attempt) {
+        h().RunUntil([this] { return Screen()->Keyboard->IsShown() || Screen()->IsComputerTurn(); },
+                     15);
+        if (Screen()->Keyboard->IsShown()) {
+            ASSERT_TRUE(PressKey("Β"));
+        }
+        h().RunUntil([this] { return Screen()->IsComputerTurn() || WaitHumanWheel(0.1); }, 8);
+        if (!Screen()->IsComputerTurn() && spin.activeSelf()) {
+            ASSERT_TRUE(h().Tap("TurnWheelButton"));
+        }
+    }
+    ASSERT_TRUE(Screen()->IsComputerTurn());
+    EXPECT_FALSE(spin.activeSelf()) << "the computer spins by itself";
+    EXPECT_FALSE(Screen()->BuyVowelButton->gameObject().activeSelf());
+}
+
 TEST_F(TournamentMatch, ASecondChanceEarnsTenPerTileAndForgivesOneMiss) {
     Use("ΚΑΚΟΣ ΚΑΙΡΟΣ");
     Match(0, 0);
