@@ -9,6 +9,7 @@
 #include "single/SingleFinalWheelSceneBuilder.h"
 #include "single/SinglePlayerSceneBuilder.h"
 #include "ui/PlayerNotices.h"
+#include "tournament/TournamentScenes.h"
 #include "wheels/BoardAndWheelPlayground.h"
 
 namespace Vortanas {
@@ -18,6 +19,7 @@ Game::Game(engine::Runtime& runtime)
       soundManager_(runtime.preferences()),
       singlePlayerData_(runtime.preferences(), runtime.dataDirectory()),
       familyGameData_(runtime.dataDirectory()),
+      tournamentGameData_(runtime.dataDirectory()),
       avatarsAtlas_(runtime.assets()) {
     runtime_.RegisterDataAsset("SinglePlayerData", [this] { return singlePlayerData_.ToJson(); });
     runtime_.RegisterDataAsset("GameProfiles", [this] { return gameProfiles_.ToJson(); });
@@ -28,9 +30,14 @@ Game::Game(engine::Runtime& runtime)
             json += (json.size() > 1 ? "," : "") + engine::json::Write(slot);
         return json + "]";
     });
+    runtime_.RegisterDataAsset("TournamentGameData",
+                               [this] { return tournamentGameData_.ToJson(); });
     RegisterProfileScenes(runtime_, gameProfiles_, avatarsAtlas_, soundManager_);
     RegisterFamilyScenes(runtime_, familyGameData_, familySlots_, gameProfiles_, avatarsAtlas_);
-    RegisterShellScenes(runtime_, soundManager_, singlePlayerData_, familyGameData_);
+    RegisterShellScenes(runtime_, soundManager_, singlePlayerData_, familyGameData_,
+                        tournamentGameData_);
+    RegisterTournamentScenes(runtime_, tournamentGameData_, familySlots_, gameProfiles_,
+                             avatarsAtlas_, soundManager_);
     RegisterSinglePlayerScenes(runtime_, singlePlayerData_, soundManager_);
     RegisterBoosterScenes(runtime_, singlePlayerData_, soundManager_);
     RegisterSingleFinalScenes(runtime_, singlePlayerData_, soundManager_);

@@ -10,6 +10,7 @@
 #include "profiles/FamilyPlayerData.h"
 #include "profiles/GameProfiles.h"
 #include "single/SinglePlayerData.h"
+#include "tournament/TournamentGameData.h"
 
 namespace engine {
 class Runtime;
@@ -42,6 +43,8 @@ public:
     Vortanas::FamilyGameData& FamilyGameData() { return familyGameData_; }
     /// The four player slots of the family choice of players.
     std::array<FamilyPlayerData, FamilyPlayerData::SLOTS>& FamilySlots() { return familySlots_; }
+    /// The tournament, kept across its screens (data asset "TournamentGameData").
+    Vortanas::TournamentGameData& TournamentGameData() { return tournamentGameData_; }
     /// The avatar pictures of the packaged assets.
     const Vortanas::AvatarsAtlas& AvatarsAtlas() const { return avatarsAtlas_; }
 
@@ -52,6 +55,7 @@ private:
     Vortanas::GameProfiles gameProfiles_;
     Vortanas::FamilyGameData familyGameData_;
     std::array<FamilyPlayerData, FamilyPlayerData::SLOTS> familySlots_{};
+    Vortanas::TournamentGameData tournamentGameData_;
     Vortanas::AvatarsAtlas avatarsAtlas_;
 };
 

@@ -11,7 +11,9 @@
 #include "engine/Log.h"
 #include "engine/ui/Text.h"
 #include "family/FamilyGameData.h"
+#include "shell/MyGamesScene.h"
 #include "single/SinglePlayerData.h"
+#include "tournament/TournamentGameData.h"
 #include "ui/DialogScript.h"
 #include "ui/LoadingBar.h"
 #include "ui/MessagePanel.h"
@@ -85,6 +87,11 @@ void MainSceneScript::OnDialogPanelClosed(const void*, const std::any& args) {
             ContinueFamilyGame();
         else if (*result == MessageResult::NewGame)
             NewFamilyGame();
+    } else if (gameMode == GameMode::Tournament) {
+        if (*result == MessageResult::ContinueGame)
+            ContinueTournament();
+        else if (*result == MessageResult::NewGame)
+            NewTournament();
     }
 }
 
@@ -116,6 +123,42 @@ void MainSceneScript::ContinueFamilyGame() {
     }
     FamilyGame->IsNewGame = false;
     LoadWithBar(FamilyGame->CurrentScene);
+}
+
+void MainSceneScript::OnTournament_Clicked() {
+    gameMode = GameMode::Tournament;
+    PlayClick();
+    if (TournamentGame != nullptr && TournamentGame->HasSavedGame())
+        ShowMessage(MessageKeys::NewOrContinue, MessageResult::None, MessageButtons::NewContinue);
+    else
+        NewTournament();
+}
+
+void MainSceneScript::NewTournament() {
+    if (TournamentGame == nullptr || !CanOpen(GameKeys::TOURNAMENT_SELECT_PLAYERS_SCENE))
+        return;
+    TournamentGame->Clear();
+    TournamentGame->DeleteSaveFile();
+    LoadWithBar(GameKeys::TOURNAMENT_SELECT_PLAYERS_SCENE);
+}
+
+void MainSceneScript::ContinueTournament() {
+    if (TournamentGame == nullptr)
+        return;
+    TournamentGame->Clear();
+    if (!TournamentGame->LoadFromFile()) {
+        NewTournament();
+        return;
+    }
+    LoadWithBar(GameKeys::TOURNAMENT_PROGRAM_SCENE);
+}
+
+void MainSceneScript::OnTrophy_Clicked() {
+    runtime().LoadScene(GameKeys::TROPHY_ROOM_SCENE);
+}
+
+void MainSceneScript::OnMyGamesButton_Clicked() {
+    runtime().LoadScene(QuorvinGame::MY_GAMES_SCENE);
 }
 
 void MainSceneScript::OnProfile_Clicked() {

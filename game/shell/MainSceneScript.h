@@ -28,6 +28,7 @@ class Text;
 namespace Vortanas {
 
 class FamilyGameData;
+class TournamentGameData;
 class SinglePlayerData;
 class SoundManager;
 
@@ -45,6 +46,7 @@ public:
     engine::AudioSource* AudioButtonClicked = nullptr;
     SinglePlayerData* PlayerSM = nullptr;
     FamilyGameData* FamilyGame = nullptr;
+    TournamentGameData* TournamentGame = nullptr;
     engine::GameObject* CanvasTransform = nullptr;  ///< parent of dialogs, panels and the bar
     engine::Text* ToolTipText = nullptr;            ///< the hint; its object starts inactive
     engine::Template PrivacyPoliceTemplate;
@@ -57,6 +59,13 @@ public:
     /// New family game, or the NewOrContinue dialog when "PlayerFM.txt" holds a
     /// game (a file that cannot be read counts as none).
     void OnPlayOfflineMatch_Clicked();
+    /// New tournament, or the NewOrContinue dialog when "PlayerTM.txt" holds a
+    /// tournament (a file that cannot be read counts as none).
+    void OnTournament_Clicked();
+    /// The trophy room.
+    void OnTrophy_Clicked();
+    /// The maker's other games.
+    void OnMyGamesButton_Clicked();
     /// The profiles screen.
     void OnProfile_Clicked();
     /// Ends the application.
@@ -80,6 +89,13 @@ public:
     /// Continues the saved family game in its scene through the loading bar; with
     /// no readable save the choice of players opens with a new game.
     void ContinueFamilyGame();
+
+    /// Starts a new tournament: clears it, deletes "PlayerTM.txt" and opens the
+    /// choice of players through the loading bar.
+    void NewTournament();
+    /// Continues the saved tournament in the programme through the loading bar;
+    /// with no readable save a new tournament starts.
+    void ContinueTournament();
 
 protected:
     void OnEnable() override;

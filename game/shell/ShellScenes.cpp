@@ -21,6 +21,7 @@
 #include "puzzles/AboutGame.h"
 #include "puzzles/PuzzleSelector.h"
 #include "shell/MainSceneScript.h"
+#include "shell/MyGamesScene.h"
 #include "shell/SettingsScene.h"
 #include "shell/StartUpLoadingScene.h"
 #include "ui/ChasingLights.h"
@@ -229,7 +230,8 @@ void BuildStartUpScene(engine::Scene& scene) {
 }
 
 void BuildMainScene(engine::Scene& scene, SoundManager& soundManager,
-                    SinglePlayerData& singlePlayer, FamilyGameData* familyGame) {
+                    SinglePlayerData& singlePlayer, FamilyGameData* familyGame,
+                    TournamentGameData* tournament) {
     engine::Runtime& runtime = scene.runtime();
     const float w = static_cast<float>(runtime.ScreenWidth());
     engine::GameObject* centre = nullptr;
@@ -258,27 +260,50 @@ void BuildMainScene(engine::Scene& scene, SoundManager& soundManager,
     hintFrame.raycastTarget = false;
     hint.gameObject().SetActive(false);
 
-    engine::Button& single = AddButton(*centre, "PlaySingleButton", "ΕΝΑΣ ΠΑΙΚΤΗΣ", {860, 200});
-    single.transform().localPosition = {0, -170, 0};
+    engine::Button& single = AddButton(*centre, "PlaySingleButton", "ΕΝΑΣ ΠΑΙΚΤΗΣ", {860, 180});
+    single.transform().localPosition = {0, -130, 0};
     Caption(single).style.fontSize = 76;
+    // The modes of several players side by side; without the tournament the family
+    // game takes the whole row.
     engine::Button* family = nullptr;
     if (familyGame != nullptr) {
-        family = &AddButton(*centre, "PlayOfflineMatchButton", "ΟΙΚΟΓΕΝΕΙΑΚΟ", {860, 170});
-        family->transform().localPosition = {0, -375, 0};
-        Caption(*family).style.fontSize = 64;
+        const engine::Vector2 size =
+            tournament != nullptr ? engine::Vector2{420, 160} : engine::Vector2{860, 160};
+        family = &AddButton(*centre, "PlayOfflineMatchButton", "ΟΙΚΟΓΕΝΕΙΑΚΟ", size);
+        family->transform().localPosition = {tournament != nullptr ? -220.0f : 0.0f, -315, 0};
+        Caption(*family).style.fontSize = 52;
+        Caption(*family).style.wrap = false;
+        Caption(*family).bestFit = true;
     }
-    engine::Button& profile = AddBlueButton(*centre, "ProfileButton", "ΠΡΟΦΙΛ", {420, 140});
-    profile.transform().localPosition = {-220, -545, 0};
-    Caption(profile).style.fontSize = 54;
-    engine::Button& presents = AddBlueButton(*centre, "PresentsButton", "ΔΩΡΑ", {420, 140});
-    presents.transform().localPosition = {220, -545, 0};
-    Caption(presents).style.fontSize = 54;
-    engine::Button& options = AddBlueButton(*centre, "OptionsButton", "ΡΥΘΜΙΣΕΙΣ", {420, 140});
-    options.transform().localPosition = {-220, -705, 0};
-    Caption(options).style.fontSize = 54;
-    engine::Button& quit = AddBlueButton(*centre, "QuitButton", "ΕΞΟΔΟΣ", {420, 140});
-    quit.transform().localPosition = {220, -705, 0};
-    Caption(quit).style.fontSize = 54;
+    engine::Button* tournamentButton = nullptr;
+    engine::Button* trophies = nullptr;
+    if (tournament != nullptr) {
+        tournamentButton = &AddButton(*centre, "TournamentButton", "ΤΟΥΡΝΟΥΑ",
+                                      {familyGame != nullptr ? 420.0f : 860.0f, 160});
+        tournamentButton->transform().localPosition = {familyGame != nullptr ? 220.0f : 0.0f, -315,
+                                                       0};
+        Caption(*tournamentButton).style.fontSize = 52;
+        trophies = &AddBlueButton(*centre, "TrophyButton", "ΤΡΟΠΑΙΑ", {420, 130});
+        trophies->transform().localPosition = {-220, -480, 0};
+        Caption(*trophies).style.fontSize = 50;
+    }
+    engine::Button& myGames = AddBlueButton(*centre, "MyGamesButton", "ΠΑΙΧΝΙΔΙΑ ΜΑΣ", {420, 130});
+    myGames.transform().localPosition = {tournament != nullptr ? 220.0f : 0.0f, -480, 0};
+    Caption(myGames).style.fontSize = 46;
+    Caption(myGames).style.wrap = false;
+    Caption(myGames).bestFit = true;
+    engine::Button& profile = AddBlueButton(*centre, "ProfileButton", "ΠΡΟΦΙΛ", {420, 130});
+    profile.transform().localPosition = {-220, -625, 0};
+    Caption(profile).style.fontSize = 50;
+    engine::Button& presents = AddBlueButton(*centre, "PresentsButton", "ΔΩΡΑ", {420, 130});
+    presents.transform().localPosition = {220, -625, 0};
+    Caption(presents).style.fontSize = 50;
+    engine::Button& options = AddBlueButton(*centre, "OptionsButton", "ΡΥΘΜΙΣΕΙΣ", {420, 130});
+    options.transform().localPosition = {-220, -770, 0};
+    Caption(options).style.fontSize = 50;
+    engine::Button& quit = AddBlueButton(*centre, "QuitButton", "ΕΞΟΔΟΣ", {420, 130});
+    quit.transform().localPosition = {220, -770, 0};
+    Caption(quit).style.fontSize = 50;
 #ifdef __EMSCRIPTEN__
     quit.gameObject().SetActive(false);  // a page is left, not quit
 #endif
@@ -293,6 +318,7 @@ void BuildMainScene(engine::Scene& scene, SoundManager& soundManager,
     menu.AudioButtonClicked = &click;
     menu.PlayerSM = &singlePlayer;
     menu.FamilyGame = familyGame;
+    menu.TournamentGame = tournament;
     menu.CanvasTransform = &canvas;
     menu.ToolTipText = &hint;
     menu.PrivacyPoliceTemplate = MyUtilities::BuildPrivacyPolicyPanel;
@@ -302,6 +328,11 @@ void BuildMainScene(engine::Scene& scene, SoundManager& soundManager,
     presents.AddListener([&menu] { menu.OnPresentsClicked(); });
     if (family != nullptr)
         family->AddListener([&menu] { menu.OnPlayOfflineMatch_Clicked(); });
+    if (tournamentButton != nullptr)
+        tournamentButton->AddListener([&menu] { menu.OnTournament_Clicked(); });
+    if (trophies != nullptr)
+        trophies->AddListener([&menu] { menu.OnTrophy_Clicked(); });
+    myGames.AddListener([&menu] { menu.OnMyGamesButton_Clicked(); });
     profile.AddListener([&menu] { menu.OnProfile_Clicked(); });
     options.AddListener([&menu] { menu.OnOptions_Clicked(); });
     quit.AddListener([&menu] { menu.OnQuitButton_Clicked(); });
@@ -424,13 +455,54 @@ void RegisterShellScenes(engine::Runtime& runtime) {
     runtime.RegisterScene(START_UP_SCENE, BuildStartUpScene);
 }
 
+void BuildMyGamesScene(engine::Scene& scene) {
+    engine::GameObject* centre = nullptr;
+    engine::GameObject& canvas = AddCanvas(scene, centre);
+    (void)canvas;
+    AddText(*centre, "Title", "ΤΑ ΠΑΙΧΝΙΔΙΑ ΜΑΣ", {960, 140}, 84, kGold, true)
+        .transform()
+        .localPosition = {0, 700, 0};
+    auto& screen = scene.CreateObject("MyGamesScene").AddComponent<QuorvinGame::MyGamesScene>();
+    struct Link {
+        const char* name;
+        const char* title;
+        const char* line;
+        float y;
+        void (QuorvinGame::MyGamesScene::*open)();
+    };
+    const Link links[] = {
+        {"VortanaButton", "ΒΟΡΤΑΝΑ", "Ο τροχός με τις φράσεις", 330,
+         &QuorvinGame::MyGamesScene::OnOpenVortanaUrlButton_Clicked},
+        {"QuorvinButton", "ΚΟΡΒΙΝ", "Το επόμενο παιχνίδι μας", -30,
+         &QuorvinGame::MyGamesScene::OnOpenQuorvinUrlButton_Clicked},
+    };
+    for (const Link& link : links) {
+        engine::Button& button = AddBlueButton(*centre, link.name, "", {860, 300});
+        button.transform().localPosition = {0, link.y, 0};
+        AddText(button.gameObject(), "Name", link.title, {800, 110}, 80, kGold, true)
+            .transform()
+            .localPosition = {0, 50, 0};
+        AddText(button.gameObject(), "Line", link.line, {800, 80}, 46, engine::Color::White())
+            .transform()
+            .localPosition = {0, -60, 0};
+        const auto open = link.open;
+        button.AddListener([&screen, open] { (screen.*open)(); });
+    }
+    engine::Button& exit = AddButton(*centre, "ExitButton", "ΕΞΟΔΟΣ", {860, 160});
+    exit.transform().localPosition = {0, -700, 0};
+    exit.gameObject().AddComponent<engine::BackButton>();
+    exit.AddListener([&screen] { screen.OnExitButton_Clicked(); });
+}
+
 void RegisterShellScenes(engine::Runtime& runtime, SoundManager& soundManager,
-                         SinglePlayerData& singlePlayer, FamilyGameData& familyGame) {
+                         SinglePlayerData& singlePlayer, FamilyGameData& familyGame,
+                         TournamentGameData& tournament) {
     RegisterShellScenes(runtime);
-    runtime.RegisterScene(GameKeys::MAIN_SCENE,
-                          [&soundManager, &singlePlayer, &familyGame](engine::Scene& scene) {
-                              BuildMainScene(scene, soundManager, singlePlayer, &familyGame);
-                          });
+    runtime.RegisterScene(GameKeys::MAIN_SCENE, [&soundManager, &singlePlayer, &familyGame,
+                                                 &tournament](engine::Scene& scene) {
+        BuildMainScene(scene, soundManager, singlePlayer, &familyGame, &tournament);
+    });
+    runtime.RegisterScene(QuorvinGame::MY_GAMES_SCENE, BuildMyGamesScene);
     runtime.RegisterScene(GameKeys::SETTINGS_SCENE, [&soundManager](engine::Scene& scene) {
         BuildSettingsScene(scene, soundManager);
     });

@@ -9,6 +9,7 @@ class Scene;
 namespace Vortanas {
 
 class FamilyGameData;
+class TournamentGameData;
 class SinglePlayerData;
 class SoundManager;
 
@@ -19,11 +20,15 @@ inline constexpr char START_UP_SCENE[] = "StartUpLoadingScene";
 /// controller, whose NextScene is the main menu.
 void BuildStartUpScene(engine::Scene& scene);
 
-/// Builds the main menu: the title, the single-player, family, profiles, settings
-/// and quit buttons, the hint (hidden) and the controller. The shared data must
-/// outlive the scene; `familyGame` may be null (no family button then).
+/// Builds the main menu: the title, the single-player, family, tournament,
+/// trophies, my-games, profiles, settings and quit buttons, the hint (hidden) and
+/// the controller. The shared data must outlive the scene; `familyGame` and
+/// `tournament` may be null (no family, tournament and trophies buttons then).
 void BuildMainScene(engine::Scene& scene, SoundManager& soundManager,
-                    SinglePlayerData& singlePlayer, FamilyGameData* familyGame = nullptr);
+                    SinglePlayerData& singlePlayer, FamilyGameData* familyGame = nullptr,
+                    TournamentGameData* tournament = nullptr);
+/// Builds the my-games screen: a store link per game and the exit button.
+void BuildMyGamesScene(engine::Scene& scene);
 
 /// Builds the settings screen: the about panel, the sound switch, the tap-or-swipe
 /// choice, the number of puzzles of a family game, the links, the consent button
@@ -34,6 +39,7 @@ void BuildSettingsScene(engine::Scene& scene, SoundManager& soundManager);
 void RegisterShellScenes(engine::Runtime& runtime);
 /// The start-up screen, the main menu and the settings, on the shared data assets.
 void RegisterShellScenes(engine::Runtime& runtime, SoundManager& soundManager,
-                         SinglePlayerData& singlePlayer, FamilyGameData& familyGame);
+                         SinglePlayerData& singlePlayer, FamilyGameData& familyGame,
+                         TournamentGameData& tournament);
 
 }  // namespace Vortanas

@@ -25,6 +25,7 @@
 #include "ui/MessagePanel.h"
 #include "ui/MyLedUI.h"
 #include "ui/OutcomeBanner.h"
+#include "wheels/RoundControls.h"
 #include "wheels/VortanaScript.h"
 #include "wheels/WheelTurnManager.h"
 
@@ -177,45 +178,35 @@ void SinglePlayerScene::CheckForRandomCharacters() {
 
 // ------------------------------------------------------------------ the wheel
 
+RoundControls SinglePlayerScene::Controls() const {
+    return {Wheel,  TurnWheelButton, BuyVowelButton, SolvePuzzleButton,
+            Matrix, Keyboard,        _isSwipeOff};
+}
+
 void SinglePlayerScene::EnableWheel() {
     if (PlayerSM != nullptr)
         PlayerSM->GameState = GameState::TurnWheel;
-    SideButtons(true);
-    if (Wheel != nullptr)
-        Wheel->CanRotate(true);
-    if (_isSwipeOff)
-        SetTurnWheelButton(true);
+    Controls().EnableWheel();
 }
 
 void SinglePlayerScene::DisableWheel() {
-    SideButtons(false);
-    if (Wheel != nullptr)
-        Wheel->CanRotate(false);
+    Controls().DisableWheel();
 }
 
 void SinglePlayerScene::SideButtons(bool status) {
-    if (BuyVowelButton != nullptr)
-        BuyVowelButton->interactable = status;
-    if (SolvePuzzleButton != nullptr)
-        SolvePuzzleButton->interactable = status;
+    Controls().SideButtons(status);
 }
 
 void SinglePlayerScene::SetTurnWheelButton(bool shown) {
-    if (TurnWheelButton != nullptr)
-        TurnWheelButton->gameObject().SetActive(shown);
+    Controls().ShowTurnWheelButton(shown);
 }
 
 void SinglePlayerScene::OnTurnWheelButton_Clicked() {
-    SetTurnWheelButton(false);
-    // The automatic spin posts no rotating notification: lock what a swipe locks.
-    DisableWheel();
-    if (Wheel != nullptr)
-        Wheel->Autospin();
+    Controls().TurnWheelByButton();
 }
 
 void SinglePlayerScene::OnWheelIsRotating(const void*, const std::any&) {
-    SetTurnWheelButton(false);
-    SideButtons(false);
+    Controls().WheelIsRotating();
 }
 
 void SinglePlayerScene::ShowConsonants() {
@@ -374,28 +365,17 @@ void SinglePlayerScene::FreeVowel() {
 void SinglePlayerScene::SolvePuzzle() {
     if (Matrix == nullptr || Matrix->HasPuzzleSolved())
         return;
-    SetTurnWheelButton(false);
     if (PlayerSM != nullptr)
         PlayerSM->GameState = GameState::SolvingPuzzle;
-    // A vowel bought or a second solve while letters are typed would mix the modes.
-    SideButtons(false);
-    if (Wheel != nullptr)
-        Wheel->CanRotate(false);
-    Matrix->EnablePanelBlinking = true;
-    Matrix->AnimateFirstPanel();
-    if (Keyboard != nullptr)
-        Keyboard->Show(KeyboardType::Default);
+    Controls().StartSolving();
 }
 
 void SinglePlayerScene::OnSolvePuzzleKeyPressed(const void*, const std::any& args) {
     isSolving = true;
-    if (Matrix == nullptr)
-        return;
-    const auto key = MyTools::Unbox<std::string>(args);
-    if (key && IsOneLetter(*key)) {
-        Matrix->CheckGhost(*key);
+    if (const auto key = MyTools::Unbox<std::string>(args)) {
+        Controls().SolveKey(*key);
     } else {
-        Matrix->BackspaceClicked();
+        Controls().SolveKey("");
     }
 }
 

@@ -30,14 +30,15 @@
 
 #include "core/GameEnums.h"
 #include "core/MysteryCardType.h"
-#include "core/RoundRules.h"
 #include "core/NotificationSubscriptions.h"
+#include "core/RoundRules.h"
 #include "engine/Component.h"
 #include "engine/Runtime.h"
 #include "puzzles/PuzzleElement.h"
 #include "single/SinglePlayerDisplays.h"
 #include "ui/LanguageManager.h"
 #include "ui/OutcomeBanner.h"
+#include "wheels/RoundControls.h"
 
 namespace engine {
 class AudioSource;
@@ -136,6 +137,8 @@ public:
     void DisableWheel();
     /// BuyVowelButton and SolvePuzzleButton interactable or not.
     void SideButtons(bool status);
+    /// The wheel, side buttons, board and keyboard as the shared round controls.
+    RoundControls Controls() const;
 
 protected:
     void Awake() override;

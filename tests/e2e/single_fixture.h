@@ -94,6 +94,7 @@ protected:
     testing_support::Harness& h() { return *harness_; }
     engine::Runtime& runtime() { return harness_->runtime(); }
     Vortanas::SinglePlayerData& sm() { return game_->SinglePlayerData(); }
+    Vortanas::Game& game() { return *game_; }
     Vortanas::SoundManager& sound() { return game_->SoundManager(); }
     std::string SceneName() { return runtime().currentScene()->name(); }
 

@@ -1,0 +1,230 @@
+#include "tournament/TournamentScenes.h"
+
+#include <string>
+
+#include "core/GameKeys.h"
+#include "engine/GameObject.h"
+#include "engine/Runtime.h"
+#include "engine/Scene.h"
+#include "engine/ui/BackButton.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "profiles/PlayersSelectionLayout.h"
+#include "profiles/ScreenCanvas.h"
+#include "puzzles/PuzzleGenerator.h"
+#include "tournament/ProgramLine.h"
+#include "tournament/TournamentCities.h"
+#include "tournament/TournamentSelectPlayersScene.h"
+#include "tournament/TournamentWinnerPanel.h"
+#include "tournament/TrophyRoomScene.h"
+#include "tournament/TurnamentProgramScene.h"
+#include "tournament/TurnamentSelectionScene.h"
+#include "tournament/TurnamentWheelSceneBuilder.h"
+#include "ui/Style.h"
+
+namespace Vortanas {
+namespace {
+
+using namespace ui_style;
+
+constexpr engine::Vector2 kLineSize{1000, 200};
+constexpr float kLineGap = 14;
+
+engine::Button& AddExitButton(engine::GameObject& canvas, float y) {
+    engine::Button& exit = AddButton(canvas, "ExitButton", "ΕΞΟΔΟΣ", {860, 130});
+    exit.gameObject().GetComponent<engine::Image>()->color = kTileBlue;
+    exit.gameObject().Find("Text")->GetComponent<engine::Text>()->style.color =
+        engine::Color::White();
+    exit.transform().localPosition = {canvas.transform.size.x / 2, y, 0};
+    exit.gameObject().AddComponent<engine::BackButton>();
+    return exit;
+}
+
+void BuildTournamentSelectPlayersScene(engine::Scene& scene,
+                                       std::array<FamilyPlayerData, FamilyPlayerData::SLOTS>& slots,
+                                       GameProfiles& profiles, const AvatarsAtlas& atlas) {
+    engine::GameObject& canvas = AddScreenCanvas(scene);
+    const float cx = canvas.transform.size.x / 2;
+    auto& controller = scene.CreateObject("TournamentSelectPlayersScene")
+                           .AddComponent<TournamentSelectPlayersScene>();
+    controller.TitleKey = MessageKeys::SelectPlayersForTournament;
+    controller.SlotFileBase = GameKeys::AVATAR_TM_SAVE_FILE;
+    controller.ShowVirtualPlayers = false;
+    BuildPlayersSelectionLayout(canvas, slots, controller, profiles, atlas);
+    engine::Button& next = AddButton(canvas, "ContinueButton", "ΣΥΝΕΧΕΙΑ", {860, 150});
+    next.transform().localPosition = {cx, 265, 0};
+    next.AddListener([&controller] { controller.OnContinueButton_Clicked(); });
+    AddExitButton(canvas, 95).AddListener([&controller] { controller.OnCloseButton_Clicked(); });
+    BuildCandidatesPanel(canvas, controller);
+}
+
+void BuildTurnamentSelectionScene(engine::Scene& scene, TournamentGameData& gameData,
+                                  std::array<FamilyPlayerData, FamilyPlayerData::SLOTS>& slots) {
+    engine::GameObject& canvas = AddScreenCanvas(scene);
+    const float w = canvas.transform.size.x;
+    auto& controller =
+        scene.CreateObject("TurnamentSelectionScene").AddComponent<TurnamentSelectionScene>();
+    controller.GameData = &gameData;
+    controller.HumanPlayers = &slots;
+    AddScreenTitle(canvas, "ΤΟΥΡΝΟΥΑ", 1820);
+    AddCaption(canvas, "Caption", "Διάλεξε πόλη", w / 2, 1730);
+    struct City {
+        TournamentCity city;
+        const char* name;
+        engine::Button* TurnamentSelectionScene::*button;
+        void (TurnamentSelectionScene::*clicked)();
+    };
+    const City cities[] = {
+        {TournamentCity::Athens, "AthensButton", &TurnamentSelectionScene::AthensButton,
+         &TurnamentSelectionScene::OnAthensButton_Clicked},
+        {TournamentCity::Paris, "ParisButton", &TurnamentSelectionScene::ParisButton,
+         &TurnamentSelectionScene::OnParisButton_Clicked},
+        {TournamentCity::Kairo, "KairoButton", &TurnamentSelectionScene::KairoButton,
+         &TurnamentSelectionScene::OnKairoButton_Clicked},
+        {TournamentCity::Sydney, "SydneyButton", &TurnamentSelectionScene::SydneyButton,
+         &TurnamentSelectionScene::OnSydneyButton_Clicked},
+        {TournamentCity::London, "LondonButton", &TurnamentSelectionScene::LondonButton,
+         &TurnamentSelectionScene::OnLondonButton_Clicked},
+    };
+    const char* sprites[] = {"City-Athens", "City-Paris", "City-Kairo", "City-Sydney",
+                             "City-London"};
+    for (std::size_t i = 0; i < 5; ++i) {
+        const City& c = cities[i];
+        const float x = i < 4 ? (i % 2 == 0 ? w / 4 + 10 : 3 * w / 4 - 10) : w / 2;
+        const float y = 1420 - 420 * static_cast<float>(i / 2);
+        engine::Button& button = AddButton(canvas, c.name, "", {480, 380});
+        button.transform().localPosition = {x, y, 0};
+        engine::Image& picture =
+            AddImage(button.gameObject(), "Picture", {440, 280}, engine::Color::White(), 20);
+        picture.sprite = sprites[i];
+        picture.raycastTarget = false;
+        picture.transform().localPosition = {0, 30, 0};
+        engine::Text& label =
+            AddLabel(button.gameObject(), "Label", TournamentCities::CityLabel(c.city), {440, 60},
+                     46, kDeepBlue);
+        label.transform().localPosition = {0, -150, 0};
+        controller.*(c.button) = &button;
+        const auto clicked = c.clicked;
+        button.AddListener([&controller, clicked] { (controller.*clicked)(); });
+    }
+    AddExitButton(canvas, 95).AddListener([&controller] { controller.OnExitButton_Clicked(); });
+}
+
+void BuildTurnamentProgramScene(engine::Scene& scene, TournamentGameData& gameData,
+                                const AvatarsAtlas& atlas) {
+    scene.CreateObject("PuzzleGenerator").AddComponent<PuzzleGenerator>();
+    engine::GameObject& canvas = AddScreenCanvas(scene);
+    const float w = canvas.transform.size.x;
+    auto& controller =
+        scene.CreateObject("TurnamentProgramScene").AddComponent<TurnamentProgramScene>();
+    controller.GameData = &gameData;
+    controller.AvatarsAtlas = &atlas;
+    controller.CityText = &AddScreenTitle(canvas, "", 1830);
+    controller.RoundText = &AddCaption(canvas, "RoundText", "", w / 2, 1675);
+    controller.RoundText->style.fontSize = 56;
+
+    // The list of matches: a masked viewport, its content and the scroll bar.
+    const float viewTop = 1620;
+    const float viewBottom = 420;
+    const float viewHeight = viewTop - viewBottom;
+    engine::Image& viewport =
+        AddImage(canvas, "MatchList", {kLineSize.x + 20, viewHeight}, engine::Color::Clear());
+    viewport.transform().localPosition = {w / 2 - 20, (viewTop + viewBottom) / 2, 0};
+    viewport.gameObject().AddComponent<engine::RectMask>();
+    auto& list = viewport.gameObject().AddComponent<engine::ScrollRect>();
+    engine::GameObject& content = viewport.gameObject().CreateChild("Content");
+    content.transform.size = {kLineSize.x, TurnamentProgramScene::LINES * (kLineSize.y + kLineGap)};
+    list.content = &content;
+    for (int i = 0; i < TurnamentProgramScene::LINES; ++i) {
+        engine::GameObject& line = content.CreateChild("Line" + std::to_string(i));
+        line.transform.localPosition = {0,
+                                        content.transform.size.y / 2 - kLineGap / 2 -
+                                            kLineSize.y / 2 -
+                                            static_cast<float>(i) * (kLineSize.y + kLineGap),
+                                        0};
+        controller.Matches[static_cast<std::size_t>(i)] = &ProgramLine::Build(line, kLineSize);
+    }
+    engine::Image& bar = AddImage(canvas, "MatchScrollbar", {28, viewHeight}, kPanelBlue, 14);
+    bar.transform().localPosition = {w - 34, (viewTop + viewBottom) / 2, 0};
+    auto& scrollbar = bar.gameObject().AddComponent<engine::Scrollbar>();
+    scrollbar.targetGraphic = &bar;
+    scrollbar.handle = &AddImage(bar.gameObject(), "Handle", {28, 200}, kGold, 14).gameObject();
+    list.scrollbar = &scrollbar;
+    controller.MatchScrollbar = &scrollbar;
+    controller.MatchList = &list;
+
+    engine::Button& playAll = AddButton(canvas, "PlayAllButton", "ΠΑΙΞΕ ΟΛΑ", {420, 140});
+    playAll.transform().localPosition = {w / 4 + 10, 320, 0};
+    playAll.AddListener([&controller] { controller.OnPlayAllButton_Clicked(); });
+    controller.PlayAllButton = &playAll;
+    engine::Button& next = AddButton(canvas, "PlayButton", "ΕΠΟΜΕΝΟΣ ΓΥΡΟΣ", {420, 140});
+    next.transform().localPosition = {3 * w / 4 - 10, 320, 0};
+    next.AddListener([&controller] { controller.OnTurnamentStartButton_Clicked(); });
+    controller.PlayButton = &next;
+    AddExitButton(canvas, 140).AddListener([&controller] { controller.OnExitButton_Clicked(); });
+
+    engine::GameObject& winner = canvas.CreateChild("WinnerPanel");
+    winner.transform.localPosition = {w / 2, canvas.transform.size.y / 2, 0};
+    controller.WinnerPanel = &TournamentWinnerPanel::Build(winner);
+}
+
+void BuildTrophyRoomScene(engine::Scene& scene) {
+    engine::GameObject& canvas = AddScreenCanvas(scene);
+    const float w = canvas.transform.size.x;
+    auto& controller = scene.CreateObject("TrophyRoomScene").AddComponent<TrophyRoomScene>();
+    AddScreenTitle(canvas, "ΤΡΟΠΑΙΑ", 1820);
+    const auto cities = TournamentCities::TrophyRoomOrder();
+    const char* sprites[] = {"Trophy-Athens", "Trophy-Kairo", "Trophy-Paris", "Trophy-Sydney",
+                             "Trophy-London"};
+    for (std::size_t i = 0; i < 5; ++i) {
+        const float x = i < 4 ? (i % 2 == 0 ? w / 4 + 10 : 3 * w / 4 - 10) : w / 2;
+        const float y = 1440 - 440 * static_cast<float>(i / 2);
+        engine::Image& shelf = AddPanel(canvas, "Shelf" + std::to_string(i), {460, 400}, kPanelBlue,
+                                        30, 5, kGold.WithAlpha(0.8f));
+        shelf.raycastTarget = false;
+        shelf.transform().localPosition = {x, y, 0};
+        engine::Image& trophy =
+            AddImage(shelf.gameObject(), "Trophy", {300, 300}, engine::Color::White());
+        trophy.sprite = sprites[i];
+        trophy.preserveAspect = true;
+        trophy.raycastTarget = false;
+        trophy.transform().localPosition = {0, 30, 0};
+        controller.Trophies[i] = &trophy;
+        engine::Text& label =
+            AddLabel(shelf.gameObject(), "Label", TournamentCities::CityLabel(cities[i]), {420, 60},
+                     44, engine::Color::White());
+        label.transform().localPosition = {0, -160, 0};
+    }
+    AddExitButton(canvas, 120).AddListener([&controller] { controller.OnExitButton_Clicked(); });
+}
+
+}  // namespace
+
+void RegisterTournamentScenes(engine::Runtime& runtime, TournamentGameData& gameData,
+                              std::array<FamilyPlayerData, FamilyPlayerData::SLOTS>& slots,
+                              GameProfiles& profiles, const AvatarsAtlas& avatars,
+                              SoundManager& soundManager) {
+    runtime.RegisterScene(GameKeys::TOURNAMENT_SELECT_PLAYERS_SCENE,
+                          [&slots, &profiles, &avatars](engine::Scene& scene) {
+                              BuildTournamentSelectPlayersScene(scene, slots, profiles, avatars);
+                          });
+    runtime.RegisterScene(GameKeys::TOURNAMENT_SELECTION_SCENE,
+                          [&gameData, &slots](engine::Scene& scene) {
+                              BuildTurnamentSelectionScene(scene, gameData, slots);
+                          });
+    runtime.RegisterScene(GameKeys::TOURNAMENT_PROGRAM_SCENE,
+                          [&gameData, &avatars](engine::Scene& scene) {
+                              BuildTurnamentProgramScene(scene, gameData, avatars);
+                          });
+    runtime.RegisterScene(GameKeys::TOURNAMENT_WHEEL_SCENE,
+                          [&gameData, &avatars, &soundManager](engine::Scene& scene) {
+                              BuildTurnamentWheelScene(scene, gameData, avatars, soundManager);
+                          });
+    runtime.RegisterScene(GameKeys::TROPHY_ROOM_SCENE,
+                          [](engine::Scene& scene) { BuildTrophyRoomScene(scene); });
+}
+
+}  // namespace Vortanas

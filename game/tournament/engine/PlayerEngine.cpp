@@ -1,0 +1,61 @@
+#include "tournament/engine/PlayerEngine.h"
+
+#include <algorithm>
+
+#include "core/Character.h"
+#include "tournament/engine/Letters.h"
+
+namespace VortanasEngine {
+namespace {
+
+void RemoveFirst(std::vector<std::string>& plan, std::string_view letter) {
+    const auto found = std::find_if(plan.begin(), plan.end(), [letter](const std::string& entry) {
+        return SameLetter(entry, letter);
+    });
+    if (found != plan.end())
+        plan.erase(found);
+}
+
+}  // namespace
+
+void PlayerEngine::ResetRound() {
+    RoundScore = 0;
+    HasSecondChange = false;
+    Consonants.clear();
+    Vowels.clear();
+}
+
+void PlayerEngine::AI_InitPlayer(std::string_view puzzle) {
+    if (PlayerType != Vortanas::PlayerType::Automatic)
+        return;
+    Consonants = Vortanas::Character::AI_InitConsonants(puzzle, PlayerSkills);
+    Vowels = Vortanas::Character::AI_InitVowels(puzzle, PlayerSkills);
+}
+
+std::string PlayerEngine::AI_GetConsonant() const {
+    return Consonants.empty() ? std::string() : Consonants.front();
+}
+
+std::string PlayerEngine::AI_GetVowel() const {
+    return Vowels.empty() ? std::string() : Vowels.front();
+}
+
+void PlayerEngine::AI_RemoveCharacter(std::string_view letter) {
+    RemoveFirst(Consonants, letter);
+    RemoveFirst(Vowels, letter);
+}
+
+Vortanas::RoundPlayer PlayerEngine::ToRoundPlayer() const {
+    Vortanas::RoundPlayer player;
+    player.RoundScore = RoundScore;
+    player.SecondChange =
+        HasSecondChange ? Vortanas::BoosterStatus::Enabled : Vortanas::BoosterStatus::Disabled;
+    return player;
+}
+
+void PlayerEngine::FromRoundPlayer(const Vortanas::RoundPlayer& player) {
+    RoundScore = player.RoundScore;
+    HasSecondChange = player.SecondChange == Vortanas::BoosterStatus::Enabled;
+}
+
+}  // namespace VortanasEngine

@@ -1,0 +1,73 @@
+#include "wheels/RoundControls.h"
+
+#include "board/Keyboard.h"
+#include "board/Matrix.h"
+#include "engine/GameObject.h"
+#include "engine/Utf8.h"
+#include "engine/ui/Button.h"
+#include "wheels/VortanaScript.h"
+
+namespace Vortanas {
+
+void RoundControls::EnableWheel() const {
+    SideButtons(true);
+    if (Wheel != nullptr)
+        Wheel->CanRotate(true);
+    if (TapMode)
+        ShowTurnWheelButton(true);
+}
+
+void RoundControls::DisableWheel() const {
+    SideButtons(false);
+    if (Wheel != nullptr)
+        Wheel->CanRotate(false);
+}
+
+void RoundControls::SideButtons(bool status) const {
+    if (BuyVowelButton != nullptr)
+        BuyVowelButton->interactable = status;
+    if (SolvePuzzleButton != nullptr)
+        SolvePuzzleButton->interactable = status;
+}
+
+void RoundControls::ShowTurnWheelButton(bool shown) const {
+    if (TurnWheelButton != nullptr)
+        TurnWheelButton->gameObject().SetActive(shown);
+}
+
+void RoundControls::TurnWheelByButton() const {
+    ShowTurnWheelButton(false);
+    DisableWheel();
+    if (Wheel != nullptr)
+        Wheel->Autospin();
+}
+
+void RoundControls::WheelIsRotating() const {
+    ShowTurnWheelButton(false);
+    SideButtons(false);
+}
+
+bool RoundControls::StartSolving() const {
+    if (Matrix == nullptr || Matrix->HasPuzzleSolved())
+        return false;
+    ShowTurnWheelButton(false);
+    // A vowel bought or a second solve while letters are typed would mix the modes.
+    DisableWheel();
+    Matrix->EnablePanelBlinking = true;
+    Matrix->AnimateFirstPanel();
+    if (Keyboard != nullptr)
+        Keyboard->Show(KeyboardType::Default);
+    return true;
+}
+
+void RoundControls::SolveKey(const std::string& key) const {
+    if (Matrix == nullptr)
+        return;
+    if (engine::utf8::Length(key) == 1) {
+        Matrix->CheckGhost(key);
+    } else {
+        Matrix->BackspaceClicked();
+    }
+}
+
+}  // namespace Vortanas
