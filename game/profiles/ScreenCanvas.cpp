@@ -11,14 +11,9 @@ namespace Vortanas {
 using namespace ui_style;
 
 engine::GameObject& AddScreenCanvas(engine::Scene& scene) {
-    engine::Runtime& runtime = scene.runtime();
-    const float w = static_cast<float>(runtime.ScreenWidth());
-    const float h = static_cast<float>(runtime.ScreenHeight());
-    engine::GameObject& canvas = scene.CreateObject("Canvas");
-    canvas.transform.size = {w, h};
-    canvas.transform.pivot = {0, 0};
-    engine::Image& background = AddImage(canvas, "Background", {w, h}, kDeepBlue);
-    background.transform().localPosition = {w / 2, h / 2, 0};
+    engine::GameObject& canvas = AddCanvas(scene);
+    const float w = canvas.transform.size.x;
+    const float h = canvas.transform.size.y;
     engine::Image& band = AddImage(canvas, "TitleBand", {w, 190}, kPanelBlue);
     band.raycastTarget = false;
     band.transform().localPosition = {w / 2, h - 95, 0};

@@ -73,15 +73,8 @@ void AddTitleTiles(engine::GameObject& parent, const std::string& title, float y
 /// The screen's canvas (origin at the bottom left) and its full-screen background,
 /// whose object is the centre the screen is laid out from.
 engine::GameObject& AddCanvas(engine::Scene& scene, engine::GameObject*& centre) {
-    engine::Runtime& runtime = scene.runtime();
-    const float w = static_cast<float>(runtime.ScreenWidth());
-    const float h = static_cast<float>(runtime.ScreenHeight());
-    engine::GameObject& canvas = scene.CreateObject("Canvas");
-    canvas.transform.size = {w, h};
-    canvas.transform.pivot = {0, 0};
-    engine::Image& background = AddImage(canvas, "Background", {w, h}, kDeepBlue);
-    background.transform().localPosition = {w / 2, h / 2, 0};
-    centre = &background.gameObject();
+    engine::GameObject& canvas = ui_style::AddCanvas(scene);
+    centre = canvas.Find("Background");
     return canvas;
 }
 

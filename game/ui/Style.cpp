@@ -3,11 +3,25 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/Runtime.h"
+#include "engine/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace Vortanas::ui_style {
+
+engine::GameObject& AddCanvas(engine::Scene& scene) {
+    engine::Runtime& runtime = scene.runtime();
+    const float w = static_cast<float>(runtime.ScreenWidth());
+    const float h = static_cast<float>(runtime.ScreenHeight());
+    engine::GameObject& canvas = scene.CreateObject("Canvas");
+    canvas.transform.size = {w, h};
+    canvas.transform.pivot = {0, 0};
+    engine::Image& background = AddImage(canvas, "Background", {w, h}, kDeepBlue);
+    background.transform().localPosition = {w / 2, h / 2, 0};
+    return canvas;
+}
 
 engine::Image& AddImage(engine::GameObject& parent, std::string name, engine::Vector2 size,
                         engine::Color color, float cornerRadius) {

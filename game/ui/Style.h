@@ -11,6 +11,7 @@ namespace engine {
 class Button;
 class GameObject;
 class Image;
+class Scene;
 class Text;
 }  // namespace engine
 
@@ -32,6 +33,10 @@ inline constexpr float kMessageFontSize = 54;
 inline constexpr float kButtonFontSize = 50;
 /// Room kept free between a button's rim and its caption, on each side.
 inline constexpr engine::Vector2 kButtonPadding{30, 14};
+
+/// A screen's root "Canvas": the screen's size, its origin at the bottom left,
+/// with a full-screen background "Background" in the palette's deep blue.
+engine::GameObject& AddCanvas(engine::Scene& scene);
 
 /// A plain panel of `color` (rounded by `cornerRadius`) of `size`.
 engine::Image& AddImage(engine::GameObject& parent, std::string name, engine::Vector2 size,
