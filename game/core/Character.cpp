@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/Random.h"
 #include "engine/Utf8.h"
@@ -301,20 +302,42 @@ std::vector<bool> Character::UpdatePatternOfVowels(PlayerSkills level) {
     }
 }
 
+namespace {
+
+/// The pattern of `level` from `Make`, made once per level and maker (plans are
+/// built for every simulated game).
+template <std::vector<bool> (*Make)(PlayerSkills)>
+const std::vector<bool>& CachedPattern(PlayerSkills level) {
+    static const auto patterns = [] {
+        std::array<std::vector<bool>, 8> all;
+        for (std::size_t i = 0; i < all.size(); ++i)
+            all[i] = Make(static_cast<PlayerSkills>(i));
+        return all;
+    }();
+    const auto index = static_cast<std::size_t>(level);
+    static const std::vector<bool> none;
+    return index < patterns.size() ? patterns[index] : none;
+}
+
+}  // namespace
+
 Character::Letters Character::AI_InitConsonants(std::string_view puzzle, PlayerSkills level) {
+    static const Letters frequent = GetMostPopularConsonants();
+    static const Letters rare = GetLessPopularConsonants();
     const Letters in = GetConsonants(puzzle);
     return BuildPlan(Filter(in, [](const std::string& l) { return IsMostUsedGreekConsonant(l); }),
                      Filter(in, [](const std::string& l) { return IsLessUsedGreekConsonant(l); }),
-                     GetMostPopularConsonants(), GetLessPopularConsonants(),
-                     UpdatePatternOfConsonants(level), kConsonantDraws);
+                     frequent, rare, CachedPattern<&UpdatePatternOfConsonants>(level),
+                     kConsonantDraws);
 }
 
 Character::Letters Character::AI_InitVowels(std::string_view puzzle, PlayerSkills level) {
+    static const Letters frequent = GetMostPopularVowels();
+    static const Letters rare = GetLessPopularVowels();
     const Letters in = GetVowels(puzzle);
     return BuildPlan(Filter(in, [](const std::string& l) { return IsMostUsedGreekVowel(l); }),
                      Filter(in, [](const std::string& l) { return IsLessUsedGreekVowel(l); }),
-                     GetMostPopularVowels(), GetLessPopularVowels(), UpdatePatternOfVowels(level),
-                     kVowelDraws);
+                     frequent, rare, CachedPattern<&UpdatePatternOfVowels>(level), kVowelDraws);
 }
 
 Character::Letters Character::BuildPlan(Letters inFrequent, Letters inRare,
