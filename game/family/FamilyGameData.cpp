@@ -438,7 +438,8 @@ bool FamilyGameData::ReadFrom(std::string_view text, std::string* why) {
 }
 
 bool FamilyGameData::SaveToFile() const {
-    return directory_->WriteAllText(GameKeys::PLAYER_FM_SAVE_FILE, ToJson());
+    return SaveFiles(*directory_).MayReplace(GameKeys::PLAYER_FM_SAVE_FILE) &&
+           directory_->WriteAllText(GameKeys::PLAYER_FM_SAVE_FILE, ToJson());
 }
 
 bool FamilyGameData::HasSavedGame() const {
@@ -447,34 +448,16 @@ bool FamilyGameData::HasSavedGame() const {
 }
 
 bool FamilyGameData::LoadFromFile() {
-    const auto text = directory_->ReadAllText(GameKeys::PLAYER_FM_SAVE_FILE);
-    if (!text)
-        return false;
-    std::string why;
-    if (ReadFrom(*text, &why))
-        return true;
-    engine::Log::Error(std::string("The save file ") + GameKeys::PLAYER_FM_SAVE_FILE +
-                       " can not be used (" + why + "); it is treated as absent");
-    PutDamagedFileAside();
-    return false;
+    const auto read = [this](std::string_view text, std::string& why) {
+        return ReadFrom(text, &why);
+    };
+    return SaveFiles(*directory_)
+               .LoadWith(GameKeys::PLAYER_FM_SAVE_FILE, DAMAGED_SAVE_FILE, read) ==
+           SaveFiles::LoadStatus::Loaded;
 }
 
 void FamilyGameData::DeleteSaveFile() const {
-    directory_->Delete(GameKeys::PLAYER_FM_SAVE_FILE);
-}
-
-void FamilyGameData::PutDamagedFileAside() const {
-    std::error_code error;
-    std::filesystem::rename(directory_->PathOf(GameKeys::PLAYER_FM_SAVE_FILE),
-                            directory_->PathOf(DAMAGED_SAVE_FILE), error);
-    if (!error) {
-        engine::Log::Warning(std::string("The damaged ") + GameKeys::PLAYER_FM_SAVE_FILE +
-                             " was moved to " + DAMAGED_SAVE_FILE);
-        return;
-    }
-    engine::Log::Warning(std::string("The damaged ") + GameKeys::PLAYER_FM_SAVE_FILE +
-                         " could not be moved aside (" + error.message() + "); it is deleted");
-    DeleteSaveFile();
+    SaveFiles(*directory_).Delete(GameKeys::PLAYER_FM_SAVE_FILE);
 }
 
 }  // namespace Vortanas

@@ -170,7 +170,6 @@ public:
 
 private:
     void CopyFrom(const FamilyGameData& other);
-    void PutDamagedFileAside() const;
 
     const engine::DataDirectory* directory_;
     /// The copy of the current player in the file.

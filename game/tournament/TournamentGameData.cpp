@@ -17,6 +17,7 @@
 #include "profiles/Nicknames.h"
 #include "profiles/ProfileName.h"
 #include "tournament/TournamentCities.h"
+#include "ui/SaveFiles.h"
 
 namespace Vortanas {
 namespace {
@@ -381,7 +382,8 @@ bool TournamentGameData::ReadFrom(std::string_view text, std::string* why) {
 }
 
 bool TournamentGameData::SaveToFile() const {
-    return directory_->WriteAllText(GameKeys::PLAYER_TM_SAVE_FILE, ToJson());
+    return SaveFiles(*directory_).MayReplace(GameKeys::PLAYER_TM_SAVE_FILE) &&
+           directory_->WriteAllText(GameKeys::PLAYER_TM_SAVE_FILE, ToJson());
 }
 
 bool TournamentGameData::HasSavedGame() const {
@@ -390,34 +392,16 @@ bool TournamentGameData::HasSavedGame() const {
 }
 
 bool TournamentGameData::LoadFromFile() {
-    const auto text = directory_->ReadAllText(GameKeys::PLAYER_TM_SAVE_FILE);
-    if (!text)
-        return false;
-    std::string why;
-    if (ReadFrom(*text, &why))
-        return true;
-    engine::Log::Error(std::string("The save file ") + GameKeys::PLAYER_TM_SAVE_FILE +
-                       " can not be used (" + why + "); it is treated as absent");
-    PutDamagedFileAside();
-    return false;
+    const auto read = [this](std::string_view text, std::string& why) {
+        return ReadFrom(text, &why);
+    };
+    return SaveFiles(*directory_)
+               .LoadWith(GameKeys::PLAYER_TM_SAVE_FILE, DAMAGED_SAVE_FILE, read) ==
+           SaveFiles::LoadStatus::Loaded;
 }
 
 void TournamentGameData::DeleteSaveFile() const {
-    directory_->Delete(GameKeys::PLAYER_TM_SAVE_FILE);
-}
-
-void TournamentGameData::PutDamagedFileAside() const {
-    std::error_code error;
-    std::filesystem::rename(directory_->PathOf(GameKeys::PLAYER_TM_SAVE_FILE),
-                            directory_->PathOf(DAMAGED_SAVE_FILE), error);
-    if (!error) {
-        engine::Log::Warning(std::string("The damaged ") + GameKeys::PLAYER_TM_SAVE_FILE +
-                             " was moved to " + DAMAGED_SAVE_FILE);
-        return;
-    }
-    engine::Log::Warning(std::string("The damaged ") + GameKeys::PLAYER_TM_SAVE_FILE +
-                         " could not be moved aside (" + error.message() + "); it is deleted");
-    DeleteSaveFile();
+    SaveFiles(*directory_).Delete(GameKeys::PLAYER_TM_SAVE_FILE);
 }
 
 }  // namespace Vortanas

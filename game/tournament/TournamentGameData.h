@@ -145,8 +145,6 @@ public:
     void DeleteSaveFile() const;
 
 private:
-    void PutDamagedFileAside() const;
-
     const engine::DataDirectory* directory_;
 };
 

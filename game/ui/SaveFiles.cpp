@@ -22,6 +22,17 @@ bool SaveFiles::MayReplace(std::string_view fileName) const {
     return false;
 }
 
+void SaveFiles::PutAside(std::string_view fileName, std::string_view damagedName) const {
+    if (MoveAside(fileName, damagedName)) {
+        engine::Log::Warning("The damaged " + std::string(fileName) + " was moved to " +
+                             std::string(damagedName));
+        return;
+    }
+    engine::Log::Warning("The damaged " + std::string(fileName) +
+                         " could not be moved aside; it is deleted");
+    directory_.Delete(fileName);
+}
+
 void SaveFiles::ReportUnreadable(std::string_view fileName, const std::string& error) {
     engine::Log::Error("The save file " + std::string(fileName) + " exists but can not be read (" +
                        error + ")");

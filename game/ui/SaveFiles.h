@@ -59,6 +59,29 @@ public:
         return LoadStatus::Damaged;
     }
 
+    /// Reads `fileName` with `read(text, why)`, which fills a record and returns
+    /// false with the reason in `why` when the text is not a good save. A damaged
+    /// file is logged and moved to `damagedName`; an unreadable one is logged and kept.
+    template <class Read>
+    LoadStatus LoadWith(std::string_view fileName, std::string_view damagedName,
+                        Read&& read) const {
+        const engine::FileText text = directory_.ReadAllText(fileName);
+        if (text.absent())
+            return LoadStatus::Missing;
+        if (text.unreadable()) {
+            ReportUnreadable(fileName, text.error());
+            return LoadStatus::Unreadable;
+        }
+        std::string why;
+        if (read(std::string_view(*text), why))
+            return LoadStatus::Loaded;
+        ReportDamaged(fileName, why);
+        PutAside(fileName, damagedName);
+        return LoadStatus::Damaged;
+    }
+    /// Moves a damaged file to `damagedName`, or removes it when it can not be moved.
+    void PutAside(std::string_view fileName, std::string_view damagedName) const;
+
     /// The whole text (a byte-order mark removed), or empty when the file is missing.
     std::string ReadText(std::string_view fileName) const;
     bool Exists(std::string_view fileName) const { return directory_.Exists(fileName); }

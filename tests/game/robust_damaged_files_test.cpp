@@ -19,10 +19,12 @@
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/ui/Text.h"
+#include "family/FamilyGameData.h"
 #include "puzzles/PuzzleGenerator.h"
 #include "puzzles/PuzzlesList.h"
 #include "single/SinglePlayerData.h"
 #include "support/Harness.h"
+#include "tournament/TournamentGameData.h"
 #include "ui/PlayerNotices.h"
 
 namespace {
@@ -289,3 +291,32 @@ TEST_F(UnreadableSaveTest, TheMenuTellsThePlayerAndNeitherDeletesNorReplacesIt) 
 }
 
 }  // namespace
+
+TEST_F(UnreadableSaveTest, TheFamilyAndTournamentSavesAreKeptToo) {
+    for (const char* name : {GameKeys::PLAYER_FM_SAVE_FILE, GameKeys::PLAYER_TM_SAVE_FILE})
+        std::filesystem::create_directories(h.dataDir() / name / "inner");
+    const auto since = engine::Log::NextSerial();
+    EXPECT_FALSE(game.FamilyGameData().HasSavedGame());
+    EXPECT_FALSE(game.FamilyGameData().SaveToFile());
+    game.FamilyGameData().DeleteSaveFile();
+    EXPECT_FALSE(game.TournamentGameData().HasSavedGame());
+    EXPECT_FALSE(game.TournamentGameData().SaveToFile());
+    game.TournamentGameData().DeleteSaveFile();
+    EXPECT_TRUE(engine::Log::Contains("can not be read", since));
+    for (const char* name : {GameKeys::PLAYER_FM_SAVE_FILE, GameKeys::PLAYER_TM_SAVE_FILE})
+        EXPECT_TRUE(std::filesystem::is_directory(h.dataDir() / name / "inner")) << name;
+}
+
+TEST(DamagedModeSaves, AreMovedAsideAndReadAsNoGame) {
+    Harness h;
+    Vortanas::Game game(h.runtime());
+    for (const char* name : {GameKeys::PLAYER_FM_SAVE_FILE, GameKeys::PLAYER_TM_SAVE_FILE})
+        std::ofstream(h.dataDir() / name) << "{\"zz\":[[[[[[[[[[[[[[[[[[[[[[";
+    EXPECT_FALSE(game.FamilyGameData().HasSavedGame());
+    EXPECT_FALSE(game.TournamentGameData().HasSavedGame());
+    for (const char* name : {GameKeys::PLAYER_FM_SAVE_FILE, GameKeys::PLAYER_TM_SAVE_FILE}) {
+        EXPECT_FALSE(std::filesystem::exists(h.dataDir() / name)) << name;
+        EXPECT_TRUE(std::filesystem::exists(h.dataDir() / (std::string(name) + ".damaged")))
+            << name;
+    }
+}
