@@ -25,7 +25,8 @@ sudo=""
 apt_get() { DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=900 "$@"; }
 
 install_tools() {
-    local packages=(emscripten dpkg-dev cmake make pkg-config googletest fonts-dejavu-core)
+    local packages=(emscripten dpkg-dev cmake make pkg-config googletest fonts-dejavu-core
+                    libutfcpp-dev)
     [ "$mode" = test ] && packages+=(chromium)
     local missing=()
     for p in "${packages[@]}"; do

@@ -51,9 +51,15 @@ protected:
 };
 
 TEST_F(RuntimeConfigTest, DataDirectoryOrder) {
-    // No override, no variable: the per-user folder of the given names.
+    // No override, no variable: the per-user folder of the given names (in the
+    // browser, SDL's folder of the page's file system).
+#ifdef __EMSCRIPTEN__
+    const fs::path user = fs::path("/libsdl");
+#else
+    const fs::path user = root / "xdg";
+#endif
     EXPECT_EQ(fs::path(engine::ResolveDataDir(config, "")).lexically_normal(),
-              (root / "xdg" / "TestOrganisation" / "TestApplication" / "").lexically_normal());
+              (user / "TestOrganisation" / "TestApplication" / "").lexically_normal());
     ::setenv(kDataVariable, "", 1);  // empty: as if unset
     EXPECT_EQ(engine::ResolveDataDir(config, "").parent_path().filename(), "TestApplication");
     ::setenv(kDataVariable, (root / "from-env").c_str(), 1);

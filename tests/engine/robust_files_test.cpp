@@ -89,9 +89,11 @@ TEST_F(RobustFilesTest, ReadTellsAbsentFromCouldNotRead) {
     EXPECT_TRUE(folder.unreadable());
     EXPECT_FALSE(folder.error().empty());
 
+#ifndef __EMSCRIPTEN__  // the browser build's file system has no pipes
     // A pipe in place of a file neither blocks nor reads as absent.
     ASSERT_EQ(::mkfifo(PathOf("pipe.txt").c_str(), 0644), 0);
     EXPECT_TRUE(dir().ReadAllText("pipe.txt").unreadable());
+#endif
 
     ASSERT_TRUE(dir().WriteAllText("locked.txt", "{}"));
     ::chmod(PathOf("locked.txt").c_str(), 0);
@@ -114,6 +116,9 @@ TEST_F(RobustFilesTest, AFailedWriteLogsItsCause) {
 }
 
 TEST_F(RobustFilesTest, TemporariesOfAKilledWriteAreRemovedAtTheNextStart) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "the browser build has no other processes";
+#endif
     const pid_t child = ::fork();
     if (child == 0)
         ::_exit(0);

@@ -291,7 +291,10 @@ TEST_F(BareWheelTest, AutomaticSpinWaitsAndDrawsFromTheDefinitionsRanges) {
         Build(c.def);
         wheel->CanRotate(false);
         float strongest = 0;
-        for (int spin = 0; spin < 12; ++spin) {
+        // Enough draws that the strongest passes 80 % of the range for any seed
+        // of any standard library's distributions, short of a one-in-a-thousand chance.
+        constexpr int kSpins = 24;
+        for (int spin = 0; spin < kSpins; ++spin) {
             SCOPED_TRACE(spin);
             wheel->Autospin();
             harness.RunFor(1.95);
@@ -308,8 +311,8 @@ TEST_F(BareWheelTest, AutomaticSpinWaitsAndDrawsFromTheDefinitionsRanges) {
         // The draws cover the range: the final wheel's go past the others' 750.
         EXPECT_GT(strongest, 0.8f * c.autoPower.max);
         EXPECT_TRUE(rotating.senders.empty()) << "an automatic spin posts no rotating";
-        EXPECT_EQ(wheel->stops.size(), 12u);
-        EXPECT_EQ(wheel->stopSounds, c.stopSounds ? 12 : 0);
+        EXPECT_EQ(wheel->stops.size(), static_cast<std::size_t>(kSpins));
+        EXPECT_EQ(wheel->stopSounds, c.stopSounds ? kSpins : 0);
         EXPECT_FALSE(wheel->CanRotate());
     }
 }
