@@ -16,6 +16,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "support/ProcessTag.h"
 
 namespace {
 
@@ -83,7 +84,8 @@ struct Scene {
 };
 
 TEST(RetainedDrawing, GivesThePictureOfDrawingEveryFrameWhole) {
-    const fs::path dir = fs::temp_directory_path() / "vortana-ui-retained-test";
+    const fs::path dir =
+        fs::temp_directory_path() / ("vortana-ui-retained-test-" + testsupport::ProcessTag());
     fs::remove_all(dir);
     Scene kept(dir / "kept", true);
     Scene whole(dir / "whole", false);

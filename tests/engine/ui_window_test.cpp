@@ -15,6 +15,7 @@
 #include "engine/platform/WindowLoop.h"
 #include "engine/render/PixelImage.h"
 #include "engine/ui/Image.h"
+#include "support/ProcessTag.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ protected:
         if (!window)
             return;
         dir = std::filesystem::temp_directory_path() /
-              ("vortana-ui-window-loop-" + std::to_string(::getpid()));
+              ("vortana-ui-window-loop-" + testsupport::ProcessTag());
         std::filesystem::remove_all(dir);
         engine::RuntimeConfig config;
         config.dataDir = dir / "data";
