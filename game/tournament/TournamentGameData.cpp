@@ -8,6 +8,7 @@
 
 #include "core/Character.h"
 #include "core/GameKeys.h"
+#include "core/SaveChecks.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
@@ -22,24 +23,11 @@
 namespace Vortanas {
 namespace {
 
-constexpr int kMaxScore = 1'000'000'000;
-constexpr std::size_t kMaxLetters = 40;
-constexpr std::size_t kMaxTextBytes = 400;
-
-bool InRange(int value, int lo, int hi) {
-    return value >= lo && value <= hi;
-}
-
-template <class E>
-bool InRange(E value, int lo, int hi) {
-    return InRange(static_cast<int>(value), lo, hi);
-}
-
-bool AreLetters(const std::vector<std::string>& letters) {
-    return letters.size() <= kMaxLetters &&
-           std::all_of(letters.begin(), letters.end(),
-                       [](const std::string& l) { return engine::utf8::Length(l) == 1; });
-}
+using save_checks::AreLetters;
+using save_checks::InRange;
+using save_checks::kMaxLetters;
+using save_checks::kMaxScore;
+using save_checks::kMaxTextBytes;
 
 bool IsHumanId(int id) {
     return id <= Avatar::LAST_PROFILE_ID;
