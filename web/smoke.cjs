@@ -235,7 +235,10 @@ async function main() {
     report.spin = await frameRate(page, 1);
     // The wheel comes to rest and the round moves on (however long the swipe's spin
     // lasts at this frame rate).
-    await waitFor('the spin to end', async () => (await state()) !== before, 120);
+    // A bankrupt with nothing to lose leaves the state as it was: then the wheel is
+    // offered again (its hint is back).
+    await waitFor('the spin to end', async () => (await state()) !== before ||
+      !!(await findObject(page, 'Canvas/MainWheel/SwipeIcon')), 120);
     await page.waitForTimeout(500);
     await shot(page, 'web-stopped.png');
 
