@@ -6,7 +6,6 @@
 #include "engine/ui/BackButton.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "family/FamilyGameData.h"
 #include "family/SelectPlayersScene.h"
@@ -21,11 +20,6 @@ namespace {
 
 using namespace ui_style;
 
-/// Range and default of the number of puzzles.
-constexpr float kMinPuzzles = 1;
-constexpr float kMaxPuzzles = 10;
-constexpr float kDefaultPuzzles = 3;
-
 PuzzleSelector& AddPuzzleSelector(engine::GameObject& canvas, float y) {
     const float w = canvas.transform.size.x;
     engine::Image& band =
@@ -37,27 +31,9 @@ PuzzleSelector& AddPuzzleSelector(engine::GameObject& canvas, float y) {
         AddLabel(root, "Caption", "Αριθμός γρίφων", {700, 80}, 50, engine::Color::White());
     caption.style.align = engine::TextAlign::Left;
     caption.transform().localPosition = {-90, 55, 0};
-    auto& selector = root.AddComponent<PuzzleSelector>();
-    selector.Label = &AddLabel(root, "Label", "", {140, 90}, 70, kGold);
-    selector.Label->transform().localPosition = {370, 55, 0};
-    engine::Image& track = AddImage(root, "Slider", {800, 36}, engine::Color::Rgb(40, 52, 120), 18);
-    track.transform().localPosition = {0, -50, 0};
-    auto& slider = track.gameObject().AddComponent<engine::Slider>();
-    slider.minValue = kMinPuzzles;
-    slider.maxValue = kMaxPuzzles;
-    slider.wholeNumbers = true;
-    engine::Image& fill = AddImage(track.gameObject(), "Fill", {800, 36}, kGold, 18);
-    fill.raycastTarget = false;
-    slider.fill = &fill;
-    engine::Image& handle =
-        AddImage(track.gameObject(), "Handle", {84, 84}, engine::Color::White(), 42);
-    handle.borderWidth = 6;
-    handle.borderColor = kDarkGold;
-    handle.raycastTarget = false;
-    slider.handle = &handle.gameObject();
-    slider.SetValue(kDefaultPuzzles, false);
-    selector.Slider = &slider;
-    return selector;
+    engine::Text& label = AddLabel(root, "Label", "", {140, 90}, 70, kGold);
+    label.transform().localPosition = {370, 55, 0};
+    return PuzzleSelector::Add(root, label, 800, engine::Color::Rgb(40, 52, 120));
 }
 
 }  // namespace

@@ -9,11 +9,8 @@
 namespace Vortanas {
 
 void SelectPlayersScene::Start() {
-    if (PuzzleSelector != nullptr && PuzzleSelector->Slider != nullptr) {
-        PuzzleSelector->Load();
-        Vortanas::PuzzleSelector* selector = PuzzleSelector;
-        PuzzleSelector->Slider->onValueChanged.push_back([selector](float) { selector->Save(); });
-    }
+    if (PuzzleSelector != nullptr)
+        PuzzleSelector->LoadAndSaveChanges();
     PlayersSelectionScene::Start();
 }
 

@@ -4,7 +4,6 @@
 #include "ads/AdsSettings.h"
 #include "core/GameKeys.h"
 #include "core/SoundManager.h"
-#include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "puzzles/PuzzleSelector.h"
 
@@ -13,11 +12,8 @@ namespace MyTools {
 void SettingsScene::Start() {
     if (SoundToggle != nullptr && SoundManager != nullptr)
         SoundToggle->SetIsOn(SoundManager->IsSoundOn(), false);
-    if (PuzzleSelector != nullptr && PuzzleSelector->Slider != nullptr) {
-        PuzzleSelector->Load();
-        Vortanas::PuzzleSelector* selector = PuzzleSelector;
-        PuzzleSelector->Slider->onValueChanged.push_back([selector](float) { selector->Save(); });
-    }
+    if (PuzzleSelector != nullptr)
+        PuzzleSelector->LoadAndSaveChanges();
 }
 
 void SettingsScene::OnSoundButtonClicked(bool status) {

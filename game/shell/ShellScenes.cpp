@@ -15,7 +15,6 @@
 #include "engine/ui/BackButton.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "puzzles/AboutGame.h"
@@ -36,10 +35,6 @@ namespace {
 using namespace ui_style;
 
 constexpr engine::Color kShadowBlue = engine::Color::Rgb(40, 52, 120);
-/// Range and default of the number of puzzles of a family game.
-constexpr float kMinPuzzles = 1;
-constexpr float kMaxPuzzles = 10;
-constexpr float kDefaultPuzzles = 3;
 
 /// The title laid out as a row of board tiles of width `tile`, centred at `y`.
 void AddTitleTiles(engine::GameObject& parent, const std::string& title, float y,
@@ -419,27 +414,9 @@ void AddPuzzlesBand(engine::GameObject& centre, MyTools::SettingsScene& settings
     AddLeftText(puzzles, "Caption", "Γρίφοι σε οικογενειακό παιχνίδι", {780, 80}, 44)
         .transform()
         .localPosition = {-60, 50, 0};
-    auto& selector = puzzles.AddComponent<PuzzleSelector>();
-    selector.Label = &AddText(puzzles, "Label", "", {120, 80}, 56, kGold, true);
-    selector.Label->transform().localPosition = {390, 50, 0};
-    engine::Image& track = AddImage(puzzles, "Slider", {780, 36}, kShadowBlue, 18);
-    track.transform().localPosition = {0, -50, 0};
-    auto& slider = track.gameObject().AddComponent<engine::Slider>();
-    slider.minValue = kMinPuzzles;
-    slider.maxValue = kMaxPuzzles;
-    slider.wholeNumbers = true;
-    engine::Image& fill = AddImage(track.gameObject(), "Fill", {780, 36}, kGold, 18);
-    fill.raycastTarget = false;
-    slider.fill = &fill;
-    engine::Image& handle =
-        AddImage(track.gameObject(), "Handle", {84, 84}, engine::Color::White(), 42);
-    handle.borderWidth = 6;
-    handle.borderColor = kDarkGold;
-    handle.raycastTarget = false;
-    slider.handle = &handle.gameObject();
-    slider.SetValue(kDefaultPuzzles, false);
-    selector.Slider = &slider;
-    settings.PuzzleSelector = &selector;
+    engine::Text& label = AddText(puzzles, "Label", "", {120, 80}, 56, kGold, true);
+    label.transform().localPosition = {390, 50, 0};
+    settings.PuzzleSelector = &PuzzleSelector::Add(puzzles, label, 780, kShadowBlue);
 }
 
 }  // namespace
