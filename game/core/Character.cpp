@@ -55,11 +55,11 @@ char32_t LetterOf(std::string_view key) {
     return pos == key.size() && cp != kInvalid ? cp : 0;
 }
 
-bool InSet(std::u32string_view set, char32_t cp) {
+constexpr bool InSet(std::u32string_view set, char32_t cp) {
     return cp != 0 && set.find(cp) != std::u32string_view::npos;
 }
 
-char32_t BaseOf(char32_t cp) {
+constexpr char32_t BaseOf(char32_t cp) {
     return cp == kIotaDiaeresis ? kIota : cp;
 }
 bool IsVowelPoint(char32_t cp) {
@@ -109,16 +109,6 @@ std::string PickUniform(const Character::Letters& list) {
     return list[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(list.size())))];
 }
 
-/// `all` with the first equal entry of each member of `present` removed.
-Character::Letters Without(Character::Letters all, const Character::Letters& present) {
-    for (const auto& letter : present) {
-        const auto it = std::find(all.begin(), all.end(), letter);
-        if (it != all.end())
-            all.erase(it);
-    }
-    return all;
-}
-
 }  // namespace
 
 Character::Letters Character::GetAllVowels() {
@@ -149,6 +139,10 @@ std::string Character::GetBaseCharacter(std::string_view key) {
 
 bool Character::IsGreekVowel(std::string_view key) {
     return IsVowelPoint(LetterOf(key));
+}
+
+bool Character::IsGreekVowel(char32_t letter) {
+    return IsVowelPoint(letter);
 }
 
 bool Character::IsMostUsedGreekVowel(std::string_view key) {
@@ -268,105 +262,206 @@ std::string Character::AI_GetRandomCharacter(const Letters& list) {
     return PickUniform(list);
 }
 
-std::vector<bool> Character::UpdatePatternOfConsonants(PlayerSkills level) {
-    switch (level) {
-        case PlayerSkills::Level_1:
-            return {false, true, true, false, false, true};
-        case PlayerSkills::Level_2:
-            return {true, false, true, false, false, true};
-        case PlayerSkills::Level_3:
-            return {true, false, true, false, true, true};
-        case PlayerSkills::Level_4:
-            return {true, true, false, true, true, false};
-        case PlayerSkills::Level_5:
-            return {true, true, true, false, true, true, false, true};
-        default:
-            return {};
-    }
-}
-
-std::vector<bool> Character::UpdatePatternOfVowels(PlayerSkills level) {
-    switch (level) {
-        case PlayerSkills::Level_1:
-            return {true, false, false, true, false, true, false};
-        case PlayerSkills::Level_2:
-            return {true, false, true, true, false, false, true};
-        case PlayerSkills::Level_3:
-            return {true, true, false, true, false, true, false};
-        case PlayerSkills::Level_4:
-            return {true, true, false, true, true, true, false};
-        case PlayerSkills::Level_5:
-            return {true, true, true, false, true, true, false};
-        default:
-            return {};
-    }
-}
-
 namespace {
 
-/// The pattern of `level` from `Make`, made once per level and maker (plans are
-/// built for every simulated game).
-template <std::vector<bool> (*Make)(PlayerSkills)>
-const std::vector<bool>& CachedPattern(PlayerSkills level) {
-    static const auto patterns = [] {
-        std::array<std::vector<bool>, 8> all;
-        for (std::size_t i = 0; i < all.size(); ++i)
-            all[i] = Make(static_cast<PlayerSkills>(i));
-        return all;
-    }();
-    const auto index = static_cast<std::size_t>(level);
-    static const std::vector<bool> none;
-    return index < patterns.size() ? patterns[index] : none;
+/// A skill pattern: flags read in turn, one per draw (true: a letter of the puzzle).
+struct SkillPattern {
+    std::array<bool, 8> flags;
+    std::size_t size;
+
+    std::span<const bool> View() const { return {flags.data(), size}; }
+};
+
+constexpr std::array<SkillPattern, 5> kConsonantPatterns{{
+    {{false, true, true, false, false, true}, 6},
+    {{true, false, true, false, false, true}, 6},
+    {{true, false, true, false, true, true}, 6},
+    {{true, true, false, true, true, false}, 6},
+    {{true, true, true, false, true, true, false, true}, 8},
+}};
+
+constexpr std::array<SkillPattern, 5> kVowelPatterns{{
+    {{true, false, false, true, false, true, false}, 7},
+    {{true, false, true, true, false, false, true}, 7},
+    {{true, true, false, true, false, true, false}, 7},
+    {{true, true, false, true, true, true, false}, 7},
+    {{true, true, true, false, true, true, false}, 7},
+}};
+
+/// The pattern of Level_1..Level_5; empty for any other level.
+std::span<const bool> PatternOf(const std::array<SkillPattern, 5>& patterns, PlayerSkills level) {
+    const int index = static_cast<int>(level) - static_cast<int>(PlayerSkills::Level_1);
+    if (index < 0 || index >= static_cast<int>(patterns.size()))
+        return {};
+    return patterns[static_cast<std::size_t>(index)].View();
 }
 
-}  // namespace
-
-Character::Letters Character::AI_InitConsonants(std::string_view puzzle, PlayerSkills level) {
-    static const Letters frequent = GetMostPopularConsonants();
-    static const Letters rare = GetLessPopularConsonants();
-    const Letters in = GetConsonants(puzzle);
-    return BuildPlan(Filter(in, [](const std::string& l) { return IsMostUsedGreekConsonant(l); }),
-                     Filter(in, [](const std::string& l) { return IsLessUsedGreekConsonant(l); }),
-                     frequent, rare, CachedPattern<&UpdatePatternOfConsonants>(level),
-                     kConsonantDraws);
+std::vector<bool> ToFlags(std::span<const bool> pattern) {
+    return {pattern.begin(), pattern.end()};
 }
 
-Character::Letters Character::AI_InitVowels(std::string_view puzzle, PlayerSkills level) {
-    static const Letters frequent = GetMostPopularVowels();
-    static const Letters rare = GetLessPopularVowels();
-    const Letters in = GetVowels(puzzle);
-    return BuildPlan(Filter(in, [](const std::string& l) { return IsMostUsedGreekVowel(l); }),
-                     Filter(in, [](const std::string& l) { return IsLessUsedGreekVowel(l); }),
-                     frequent, rare, CachedPattern<&UpdatePatternOfVowels>(level), kVowelDraws);
+/// `all` without the letters of `present`, order kept.
+Character::LetterCodes Without(std::u32string_view all, const Character::LetterCodes& present) {
+    Character::LetterCodes out;
+    for (const char32_t letter : all)
+        if (!present.Holds(letter))
+            out.Add(letter);
+    return out;
 }
 
-Character::Letters Character::BuildPlan(Letters inFrequent, Letters inRare,
-                                        const Letters& allFrequent, const Letters& allRare,
-                                        const std::vector<bool>& pattern, int draws) {
-    Letters plan;
+/// Which pool of the plans a letter of a puzzle joins.
+enum class PlanPool { None, FrequentConsonant, RareConsonant, FrequentVowel, RareVowel };
+
+constexpr PlanPool PoolOf(char32_t cp) {
+    if (InSet(kMostPopularConsonantPoints, cp))
+        return PlanPool::FrequentConsonant;
+    if (InSet(kLessPopularConsonantPoints, cp))
+        return PlanPool::RareConsonant;
+    if (InSet(kMostPopularVowelPoints, BaseOf(cp)))
+        return PlanPool::FrequentVowel;
+    if (InSet(kLessPopularVowelPoints, BaseOf(cp)))
+        return PlanPool::RareVowel;
+    return PlanPool::None;
+}
+
+// Every letter of a plan lies from "Α" to "Ϊ".
+constexpr char32_t kFirstPlanLetter = U'Α';
+constexpr auto kPlanPools = [] {
+    std::array<PlanPool, kIotaDiaeresis - kFirstPlanLetter + 1> pools{};
+    for (std::size_t i = 0; i < pools.size(); ++i)
+        pools[i] = PoolOf(kFirstPlanLetter + static_cast<char32_t>(i));
+    return pools;
+}();
+
+/// Adds a letter of a puzzle to its pool, once; anything else is ignored.
+void AddToPool(Character::PuzzleLetters& letters, char32_t cp) {
+    if (cp < kFirstPlanLetter || cp - kFirstPlanLetter >= kPlanPools.size())
+        return;
+    Character::LetterCodes* pool = nullptr;
+    switch (kPlanPools[cp - kFirstPlanLetter]) {
+        case PlanPool::FrequentConsonant:
+            pool = &letters.FrequentConsonants;
+            break;
+        case PlanPool::RareConsonant:
+            pool = &letters.RareConsonants;
+            break;
+        case PlanPool::FrequentVowel:
+            pool = &letters.FrequentVowels;
+            break;
+        case PlanPool::RareVowel:
+            pool = &letters.RareVowels;
+            break;
+        case PlanPool::None:
+            return;
+    }
+    if (!pool->Holds(cp))
+        pool->Add(cp);
+}
+
+/// The plan: `draws` letters, each from the first non-empty pool in the order
+/// the next flag of `pattern` gives.
+Character::LetterCodes BuildPlan(const Character::LetterCodes& inFrequent,
+                                 const Character::LetterCodes& inRare,
+                                 std::u32string_view allFrequent, std::u32string_view allRare,
+                                 std::span<const bool> pattern, int draws) {
+    Character::LetterCodes plan;
     if (pattern.empty())
         return plan;
     // Pools: in the puzzle (frequent, rare), then not in it (frequent, rare).
-    Letters notFrequent = Without(allFrequent, inFrequent);
-    Letters notRare = Without(allRare, inRare);
-    std::array<Letters, 4> pools{std::move(inFrequent), std::move(inRare), std::move(notFrequent),
-                                 std::move(notRare)};
+    std::array<Character::LetterCodes, 4> pools{
+        inFrequent, inRare, Without(allFrequent, inFrequent), Without(allRare, inRare)};
     constexpr std::array<int, 4> kGoodOrder{0, 1, 2, 3};
     constexpr std::array<int, 4> kBadOrder{2, 3, 0, 1};
-    plan.reserve(static_cast<std::size_t>(draws));
     for (int draw = 0; draw < draws; ++draw) {
         const bool good = pattern[static_cast<std::size_t>(draw) % pattern.size()];
         for (const int index : good ? kGoodOrder : kBadOrder) {
-            Letters& pool = pools[static_cast<std::size_t>(index)];
+            Character::LetterCodes& pool = pools[static_cast<std::size_t>(index)];
             if (pool.empty())
                 continue;
-            std::string letter = AI_GetRandomCharacter(pool);
-            pool.erase(std::find(pool.begin(), pool.end(), letter));
-            plan.push_back(std::move(letter));
+            // AI_GetRandomCharacter by index: no draw for a single letter.
+            const std::size_t at = pool.size() == 1
+                                       ? 0
+                                       : static_cast<std::size_t>(engine::Random::Range(
+                                             0, static_cast<int>(pool.size())));
+            plan.Add(pool[at]);
+            pool.RemoveAt(at);
             break;
         }
     }
     return plan;
+}
+
+}  // namespace
+
+std::vector<bool> Character::UpdatePatternOfConsonants(PlayerSkills level) {
+    return ToFlags(PatternOf(kConsonantPatterns, level));
+}
+
+std::vector<bool> Character::UpdatePatternOfVowels(PlayerSkills level) {
+    return ToFlags(PatternOf(kVowelPatterns, level));
+}
+
+bool Character::LetterCodes::Holds(char32_t letter) const {
+    return std::find(begin(), end(), letter) != end();
+}
+
+void Character::LetterCodes::Add(char32_t letter) {
+    if (size_ < CAPACITY)
+        codes_[size_++] = letter;
+}
+
+void Character::LetterCodes::RemoveAt(std::size_t index) {
+    if (index >= size_)
+        return;
+    // A plain loop: a few letters at most, cheaper than a library move.
+    for (std::size_t i = index + 1; i < size_; ++i)
+        codes_[i - 1] = codes_[i];
+    --size_;
+}
+
+void Character::LetterCodes::WriteTo(Letters& out) const {
+    out.resize(size_);
+    for (std::size_t i = 0; i < size_; ++i)
+        out[i] = engine::utf8::Encode(codes_[i]);
+}
+
+Character::Letters Character::LetterCodes::ToLetters() const {
+    Letters out;
+    WriteTo(out);
+    return out;
+}
+
+Character::PuzzleLetters Character::PuzzleLetters::Of(std::span<const char32_t> characters) {
+    PuzzleLetters letters;
+    for (const char32_t cp : characters)
+        AddToPool(letters, cp);
+    return letters;
+}
+
+Character::PuzzleLetters Character::PuzzleLetters::Of(std::string_view puzzle) {
+    PuzzleLetters letters;
+    ForEachCharacter(puzzle, [&](std::string_view, char32_t cp) { AddToPool(letters, cp); });
+    return letters;
+}
+
+Character::Letters Character::AI_InitConsonants(std::string_view puzzle, PlayerSkills level) {
+    return AI_PlanConsonants(PuzzleLetters::Of(puzzle), level).ToLetters();
+}
+
+Character::Letters Character::AI_InitVowels(std::string_view puzzle, PlayerSkills level) {
+    return AI_PlanVowels(PuzzleLetters::Of(puzzle), level).ToLetters();
+}
+
+Character::LetterCodes Character::AI_PlanConsonants(const PuzzleLetters& puzzle,
+                                                    PlayerSkills level) {
+    return BuildPlan(puzzle.FrequentConsonants, puzzle.RareConsonants, kMostPopularConsonantPoints,
+                     kLessPopularConsonantPoints, PatternOf(kConsonantPatterns, level),
+                     kConsonantDraws);
+}
+
+Character::LetterCodes Character::AI_PlanVowels(const PuzzleLetters& puzzle, PlayerSkills level) {
+    return BuildPlan(puzzle.FrequentVowels, puzzle.RareVowels, kMostPopularVowelPoints,
+                     kLessPopularVowelPoints, PatternOf(kVowelPatterns, level), kVowelDraws);
 }
 
 }  // namespace Vortanas

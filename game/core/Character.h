@@ -14,6 +14,9 @@
 //
 // Random picks draw from engine::Random. Main thread only.
 
+#include <array>
+#include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +28,45 @@ namespace Vortanas {
 class Character {
 public:
     using Letters = std::vector<std::string>;
+
+    /// Up to 17 distinct letters by code point, in order, in a fixed array: a plan,
+    /// a pool or the letters of one kind in a puzzle, for callers that build plans
+    /// for every game (the match simulator) without allocating.
+    class LetterCodes {
+    public:
+        static constexpr std::size_t CAPACITY = 17;
+
+        std::size_t size() const { return size_; }
+        bool empty() const { return size_ == 0; }
+        char32_t operator[](std::size_t index) const { return codes_[index]; }
+        const char32_t* begin() const { return codes_.data(); }
+        const char32_t* end() const { return codes_.data() + size_; }
+        std::span<const char32_t> View() const { return {begin(), size_}; }
+        bool Holds(char32_t letter) const;
+        /// Appends `letter`; nothing beyond CAPACITY.
+        void Add(char32_t letter);
+        void RemoveAt(std::size_t index);
+        /// The letters as UTF-8 strings, written over `out` (its storage reused).
+        void WriteTo(Letters& out) const;
+        Letters ToLetters() const;
+
+    private:
+        std::array<char32_t, CAPACITY> codes_{};
+        std::size_t size_ = 0;
+    };
+
+    /// What the plans of one puzzle are built from: its distinct frequent and rare
+    /// consonants and vowels, each in order of first appearance ("Ϊ" a rare vowel).
+    struct PuzzleLetters {
+        LetterCodes FrequentConsonants;
+        LetterCodes RareConsonants;
+        LetterCodes FrequentVowels;
+        LetterCodes RareVowels;
+
+        static PuzzleLetters Of(std::string_view puzzle);
+        /// From the puzzle's characters already decoded (any other code points ignored).
+        static PuzzleLetters Of(std::span<const char32_t> characters);
+    };
 
     Character() = delete;
 
@@ -44,6 +86,8 @@ public:
     /// "Ϊ" gives "Ι"; any other string is returned unchanged.
     static std::string GetBaseCharacter(std::string_view key);
     static bool IsGreekVowel(std::string_view key);
+    /// The same for a letter given as its code point.
+    static bool IsGreekVowel(char32_t letter);
     static bool IsMostUsedGreekVowel(std::string_view key);
     static bool IsLessUsedGreekVowel(std::string_view key);
     /// Anything that is not a vowel, special characters and "" included.
@@ -99,10 +143,9 @@ public:
     /// The vowels, in order: every vowel once (with "Ϊ" in the puzzle, seven of the
     /// eight candidates). Empty for a level outside Level_1..Level_5.
     static Letters AI_InitVowels(std::string_view puzzle, PlayerSkills level);
-
-private:
-    static Letters BuildPlan(Letters inFrequent, Letters inRare, const Letters& allFrequent,
-                             const Letters& allRare, const std::vector<bool>& pattern, int draws);
+    /// The same plans by code point, with the same draws in the same order.
+    static LetterCodes AI_PlanConsonants(const PuzzleLetters& puzzle, PlayerSkills level);
+    static LetterCodes AI_PlanVowels(const PuzzleLetters& puzzle, PlayerSkills level);
 };
 
 }  // namespace Vortanas

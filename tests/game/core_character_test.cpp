@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,9 @@ TEST_P(CharacterLetterTest, ClassifiesWithTheOneAccentRule) {
     const LetterCase& c = GetParam();
     EXPECT_EQ(Character::GetBaseCharacter(c.key), c.base);
     EXPECT_EQ(Character::IsGreekVowel(c.key), c.vowel);
+    std::size_t pos = 0;
+    EXPECT_EQ(Character::IsGreekVowel(engine::utf8::Decode(c.key, pos)), c.vowel)
+        << "by code point";
     EXPECT_EQ(Character::IsGreekConsonant(c.key), !c.vowel);
     EXPECT_EQ(Character::IsMostUsedGreekVowel(c.key), c.frequentVowel);
     EXPECT_EQ(Character::IsLessUsedGreekVowel(c.key), c.rareVowel);
@@ -301,6 +305,22 @@ TEST(CharacterPlanTest, DiaeresisMakesEightVowelCandidatesForSevenDraws) {
         EXPECT_EQ(std::set<std::string>(plan.begin(), plan.end()).size(), 7u);
         for (const auto& letter : plan)
             EXPECT_TRUE(In(candidates, letter)) << letter;
+    }
+}
+
+TEST(CharacterPlanTest, PuzzleLettersSortEachLetterOnceIntoItsPool) {
+    const std::string puzzle = "ΚΑΛΗ ΒΡΑΔΙΑ,-ΘΕΪΚΗ*";
+    std::u32string codes;
+    for (std::size_t pos = 0; pos < puzzle.size();)
+        codes.push_back(engine::utf8::Decode(puzzle, pos));
+    const auto fromText = Character::PuzzleLetters::Of(puzzle);
+    const auto fromCodes = Character::PuzzleLetters::Of(std::span<const char32_t>(codes));
+    for (const auto* letters : {&fromText, &fromCodes}) {
+        EXPECT_EQ(letters->FrequentConsonants.ToLetters(), (Letters{"Κ", "Λ", "Ρ"}));
+        EXPECT_EQ(letters->RareConsonants.ToLetters(), (Letters{"Β", "Δ", "Θ"}));
+        EXPECT_EQ(letters->FrequentVowels.ToLetters(), (Letters{"Α", "Ε"}));
+        EXPECT_EQ(letters->RareVowels.ToLetters(), (Letters{"Η", "Ι", "Ϊ"}))
+            << "Ϊ is its own letter";
     }
 }
 

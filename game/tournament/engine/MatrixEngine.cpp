@@ -9,13 +9,13 @@
 namespace VortanasEngine {
 namespace {
 
+/// The seven vowels and "Ϊ"; the seventeen consonants and the special characters.
+constexpr std::size_t kVowelRoom = 8;
+constexpr std::size_t kConsonantRoom = 20;
+constexpr char32_t kInvalid = 0xFFFD;
+
 bool IsSpecial(std::string_view character) {
     return character == "," || character == "'" || character == "*";
-}
-
-void AddOnce(std::vector<std::string>& list, const std::string& letter) {
-    if (std::find(list.begin(), list.end(), letter) == list.end())
-        list.push_back(letter);
 }
 
 void Remove(std::vector<std::string>& list, std::string_view letter) {
@@ -29,9 +29,12 @@ void Remove(std::vector<std::string>& list, std::string_view letter) {
 }  // namespace
 
 PanelEngine::PanelEngine(std::string character)
+    : PanelEngine(character, Vortanas::Character::IsGreekVowel(character)) {}
+
+PanelEngine::PanelEngine(std::string character, bool isVowel)
     : Status(character.empty() ? PanelStatus::Locked : PanelStatus::Unlocked),
       character(std::move(character)),
-      isVowel(Vortanas::Character::IsGreekVowel(this->character)) {}
+      isVowel(isVowel) {}
 
 void MatrixEngine::InitWith(std::string_view puzzle) {
     panels.clear();
@@ -44,25 +47,33 @@ void MatrixEngine::InitWith(std::string_view puzzle) {
 }
 
 void MatrixEngine::FillPanels(std::string_view puzzle) {
-    std::size_t pos = 0;
+    // Room for every character and for the distinct letters of each class, so that
+    // laying out allocates once per list.
     panels.reserve(puzzle.size());
+    codes_.reserve(puzzle.size());
+    vowels.reserve(kVowelRoom);
+    consonants.reserve(kConsonantRoom);
+    std::size_t pos = 0;
     while (pos < puzzle.size()) {
         const std::size_t start = pos;
-        engine::utf8::Decode(puzzle, pos);
-        if (pos <= start)
-            break;
-        std::string character(puzzle.substr(start, pos - start));
-        if (character == " " || character == "-")
+        const char32_t code = engine::utf8::Decode(puzzle, pos);
+        if (code == U' ' || code == U'-')
             continue;
-        std::size_t at = 0;
-        const char32_t code = engine::utf8::Decode(character, at);
+        const std::string_view character = puzzle.substr(start, pos - start);
+        const bool isVowel = Vortanas::Character::IsGreekVowel(code);
+        std::vector<std::string>& list = isVowel ? vowels : consonants;
+        // One code point is one letter, but bad bytes all decode as U+FFFD.
+        const bool first = code == kInvalid
+                               ? std::find(list.begin(), list.end(), character) == list.end()
+                               : std::find(codes_.begin(), codes_.end(), code) == codes_.end();
         codes_.push_back(code);
-        PanelEngine& panel = panels.emplace_back(character);
+        PanelEngine& panel = panels.emplace_back(std::string(character), isVowel);
         if (IsSpecial(character))
             panel.Open();
         if (panel.IsHidden())
-            ++(panel.isVowel ? hiddenVowels_ : hiddenConsonants_);
-        AddOnce(panel.isVowel ? vowels : consonants, panel.character);
+            ++(isVowel ? hiddenVowels_ : hiddenConsonants_);
+        if (first)
+            list.push_back(panel.character);
     }
 }
 

@@ -3,6 +3,7 @@
 // in reading order. Letters start hidden; the special characters ("," "'" "*")
 // start revealed, as the real board shows them, and are never called.
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,13 +32,15 @@ public:
     bool HasVowels() const;
     /// No panel hidden.
     bool HasSolved() const;
+    /// The code point of each panel's character, in panel order.
+    std::span<const char32_t> Codes() const { return codes_; }
 
 private:
     void FillPanels(std::string_view puzzle);
 
-    /// Hidden panels by class, kept by FillPanels and CheckCharacter.
-    /// The code point of each panel's character (0 when it is not one code point).
+    /// The code point of each panel's character (U+FFFD for a bad byte).
     std::vector<char32_t> codes_;
+    /// Hidden panels by class, kept by FillPanels and CheckCharacter.
     int hiddenVowels_ = 0;
     int hiddenConsonants_ = 0;
 };

@@ -12,6 +12,8 @@ class PanelEngine {
 public:
     /// Locked when `character` is empty, otherwise Unlocked.
     explicit PanelEngine(std::string character);
+    /// The same with the class of the character already known.
+    PanelEngine(std::string character, bool isVowel);
 
     PanelStatus Status;
     std::string character;

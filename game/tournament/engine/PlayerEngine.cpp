@@ -28,8 +28,10 @@ void PlayerEngine::ResetRound() {
 void PlayerEngine::AI_InitPlayer(std::string_view puzzle) {
     if (PlayerType != Vortanas::PlayerType::Automatic)
         return;
-    Consonants = Vortanas::Character::AI_InitConsonants(puzzle, PlayerSkills);
-    Vowels = Vortanas::Character::AI_InitVowels(puzzle, PlayerSkills);
+    using Vortanas::Character;
+    const Character::PuzzleLetters letters = Character::PuzzleLetters::Of(puzzle);
+    Character::AI_PlanConsonants(letters, PlayerSkills).WriteTo(Consonants);
+    Character::AI_PlanVowels(letters, PlayerSkills).WriteTo(Vowels);
 }
 
 std::string PlayerEngine::AI_GetConsonant() const {

@@ -67,15 +67,26 @@ char32_t CodeOf(std::string_view letter) {
 void VortanaEngine::PlayRound() {
     rules_.Values.VowelPrice = Vowel_Cost;
     matrix.InitWith(Puzzle);
-    for (PlayerEngine* player : players) {
-        player->AI_InitPlayer(Puzzle);
-        player->RoundScore = 0;
-        player->HasSecondChange = false;
+    // The puzzle's letters, read once from the board for both players' plans.
+    const auto letters = Vortanas::Character::PuzzleLetters::Of(matrix.Codes());
+    ResetCalled();
+    for (int i = 0; i < 2; ++i) {
+        PlayerEngine& player = *players[i];
+        if (player.PlayerType == Vortanas::PlayerType::Automatic) {
+            // The plans of AI_InitPlayer, kept as code points until StorePlans.
+            using Vortanas::Character;
+            plans_[i][CONSONANTS] =
+                Plan::Built(Character::AI_PlanConsonants(letters, player.PlayerSkills));
+            plans_[i][VOWELS] = Plan::Built(Character::AI_PlanVowels(letters, player.PlayerSkills));
+        } else {
+            ReadPlans(i);
+        }
+        player.RoundScore = 0;
+        player.HasSecondChange = false;
     }
     int index = StarterIndex(engine::Random::Range(0, 1000));
     FirstPlayerIndex = index;
     Turns = 0;
-    LoadPlans();
     while (index >= 0) {
         index = Turn(index);
         ++Turns;
@@ -83,30 +94,46 @@ void VortanaEngine::PlayRound() {
     StorePlans();
 }
 
-void VortanaEngine::LoadPlans() {
+void VortanaEngine::ResetCalled() {
     calledGreek_ = 0;
     calledOther_.clear();
-    for (int i = 0; i < 2; ++i) {
-        const std::vector<std::string>* lists[2] = {&players[i]->Consonants, &players[i]->Vowels};
-        for (int kind = 0; kind < 2; ++kind) {
-            Plan& plan = plans_[i][kind];
-            plan.letters.clear();
-            plan.front = 0;
-            for (const std::string& letter : *lists[kind])
-                plan.letters.push_back(CodeOf(letter));
-        }
+}
+
+void VortanaEngine::ReadPlans(int index) {
+    const std::vector<std::string>* lists[2] = {&players[index]->Consonants,
+                                                &players[index]->Vowels};
+    for (const PlanKind kind : {CONSONANTS, VOWELS}) {
+        Plan& plan = plans_[index][kind];
+        plan.isBuilt = false;
+        plan.front = 0;
+        plan.read.clear();
+        for (const std::string& letter : *lists[kind])
+            plan.read.push_back(CodeOf(letter));
     }
+}
+
+void VortanaEngine::LoadPlans() {
+    ResetCalled();
+    ReadPlans(0);
+    ReadPlans(1);
 }
 
 void VortanaEngine::StorePlans() {
     for (int i = 0; i < 2; ++i) {
         std::vector<std::string>* lists[2] = {&players[i]->Consonants, &players[i]->Vowels};
-        for (int kind = 0; kind < 2; ++kind) {
+        for (const PlanKind kind : {CONSONANTS, VOWELS}) {
             std::vector<std::string>& list = *lists[kind];
             const Plan& plan = plans_[i][kind];
+            if (plan.isBuilt) {
+                list.clear();
+                for (const char32_t letter : plan.built)
+                    if (!IsCalled(letter))
+                        list.push_back(engine::utf8::Encode(letter));
+                continue;
+            }
             std::size_t kept = 0;
-            for (std::size_t k = 0; k < list.size() && k < plan.letters.size(); ++k) {
-                if (IsCalled(plan.letters[k]))
+            for (std::size_t k = 0; k < list.size() && k < plan.read.size(); ++k) {
+                if (IsCalled(plan.read[k]))
                     continue;
                 if (kept != k)
                     list[kept] = std::move(list[k]);
@@ -126,9 +153,10 @@ bool VortanaEngine::IsCalled(char32_t letter) const {
 
 char32_t VortanaEngine::Front(int index, PlanKind kind) {
     Plan& plan = plans_[index][kind];
-    while (plan.front < plan.letters.size() && IsCalled(plan.letters[plan.front]))
+    const std::span<const char32_t> letters = plan.Letters();
+    while (plan.front < letters.size() && IsCalled(letters[plan.front]))
         ++plan.front;
-    return plan.front < plan.letters.size() ? plan.letters[plan.front] : 0;
+    return plan.front < letters.size() ? letters[plan.front] : 0;
 }
 
 int VortanaEngine::CallLetter(int index, PlanKind kind) {

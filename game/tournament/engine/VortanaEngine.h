@@ -16,9 +16,11 @@
 // outlive the engine. Main thread only (engine::Random).
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "core/Character.h"
 #include "core/RoundRules.h"
 #include "tournament/engine/MatrixEngine.h"
 #include "tournament/engine/PlayerEngine.h"
@@ -64,8 +66,22 @@ private:
     /// either player are skipped (they leave the players' plans when the plans are
     /// written back).
     struct Plan {
-        std::vector<char32_t> letters;
+        /// A computer player's plan built for this game (no allocation) …
+        Vortanas::Character::LetterCodes built;
+        /// … or the player's own list, read (0 for an entry of several code points).
+        std::vector<char32_t> read;
+        bool isBuilt = false;
         std::size_t front = 0;
+
+        static Plan Built(const Vortanas::Character::LetterCodes& letters) {
+            Plan plan;
+            plan.built = letters;
+            plan.isBuilt = true;
+            return plan;
+        }
+        std::span<const char32_t> Letters() const {
+            return isBuilt ? built.View() : std::span<const char32_t>(read);
+        }
     };
     enum PlanKind { CONSONANTS = 0, VOWELS = 1 };
 
@@ -82,8 +98,13 @@ private:
     bool Spin(int index);
     int Turn(int index);
     bool IsCalled(char32_t letter) const;
-    /// The players' plans read into plans_, and written back without the letters called.
+    /// No letter called yet.
+    void ResetCalled();
+    /// The player's lists read into plans_.
+    void ReadPlans(int index);
+    /// Every player's plans read from its lists (ResetCalled first).
     void LoadPlans();
+    /// The plans written back to the players' lists without the letters called.
     void StorePlans();
 
     Vortanas::RoundRules rules_;
