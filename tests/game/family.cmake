@@ -5,3 +5,7 @@ list(APPEND VORTANA_TEST_SOURCES
   game/family_render_test.cpp
   game/family_selection_test.cpp
 )
+# The soak plays whole games: desktop builds only.
+if(NOT EMSCRIPTEN)
+  list(APPEND VORTANA_TEST_SOURCES game/family_soak_test.cpp)
+endif()
