@@ -13,6 +13,7 @@
 #include "Game.h"
 #include "core/GameIdentity.h"
 #include "core/GameKeys.h"
+#include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
@@ -173,7 +174,8 @@ FamilySoakResult PlayAutomaticFamilyGame(const FamilySoakOptions& options) {
             fail("the continue button does not take the tap");
     }
 
-    // The game, watched frame by frame.
+    // The game, watched frame by frame; an error logged on the way fails it.
+    std::size_t logSeen = engine::Log::NextSerial();
     const double startTime = runtime->clock().time;
     double lastChange = startTime;
     double lastCheck = startTime;
@@ -193,6 +195,15 @@ FamilySoakResult PlayAutomaticFamilyGame(const FamilySoakOptions& options) {
         if (const std::string broken = BrokenInvariant(family); !broken.empty()) {
             fail("in " + scene + ": " + broken);
             break;
+        }
+        if (engine::Log::NextSerial() != logSeen) {
+            for (const engine::LogLine& line : engine::Log::Recent()) {
+                if (line.serial >= logSeen && line.level == engine::LogLevel::Error)
+                    fail("in " + scene + ", an error: " + line.text);
+            }
+            logSeen = engine::Log::NextSerial();
+            if (!result.failure.empty())
+                break;
         }
         if (scene == GameKeys::SELECT_PLAYERS_SCENE && reachedRound) {
             if (!reachedFinal)

@@ -2,8 +2,8 @@
 // Automatic family games played headless from the choice of players to the end:
 // computer players only, so every message and leaderboard closes by itself. Each
 // game is watched frame by frame: the family state's invariants, progress (the
-// state or the scene changing within a bounded game time), and at the end no
-// "PlayerFM.txt" left behind. Used by the soak test and the vortana_family_soak tool.
+// state or the scene changing within a bounded game time), no error logged, and
+// at the end no "PlayerFM.txt" left behind. Used by the soak test and the vortana_family_soak tool.
 
 #include <cstdint>
 #include <filesystem>

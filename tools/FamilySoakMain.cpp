@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "FamilySoak.h"
+#include "engine/Log.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"Automatic family games, played to the end"};
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     app.add_option("--frame-time", frameTime, "game seconds per frame")
         ->check(CLI::Range(0.001, 0.1));
     CLI11_PARSE(app, argc, argv);
+    engine::Log::SetConsoleLevel(engine::LogLevel::Error);
 
     std::vector<Vortanas::FamilySoakResult> results;
     for (int round = 0; round < rounds; ++round) {
