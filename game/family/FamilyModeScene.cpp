@@ -739,6 +739,8 @@ void FamilyModeScene::EndOfPuzzle() {
 }
 
 void FamilyModeScene::ShowLeaderboard() {
+    if (Banner != nullptr)
+        Banner->Hide();
     SideButtons(false);
     if (WheelObject != nullptr)
         WheelObject->CanRotate(false);
