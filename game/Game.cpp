@@ -8,8 +8,8 @@
 #include "single/BoostersSceneBuilder.h"
 #include "single/SingleFinalWheelSceneBuilder.h"
 #include "single/SinglePlayerSceneBuilder.h"
-#include "ui/PlayerNotices.h"
 #include "tournament/TournamentScenes.h"
+#include "ui/PlayerNotices.h"
 #include "wheels/BoardAndWheelPlayground.h"
 
 namespace Vortanas {

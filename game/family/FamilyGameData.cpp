@@ -446,7 +446,9 @@ AI_NextAction FamilyGameData::AI_ActionBeforeTurnWheel(const AI_Draw& draw) {
     const int s = static_cast<int>(PlayerSkills());
     const int score = RoundScore();
     const bool hasVowel = CurrentPlayer != nullptr && !CurrentPlayer->Vowels.empty();
-    const auto buys = [&](int least, int price) { return a >= least && score >= price && hasVowel; };
+    const auto buys = [&](int least, int price) {
+        return a >= least && score >= price && hasVowel;
+    };
     if (!HasPuzzleMoreConsonants()) {
         if (ForceToSolve())
             return AI_NextAction::TrySolveSuccess;

@@ -92,22 +92,22 @@ void FamilyModeScene::Awake() {
 void FamilyModeScene::OnEnable() {
     using Self = FamilyModeScene;
     subscriptions_.Add(
-        this, {{VortanaScript::OnWheelIsReadyNotificaton, &Self::OnWheelIsReady},
-               {VortanaScript::OnWheelIsRotatingNotificaton, &Self::OnWheelIsRotating},
-               {VortanaScript::OnWheelStoppedOnDefaultSectorNotificaton,
-                &Self::OnWheelStoppedOnDefaultSector},
-               {VortanaScript::OnWheelStoppedOnSpecialSectorNotificaton,
-                &Self::OnWheelStoppedOnSpecialSector},
-               {Matrix::OnMatrixPanelOpenedNotificaton, &Self::OnMatrixPanelOpened},
-               {Matrix::OnMatrixFinishedNotificaton, &Self::OnMatrixDisplayFinished},
-               {MyMysteryCards::OnMysteryCardSelectedNotificaton, &Self::OnMysteryCardSelected},
-               {Keyboard::OnKeyPressedNotificaton, &Self::OnKeyPressed},
-               {Keyboard::OnBuyVowelKeyPressedNotificaton, &Self::OnBuyVowelKeyPressed},
-               {Keyboard::OnSolvePuzzleKeyPressedNotificaton, &Self::OnSolvePuzzleKeyPressed},
-               {DialogScript::OnDialogPanelClosedNotificaton, &Self::OnDialogPanelClosed},
-               {PopUpUIScript::OnPopUpFinishedNotification, &Self::OnPopUpFinished},
-               {LeaderboardUI::OnLeaderboardPanelClosedNotificaton,
-                &Self::OnLeaderboardPanelClosed}});
+        this,
+        {{VortanaScript::OnWheelIsReadyNotificaton, &Self::OnWheelIsReady},
+         {VortanaScript::OnWheelIsRotatingNotificaton, &Self::OnWheelIsRotating},
+         {VortanaScript::OnWheelStoppedOnDefaultSectorNotificaton,
+          &Self::OnWheelStoppedOnDefaultSector},
+         {VortanaScript::OnWheelStoppedOnSpecialSectorNotificaton,
+          &Self::OnWheelStoppedOnSpecialSector},
+         {Matrix::OnMatrixPanelOpenedNotificaton, &Self::OnMatrixPanelOpened},
+         {Matrix::OnMatrixFinishedNotificaton, &Self::OnMatrixDisplayFinished},
+         {MyMysteryCards::OnMysteryCardSelectedNotificaton, &Self::OnMysteryCardSelected},
+         {Keyboard::OnKeyPressedNotificaton, &Self::OnKeyPressed},
+         {Keyboard::OnBuyVowelKeyPressedNotificaton, &Self::OnBuyVowelKeyPressed},
+         {Keyboard::OnSolvePuzzleKeyPressedNotificaton, &Self::OnSolvePuzzleKeyPressed},
+         {DialogScript::OnDialogPanelClosedNotificaton, &Self::OnDialogPanelClosed},
+         {PopUpUIScript::OnPopUpFinishedNotification, &Self::OnPopUpFinished},
+         {LeaderboardUI::OnLeaderboardPanelClosedNotificaton, &Self::OnLeaderboardPanelClosed}});
 }
 
 void FamilyModeScene::OnDisable() {
@@ -260,8 +260,7 @@ void FamilyModeScene::OnPuzzleArrived(std::optional<PuzzleElement> element) {
         return;
     }
     puzzleFailed_ = true;
-    ShowMessage(SinglePlayerScene::PUZZLE_FAILED_TEXT, MessageResult::Close,
-                MessageButtons::Close);
+    ShowMessage(SinglePlayerScene::PUZZLE_FAILED_TEXT, MessageResult::Close, MessageButtons::Close);
 }
 
 // ------------------------------------------------------------------ the wheel
@@ -324,8 +323,8 @@ void FamilyModeScene::OnWheelStoppedOnSpecialSector(const void*, const std::any&
 }
 
 void FamilyModeScene::SpecialSector(SectorType type) {
-    const RoundEffect effect =
-        Apply(FamilyGameData, [&](RoundPlayer& player) { return Rules.SectorEffect(type, player); });
+    const RoundEffect effect = Apply(
+        FamilyGameData, [&](RoundPlayer& player) { return Rules.SectorEffect(type, player); });
     UpdateLamps();
     switch (type) {
         case SectorType::DoubleScore:
@@ -554,13 +553,13 @@ void FamilyModeScene::OnMatrixDisplayFinished(const void*, const std::any& args)
 void FamilyModeScene::Miss(MatrixMessage message) {
     if (SoundManager != nullptr)
         SoundManager->PlaySound(audioLetterNotFound);
-    const bool saved = Apply(FamilyGameData, [](RoundPlayer& player) { return RoundRules::Miss(player); });
+    const bool saved =
+        Apply(FamilyGameData, [](RoundPlayer& player) { return RoundRules::Miss(player); });
     UpdateLamps();
     const bool solution = message == MatrixMessage::PuzzleNotSolved;
-    const std::string text = solution ? std::string("Λάθος λύση")
-                             : lastLetter_.empty()
-                                 ? std::string("Δεν υπάρχει")
-                                 : "Το " + lastLetter_ + " δεν υπάρχει";
+    const std::string text = solution              ? std::string("Λάθος λύση")
+                             : lastLetter_.empty() ? std::string("Δεν υπάρχει")
+                                                   : "Το " + lastLetter_ + " δεν υπάρχει";
     if (saved && PopUpUI != nullptr) {
         ShowOutcome(Outcome::SecondChanceUsed, "2η ευκαιρία", text);
         PopUpUI->Show(PopUpUIScript::OnSecondChangePopUp);
@@ -740,6 +739,8 @@ void FamilyModeScene::EndOfPuzzle() {
 }
 
 void FamilyModeScene::ShowLeaderboard() {
+    if (Banner != nullptr)
+        Banner->Hide();
     SideButtons(false);
     if (WheelObject != nullptr)
         WheelObject->CanRotate(false);

@@ -144,7 +144,8 @@ void BuildFamilyModeScene(engine::Scene& scene, FamilyGameData& game, const Avat
 
     controller.Banner =
         &OutcomeBanner::Build(canvas, {w / 2, round_layout::kBannerY}, &soundManager);
-    engine::GameObject& popUp = Place(canvas.CreateChild("PopUpUI"), kPopUpCentre.x, kPopUpCentre.y);
+    engine::GameObject& popUp =
+        Place(canvas.CreateChild("PopUpUI"), kPopUpCentre.x, kPopUpCentre.y);
     controller.PopUpUI = &PopUpUIScript::Build(popUp);
     controller.KeyboardObject = &BuildKeyboard(canvas, &soundManager);
 }

@@ -27,14 +27,13 @@
 #include "ui/OutcomeBanner.h"
 #include "ui/Style.h"
 #include "wheels/InputManager.h"
-#include "wheels/VortanaScript.h"
 #include "wheels/RoundSceneLayout.h"
+#include "wheels/VortanaScript.h"
 
 namespace Vortanas {
 namespace {
 
 using namespace ui_style;
-
 
 void BuildHud(engine::GameObject& canvas, SinglePlayerScene& controller) {
     engine::GameObject& hud = round_layout::BuildHud(canvas);
@@ -53,15 +52,14 @@ void BuildHud(engine::GameObject& canvas, SinglePlayerScene& controller) {
     controller.Displays.bestScoreUI = &display("bestScoreUI", "ΡΕΚΟΡ", 780, 1180, {420, 80}, 52);
 
     engine::GameObject& boosters = hud.CreateChild("Boosters");
-    controller.Displays.BoosterLamps =
-        &BoosterLamps::Build(boosters,
-                             [&](engine::GameObject& parent, const BoosterLamps::Lamp& lamp,
-                                 std::size_t index) -> QV_Vortana::MyLedUI& {
-                                 const float x = 105 + 174 * static_cast<float>(index);
-                                 return round_layout::AddLamp(parent, lamp.Name,
-                                                              BoosterLamps::Icons, lamp.Sprite,
-                                                              lamp.Glyph, lamp.Caption, x, 1062);
-                             });
+    controller.Displays.BoosterLamps = &BoosterLamps::Build(
+        boosters,
+        [&](engine::GameObject& parent, const BoosterLamps::Lamp& lamp,
+            std::size_t index) -> QV_Vortana::MyLedUI& {
+            const float x = 105 + 174 * static_cast<float>(index);
+            return round_layout::AddLamp(parent, lamp.Name, BoosterLamps::Icons, lamp.Sprite,
+                                         lamp.Glyph, lamp.Caption, x, 1062);
+        });
 }
 
 }  // namespace
@@ -83,10 +81,10 @@ void BuildSinglePlayerScene(engine::Scene& scene, SinglePlayerData& playerSM,
     controller.MessagePanelTemplate = BuildMessagePanel;
     controller.MysteryCardsPanelTemplate = MysteryCardsPanelTemplate(&soundManager);
     controller._interstitialAds = &controllerObject.AddComponent<MyUtilities::InterstitialAds>();
-    controller.AudioPuzzleSolved =
-        &round_layout::AddSound(controllerObject, "AudioPuzzleSolved", engine::synth::Fanfare("PuzzleSolved"));
-    controller.AudioLetterNotFound =
-        &round_layout::AddSound(controllerObject, "AudioLetterNotFound", engine::synth::Buzz("LetterNotFound"));
+    controller.AudioPuzzleSolved = &round_layout::AddSound(controllerObject, "AudioPuzzleSolved",
+                                                           engine::synth::Fanfare("PuzzleSolved"));
+    controller.AudioLetterNotFound = &round_layout::AddSound(
+        controllerObject, "AudioLetterNotFound", engine::synth::Buzz("LetterNotFound"));
 
     engine::GameObject& canvas = scene.CreateObject("Canvas");
     canvas.transform.size = {w, h};

@@ -142,6 +142,14 @@ void OutcomeBanner::Show(Outcome outcome, const std::string& text, const std::st
     showing_ = StartCoroutine(IShow(stay));
 }
 
+void OutcomeBanner::Hide() {
+    if (showing_)
+        StopCoroutine(showing_);
+    showing_ = {};
+    if (Ribbon != nullptr)
+        Ribbon->SetActive(false);
+}
+
 bool OutcomeBanner::IsShown() const {
     return Ribbon != nullptr && Ribbon->activeSelf();
 }

@@ -63,6 +63,8 @@ public:
     /// holds, a dialog's dimming included (the amounts of a message's moment).
     void Show(Outcome outcome, const std::string& text, const std::string& detail = "",
               bool stay = false);
+    /// Takes the banner away at once (a panel that covers the board is coming).
+    void Hide();
     /// True from Show until the fade ends.
     bool IsShown() const;
     Outcome LastOutcome() const { return last_; }

@@ -73,9 +73,8 @@ engine::GameObject& BuildHud(engine::GameObject& canvas) {
     return Place(panel.gameObject(), w / 2, (kHudTop + kHudBottom) / 2);
 }
 
-DisplayUI& AddDisplay(engine::GameObject& hud, const std::string& name,
-                      const std::string& caption, float x, float y, engine::Vector2 size,
-                      float fontSize) {
+DisplayUI& AddDisplay(engine::GameObject& hud, const std::string& name, const std::string& caption,
+                      float x, float y, engine::Vector2 size, float fontSize) {
     const engine::Vector2 at = At(x, y);
     engine::GameObject& group = Place(hud.CreateChild(name + "Group"), at.x, at.y);
     AddCaption(group, caption, 0, size.y / 2 + 26, size.x);
@@ -157,7 +156,8 @@ WheelArea BuildWheelArea(engine::GameObject& canvas, SoundManager* soundManager,
     area.Start =
         &Place(canvas.CreateChild("WheelStartTransform"), kWheelCentre.x, -wheelRadius - 160);
     area.Final = &Place(canvas.CreateChild("WheelFinalTransform"), kWheelCentre.x, kWheelCentre.y);
-    area.Wheel = &WheelBuilder::BuildWheel(canvas, soundManager, area.Start->transform.localPosition);
+    area.Wheel =
+        &WheelBuilder::BuildWheel(canvas, soundManager, area.Start->transform.localPosition);
     area.Wheel->transform().localScale = {kWheelScale, kWheelScale};
 
     area.BuyVowelButton =

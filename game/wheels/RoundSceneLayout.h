@@ -54,9 +54,8 @@ engine::Vector2 At(float x, float y);
 
 /// A display "name" (in a group "nameGroup" at the canvas point (x, y)) under
 /// its caption.
-DisplayUI& AddDisplay(engine::GameObject& hud, const std::string& name,
-                      const std::string& caption, float x, float y, engine::Vector2 size,
-                      float fontSize);
+DisplayUI& AddDisplay(engine::GameObject& hud, const std::string& name, const std::string& caption,
+                      float x, float y, engine::Vector2 size, float fontSize);
 
 /// A booster lamp "name" at the canvas point (x, y): the bulb with the sprites
 /// `icons` (by BoosterStatus), its emblem (an atlas sprite, or else a glyph) and a
@@ -92,8 +91,7 @@ WheelArea BuildWheelArea(engine::GameObject& canvas, SoundManager* soundManager,
                          engine::GameObject* sideButtons = nullptr);
 
 /// An audio source "name" playing `clip`, under `parent`.
-engine::AudioSource& AddSound(engine::GameObject& parent, std::string name,
-                              engine::AudioClip clip);
+engine::AudioSource& AddSound(engine::GameObject& parent, std::string name, engine::AudioClip clip);
 
 }  // namespace round_layout
 }  // namespace Vortanas
