@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "family/FamilyFinalWheelSceneBuilder.h"
 #include "family/FamilyGameData.h"
 #include "family/FamilyModeSceneBuilder.h"
 #include "family/SelectPlayersScene.h"
@@ -76,6 +77,10 @@ void RegisterFamilyScenes(engine::Runtime& runtime, FamilyGameData& game,
     runtime.RegisterScene(GameKeys::FAMILY_MODE_SCENE,
                           [&game, &atlas, &soundManager](engine::Scene& scene) {
                               BuildFamilyModeScene(scene, game, atlas, soundManager);
+                          });
+    runtime.RegisterScene(GameKeys::FAMILY_FINAL_WHEEL_SCENE,
+                          [&game, &atlas, &soundManager](engine::Scene& scene) {
+                              BuildFamilyFinalWheelScene(scene, game, atlas, soundManager);
                           });
 }
 

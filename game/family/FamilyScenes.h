@@ -23,7 +23,8 @@ void BuildSelectPlayersScene(engine::Scene& scene, FamilyGameData& game,
                              std::array<FamilyPlayerData, 4>& slots, GameProfiles& profiles,
                              const AvatarsAtlas& atlas);
 
-/// Registers "SelectPlayersScene" and "FamilyModeScene" on the shared data.
+/// Registers "SelectPlayersScene", "FamilyModeScene" and "FamilyFinalWheelScene" on the shared
+/// data.
 void RegisterFamilyScenes(engine::Runtime& runtime, FamilyGameData& game,
                           std::array<FamilyPlayerData, 4>& slots, GameProfiles& profiles,
                           const AvatarsAtlas& atlas, SoundManager& soundManager);

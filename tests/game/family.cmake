@@ -2,6 +2,7 @@
 list(APPEND VORTANA_TEST_SOURCES
   game/family_ai_test.cpp
   game/family_data_test.cpp
+  game/family_final_test.cpp
   game/family_leaderboard_test.cpp
   game/family_render_test.cpp
   game/family_round_test.cpp
