@@ -118,6 +118,8 @@ void FamilyFinalWheelScene::OnPuzzleLoaded(const PuzzleElement& puzzleElement) {
         FamilyGameData->Puzzle = puzzleElement.Puzzle;
         FamilyGameData->VowelsOfPuzzle = Character::GetVowels(puzzleElement.Puzzle);
         FamilyGameData->ConsonantsOfPuzzle = Character::GetConsonants(puzzleElement.Puzzle);
+        // The letters called belong to the last puzzle of the rounds.
+        FamilyGameData->UsedCharacters.clear();
     }
     if (Matrix != nullptr)
         Matrix->Init(puzzleElement.Category, puzzleElement.Puzzle);
