@@ -15,23 +15,28 @@ namespace {
 
 using namespace ui_style;
 
-constexpr engine::Color kCaptionColor = engine::Color::Rgb(255, 214, 102);
 constexpr engine::Vector2 kWinnerSize{400, 116};
 constexpr float kWinnerX = 860;
 constexpr float kJackpotX = 335;
-constexpr engine::Vector2 kPopUpCentre{540, 1650};
+/// Over the lower half of the wheel: the board stays in sight while it shows.
+constexpr engine::Vector2 kPopUpCentre{540, 230};
 constexpr float kPopUpScale = 0.8f;
 
+/// The winner's picture, name and stars in a framed panel with a "ΝΙΚΗΤΗΣ" badge
+/// on its top edge.
 PlayerUIScript& BuildWinner(engine::GameObject& canvas) {
     engine::GameObject& group = canvas.CreateChild("PlayerUIGroup");
     group.transform.localPosition = {kWinnerX, FinalWheelSceneBuilder::SIDE_SLOT.y, 0};
-    engine::Text& caption =
-        AddLabel(group, "Caption", "ΝΙΚΗΤΗΣ", {kWinnerSize.x, 40}, 30, kCaptionColor);
-    caption.transform().localPosition = {0, 84, 0};
-    engine::Image& frame =
-        AddPanel(group, "Frame", {kWinnerSize.x + 20, kWinnerSize.y + 16}, kDeepBlue, 30, 5, kGold);
+    const engine::Vector2 frameSize{kWinnerSize.x + 20, kWinnerSize.y + 16};
+    engine::Image& frame = AddPanel(group, "Frame", frameSize, kDeepBlue, 30, 5, kGold);
     frame.raycastTarget = false;
-    return PlayerUIScript::Build(group.CreateChild("PlayerUI"), kWinnerSize);
+    PlayerUIScript& ui = PlayerUIScript::Build(group.CreateChild("PlayerUI"), kWinnerSize);
+    ui.transform().localPosition = {0, -6, 0};
+    engine::Image& badge = AddImage(group, "Badge", {190, 40}, kGold, 20);
+    badge.raycastTarget = false;
+    badge.transform().localPosition = {frameSize.x / 2 - 120, frameSize.y / 2, 0};
+    AddLabel(badge.gameObject(), "Caption", "ΝΙΚΗΤΗΣ", {180, 36}, 26, kDeepBlue);
+    return ui;
 }
 
 }  // namespace

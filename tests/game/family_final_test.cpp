@@ -310,6 +310,17 @@ TEST_F(FamilyFinal, LeavingWithYesDeletesTheGameAndNoStays) {
     EXPECT_FALSE(SavedGameExists());
 }
 
+TEST_F(FamilyFinal, WithoutPlayersNothingIsDealtAndTheRoundCanBeLeft) {
+    OpenFinal({}, GameMode::Offline);
+    h().RunFor(3);
+    EXPECT_EQ(Family()->Winner, nullptr);
+    EXPECT_FALSE(FWheel()->CanRotate());
+    ASSERT_TRUE(h().Tap("ExitButton"));
+    ASSERT_TRUE(WaitFor(Text(MessageKeys::ExitOrNot), 2));
+    ASSERT_TRUE(Answer("ButtonA"));
+    ASSERT_TRUE(h().RunUntil([this] { return SceneName() == GameKeys::SELECT_PLAYERS_SCENE; }, 5));
+}
+
 // ------------------------------------------------------------------ a computer winner
 
 struct OddsCase {
