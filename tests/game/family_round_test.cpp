@@ -253,6 +253,17 @@ TEST_F(FamilyRound, AGameOfComputersPlaysItselfToTheFinalRound) {
     EXPECT_EQ(BestScore(runtime()), 0) << "computers set no record";
 }
 
+TEST_F(FamilyRound, AComputerWithNothingLeftToCallPassesTheTurn) {
+    NewGame({Human(3), Computer(20)});  // turn order 20, 3
+    ASSERT_TRUE(runtime().LoadSceneNow(GameKeys::FAMILY_MODE_SCENE));
+    ASSERT_TRUE(h().RunUntil([this] { return !fg().Puzzle.empty(); }, 10));
+    ASSERT_EQ(fg().CurrentPlayer->Avatar.AvatarId, 20);
+    PlayerWithId(20).Consonants.clear();
+    ASSERT_TRUE(WaitForHumanWheel(60)) << "the computer's turn stalled";
+    EXPECT_EQ(fg().CurrentPlayer->Avatar.AvatarId, 3);
+    EXPECT_TRUE(fg().UsedCharacters.empty()) << "no letter was called";
+}
+
 TEST_F(FamilyRound, AGameLeftMidPuzzleIsContinuedFromTheMainMenu) {
     MyUtilities::AdsManager::StoreUserConsent(runtime().preferences(),
                                               MyUtilities::UserConsent::Yes);
