@@ -605,7 +605,7 @@ engine::Routine FamilyModeScene::SelectNextPlayer() {
 void FamilyModeScene::AI_ActionBeforeTurnWheel() {
     if (FamilyGameData == nullptr || puzzleEnded_)
         return;
-    switch (FamilyGameData->AI_ActionBeforeTurnWheel()) {
+    switch (FamilyGameData->AI_ActionBeforeTurnWheel(AI_Draw)) {
         case AI_NextAction::TurnWheel:
             EnableWheel();
             break;
