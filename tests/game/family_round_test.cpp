@@ -325,6 +325,20 @@ TEST_F(ComputerTurn, ASucceededAttemptBanksWithoutARecord) {
     EXPECT_EQ(fg().Round, 2);
 }
 
+TEST_F(FamilyRound, PunctuationIsNeverLeftToCallAndTheIKeyOpensTheDiaeresis) {
+    UsePuzzle("ΤΣΑΪ, ΚΑΙ ΝΕΡΟ");
+    NewGame({Human()});
+    fg().SetCurrentPlayer();
+    fg().CurrentPlayer->RoundScore = 2500;
+    StartRound();
+    EXPECT_EQ(fg().ConsonantsOfPuzzle, (std::vector<std::string>{"Τ", "Σ", "Κ", "Ν", "Ρ"}));
+    ASSERT_TRUE(h().Tap("Canvas/SidePanel/BuyVowelButton"));
+    ASSERT_TRUE(PressKey("Ι"));
+    ASSERT_TRUE(WaitForHumanWheel());
+    EXPECT_EQ(fg().VowelsOfPuzzle, (std::vector<std::string>{"Α", "Ε", "Ο"}));
+    EXPECT_EQ(fg().CurrentPlayer->RoundScore, 0);
+}
+
 TEST_F(FamilyRound, AGameLeftMidPuzzleIsContinuedFromTheMainMenu) {
     MyUtilities::AdsManager::StoreUserConsent(runtime().preferences(),
                                               MyUtilities::UserConsent::Yes);
