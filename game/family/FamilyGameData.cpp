@@ -319,6 +319,26 @@ Vortanas::PlayerSkills FamilyGameData::PlayerSkills() const {
     return CurrentPlayer != nullptr ? CurrentPlayer->Skills() : PlayerSkills::Unknown;
 }
 
+RoundPlayer FamilyGameData::GetRoundPlayer() const {
+    RoundPlayer round;
+    if (CurrentPlayer != nullptr) {
+        round.RoundScore = CurrentPlayer->RoundScore;
+        round.DoubleScore = CurrentPlayer->DoubleScore;
+        round.SecondChange = CurrentPlayer->SecondChange;
+        round.Jackpot = CurrentPlayer->Jackpot;
+    }
+    return round;
+}
+
+void FamilyGameData::SetRoundPlayer(const RoundPlayer& player) {
+    if (CurrentPlayer == nullptr)
+        return;
+    CurrentPlayer->RoundScore = player.RoundScore;
+    CurrentPlayer->DoubleScore = player.DoubleScore;
+    CurrentPlayer->SecondChange = player.SecondChange;
+    CurrentPlayer->Jackpot = player.Jackpot;
+}
+
 std::string FamilyGameData::ImageFile() const {
     return CurrentPlayer != nullptr ? CurrentPlayer->Avatar.ImageFile()
                                     : Avatar::ImageFileOf(Avatar::EMPTY_ID);

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "core/GameEnums.h"
+#include "core/RoundPlayer.h"
 #include "family/Player.h"
 
 namespace engine {
@@ -125,6 +126,10 @@ public:
     BoosterStatus Jackpot() const;
     void SetJackpot(BoosterStatus value);
     Vortanas::PlayerSkills PlayerSkills() const;
+    /// The current player's money and bonuses as the round rules see them.
+    Vortanas::RoundPlayer GetRoundPlayer() const;
+    /// Stores what the rules made of GetRoundPlayer() (nothing without a current player).
+    void SetRoundPlayer(const Vortanas::RoundPlayer& player);
     /// The image name of the current player's picture (the empty picture's without one).
     std::string ImageFile() const;
 

@@ -1,6 +1,5 @@
 #include "family/FamilyModeScene.h"
 
-#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -45,37 +44,14 @@ bool IsOneLetter(const std::string& text) {
     return engine::utf8::Length(text) == 1;
 }
 
-RoundPlayer ToRound(const FamilyPlayer& player) {
-    RoundPlayer round;
-    round.RoundScore = player.RoundScore;
-    round.DoubleScore = player.DoubleScore;
-    round.SecondChange = player.SecondChange;
-    round.Jackpot = player.Jackpot;
-    return round;
-}
-
-void FromRound(FamilyPlayer& player, const RoundPlayer& round) {
-    player.RoundScore = round.RoundScore;
-    player.DoubleScore = round.DoubleScore;
-    player.SecondChange = round.SecondChange;
-    player.Jackpot = round.Jackpot;
-}
-
-/// Runs a round rule on the current player and stores what it made of it.
+/// A round rule on the current player (on no one without the game).
 template <class Rule>
 auto Apply(FamilyGameData* data, Rule&& rule) {
-    FamilyPlayer* player = data != nullptr ? data->CurrentPlayer : nullptr;
-    RoundPlayer round = player != nullptr ? ToRound(*player) : RoundPlayer{};
-    if constexpr (std::is_void_v<decltype(rule(round))>) {
-        rule(round);
-        if (player != nullptr)
-            FromRound(*player, round);
-    } else {
-        auto result = rule(round);
-        if (player != nullptr)
-            FromRound(*player, round);
-        return result;
+    if (data == nullptr) {
+        RoundPlayer none;
+        return rule(none);
     }
+    return ApplyRoundRule(*data, std::forward<Rule>(rule));
 }
 
 }  // namespace
@@ -326,19 +302,8 @@ void FamilyModeScene::SpecialSector(SectorType type) {
     const RoundEffect effect = Apply(
         FamilyGameData, [&](RoundPlayer& player) { return Rules.SectorEffect(type, player); });
     UpdateLamps();
-    switch (type) {
-        case SectorType::DoubleScore:
-            ShowOutcome(Outcome::DoubleScore, "x2", "Διπλοί πόντοι");
-            break;
-        case SectorType::SecondChange:
-            ShowOutcome(Outcome::BonusWon, "2η ευκαιρία");
-            break;
-        case SectorType::Star:
-            ShowOutcome(Outcome::Jackpot, "Τζάκποτ");
-            break;
-        default:
-            break;
-    }
+    if (Banner != nullptr)
+        Banner->ShowSectorBonus(type);
     switch (effect.Next) {
         case RoundStep::Bankrupt:
             wheelReward = 0;
@@ -640,7 +605,7 @@ engine::Routine FamilyModeScene::SelectNextPlayer() {
 void FamilyModeScene::AI_ActionBeforeTurnWheel() {
     if (FamilyGameData == nullptr || puzzleEnded_)
         return;
-    switch (FamilyGameData->AI_ActionBeforeTurnWheel()) {
+    switch (FamilyGameData->AI_ActionBeforeTurnWheel(AI_Draw)) {
         case AI_NextAction::TurnWheel:
             EnableWheel();
             break;

@@ -34,6 +34,7 @@
 #include "core/RoundRules.h"
 #include "engine/Component.h"
 #include "engine/Runtime.h"
+#include "family/FamilyGameData.h"
 #include "family/FamilyModeStats.h"
 #include "puzzles/PuzzleElement.h"
 #include "ui/LanguageManager.h"
@@ -60,7 +61,6 @@ namespace Vortanas {
 class AvatarsAtlas;
 class AvatarsUIScript;
 class DisplayUI;
-class FamilyGameData;
 class Keyboard;
 class Matrix;
 class PlayerUIScript;
@@ -116,6 +116,8 @@ public:
 
     /// The family game's round rules.
     RoundRules Rules{RoundValues::Family()};
+    /// The draws of the computer players' decisions (engine::Random's).
+    Vortanas::FamilyGameData::AI_Draw AI_Draw = Vortanas::FamilyGameData::AI_RandomDraw;
 
     // State of the visit (not saved).
     std::optional<FamilyModeStats> stats;  ///< loaded when the screen starts

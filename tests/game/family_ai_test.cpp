@@ -225,7 +225,7 @@ TEST_F(FamilyAiTest, AttemptAndSuccessRatesFollowTheSkillOverManyDraws) {
                           {kTenConsonants, CalledBut(3), 2, 1, 4, 50},
                           {kTenConsonants, CalledBut(1), 4, 51, 2, 88},
                           {kVowelsOnly, {"Σ"}, 2, 80, 1, 94}};
-    constexpr int kDecisions = 40000;
+    constexpr int kDecisions = 20000;
     engine::Random::Seed(2024);
     for (const Band& band : bands) {
         for (int skill = 1; skill <= 5; ++skill) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -251,6 +252,91 @@ TEST_F(FamilyRound, AGameOfComputersPlaysItselfToTheFinalRound) {
         banked += player.GameScore;
     EXPECT_GE(banked, 100) << "two puzzles banked";
     EXPECT_EQ(BestScore(runtime()), 0) << "computers set no record";
+}
+
+TEST_F(FamilyRound, AComputerWithNothingLeftToCallPassesTheTurn) {
+    NewGame({Human(3), Computer(20)});  // turn order 20, 3
+    ASSERT_TRUE(runtime().LoadSceneNow(GameKeys::FAMILY_MODE_SCENE));
+    ASSERT_TRUE(h().RunUntil([this] { return !fg().Puzzle.empty(); }, 10));
+    ASSERT_EQ(fg().CurrentPlayer->Avatar.AvatarId, 20);
+    PlayerWithId(20).Consonants.clear();
+    ASSERT_TRUE(WaitForHumanWheel(60)) << "the computer's turn stalled";
+    EXPECT_EQ(fg().CurrentPlayer->Avatar.AvatarId, 3);
+    EXPECT_TRUE(fg().UsedCharacters.empty()) << "no letter was called";
+}
+
+/// The human (avatar 3) calls Κ and then misses, so that the computer (avatar 20,
+/// skill 5) decides with a third of the consonants called and `draws` to draw.
+class ComputerTurn : public FamilyRound {
+protected:
+    void ComputerDecidesWith(std::vector<int> draws, int roundScore) {
+        NewGame({Computer(20), Human(3)});  // turn order 3, 20
+        PlayerWithId(20).RoundScore = roundScore;
+        StartRound();
+        left_ = {draws.begin(), draws.end()};
+        Round()->AI_Draw = [this] {
+            if (left_.empty())
+                return 50;  // a spin in every band that has consonants left
+            const int value = left_.front();
+            left_.erase(left_.begin());
+            return value;
+        };
+        StopOnFamilyAmount();
+        ASSERT_TRUE(PressKey("Κ"));
+        ASSERT_TRUE(WaitForHumanWheel());
+        StopOnFamilyAmount();
+        ASSERT_TRUE(PressKey("Β"));
+        ASSERT_TRUE(h().RunUntil([this] { return Round()->IsPassingTurn(); }, 5));
+        plannedVowel = PlayerWithId(20).Vowels.front();
+        ASSERT_TRUE(h().RunUntil([this] { return Round()->IsComputerTurn(); }, 5));
+    }
+
+    std::string plannedVowel;  ///< the first of the computer's vowels when its turn came
+
+private:
+    std::vector<int> left_;
+};
+
+TEST_F(ComputerTurn, ABoughtVowelIsAnnouncedAndPaidOnce) {
+    ComputerDecidesWith({95, 1, 99}, 6000);  // buy; then, if found, a failed attempt
+    const std::string vowel = plannedVowel;
+    ASSERT_TRUE(
+        h().RunUntil([this] { return Round()->PopUpUI->BuyVowel->gameObject().activeSelf(); }, 3));
+    EXPECT_EQ(PlayerWithId(20).RoundScore, 3500);
+    ASSERT_TRUE(h().RunUntil(
+        [this] { return Round()->PopUpUI->LetterGuess->gameObject().activeSelf(); }, 3));
+    EXPECT_EQ(Round()->PopUpUI->label->text, vowel);
+    ASSERT_TRUE(WaitForHumanWheel(20));
+    EXPECT_EQ(fg().CurrentPlayer->Avatar.AvatarId, 3);
+    EXPECT_EQ(PlayerWithId(20).RoundScore, 3500) << "paid once; kept after a failed attempt";
+    EXPECT_NE(std::find(fg().UsedCharacters.begin(), fg().UsedCharacters.end(), vowel),
+              fg().UsedCharacters.end());
+}
+
+TEST_F(ComputerTurn, ASucceededAttemptBanksWithoutARecord) {
+    ComputerDecidesWith({0, 0}, 6000);
+    ASSERT_TRUE(h().RunUntil(
+        [this] { return Round()->PopUpUI->TrySolvePuzzle->gameObject().activeSelf(); }, 3));
+    EXPECT_EQ(WaitDialog(), Text(MessageKeys::Congratulations));
+    EXPECT_EQ(PlayerWithId(20).GameScore, 6000);
+    EXPECT_EQ(PlayerWithId(20).RoundScore, 0);
+    EXPECT_EQ(PlayerWithId(3).RoundScore, 0) << "the others' rounds are lost";
+    EXPECT_EQ(BestScore(runtime()), 0);
+    EXPECT_EQ(fg().Round, 2);
+}
+
+TEST_F(FamilyRound, PunctuationIsNeverLeftToCallAndTheIKeyOpensTheDiaeresis) {
+    UsePuzzle("ΤΣΑΪ, ΚΑΙ ΝΕΡΟ");
+    NewGame({Human()});
+    fg().SetCurrentPlayer();
+    fg().CurrentPlayer->RoundScore = 2500;
+    StartRound();
+    EXPECT_EQ(fg().ConsonantsOfPuzzle, (std::vector<std::string>{"Τ", "Σ", "Κ", "Ν", "Ρ"}));
+    ASSERT_TRUE(h().Tap("Canvas/SidePanel/BuyVowelButton"));
+    ASSERT_TRUE(PressKey("Ι"));
+    ASSERT_TRUE(WaitForHumanWheel());
+    EXPECT_EQ(fg().VowelsOfPuzzle, (std::vector<std::string>{"Α", "Ε", "Ο"}));
+    EXPECT_EQ(fg().CurrentPlayer->RoundScore, 0);
 }
 
 TEST_F(FamilyRound, AGameLeftMidPuzzleIsContinuedFromTheMainMenu) {
