@@ -8,8 +8,8 @@
 #include "single/BoostersSceneBuilder.h"
 #include "single/SingleFinalWheelSceneBuilder.h"
 #include "single/SinglePlayerSceneBuilder.h"
-#include "ui/PlayerNotices.h"
 #include "tournament/TournamentScenes.h"
+#include "ui/PlayerNotices.h"
 #include "wheels/BoardAndWheelPlayground.h"
 
 namespace Vortanas {
@@ -33,7 +33,8 @@ Game::Game(engine::Runtime& runtime)
     runtime_.RegisterDataAsset("TournamentGameData",
                                [this] { return tournamentGameData_.ToJson(); });
     RegisterProfileScenes(runtime_, gameProfiles_, avatarsAtlas_, soundManager_);
-    RegisterFamilyScenes(runtime_, familyGameData_, familySlots_, gameProfiles_, avatarsAtlas_);
+    RegisterFamilyScenes(runtime_, familyGameData_, familySlots_, gameProfiles_, avatarsAtlas_,
+                         soundManager_);
     RegisterShellScenes(runtime_, soundManager_, singlePlayerData_, familyGameData_,
                         tournamentGameData_);
     RegisterTournamentScenes(runtime_, tournamentGameData_, familySlots_, gameProfiles_,

@@ -157,7 +157,8 @@ void Matrix::OpenPanelsWith(const std::vector<std::string>& characters) {
 }
 
 void Matrix::JustOpenPanelsWith(const std::string& character) {
-    if (!OpenMatching({character}, true))
+    // An empty letter (an unlit lamp) opens nothing, not the blank tiles.
+    if (character.empty() || !OpenMatching({character}, true))
         Post(MatrixMessage::ComputerChoice, NOT_FOUND_DELAY);
 }
 

@@ -91,7 +91,7 @@ public:
     /// is on the board; CharacterNotFound when no letter is.
     void OpenPanelsWith(const std::vector<std::string>& characters);
     /// Turns the tiles of `character` without per-tile notifications; then
-    /// ComputerChoice (also when there is none).
+    /// ComputerChoice (also when there is none, or `character` is empty).
     void JustOpenPanelsWith(const std::string& character);
     /// Turns the tiles of each special character in turn, one per second; IsReady
     /// one second after the last.

@@ -5,6 +5,8 @@
 // (RoundValues) as data; no engine, no widgets. The controllers and the match
 // simulator apply the result and decide the screen's own steps.
 
+#include <type_traits>
+
 #include "core/GameEnums.h"
 #include "core/MysteryCardType.h"
 #include "core/RoundPlayer.h"
@@ -70,5 +72,21 @@ public:
     /// Ready jackpot Disabled.
     static void OtherPlayerSolved(RoundPlayer& player);
 };
+
+/// Runs `rule` on the round player of `record` (a mode's player record with
+/// GetRoundPlayer and SetRoundPlayer) and stores what it made of it; returns the
+/// rule's result.
+template <class Record, class Rule>
+auto ApplyRoundRule(Record& record, Rule&& rule) {
+    RoundPlayer player = record.GetRoundPlayer();
+    if constexpr (std::is_void_v<decltype(rule(player))>) {
+        rule(player);
+        record.SetRoundPlayer(player);
+    } else {
+        auto result = rule(player);
+        record.SetRoundPlayer(player);
+        return result;
+    }
+}
 
 }  // namespace Vortanas

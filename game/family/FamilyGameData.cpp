@@ -319,6 +319,26 @@ Vortanas::PlayerSkills FamilyGameData::PlayerSkills() const {
     return CurrentPlayer != nullptr ? CurrentPlayer->Skills() : PlayerSkills::Unknown;
 }
 
+RoundPlayer FamilyGameData::GetRoundPlayer() const {
+    RoundPlayer round;
+    if (CurrentPlayer != nullptr) {
+        round.RoundScore = CurrentPlayer->RoundScore;
+        round.DoubleScore = CurrentPlayer->DoubleScore;
+        round.SecondChange = CurrentPlayer->SecondChange;
+        round.Jackpot = CurrentPlayer->Jackpot;
+    }
+    return round;
+}
+
+void FamilyGameData::SetRoundPlayer(const RoundPlayer& player) {
+    if (CurrentPlayer == nullptr)
+        return;
+    CurrentPlayer->RoundScore = player.RoundScore;
+    CurrentPlayer->DoubleScore = player.DoubleScore;
+    CurrentPlayer->SecondChange = player.SecondChange;
+    CurrentPlayer->Jackpot = player.Jackpot;
+}
+
 std::string FamilyGameData::ImageFile() const {
     return CurrentPlayer != nullptr ? CurrentPlayer->Avatar.ImageFile()
                                     : Avatar::ImageFileOf(Avatar::EMPTY_ID);
@@ -343,6 +363,10 @@ void FamilyGameData::InitWith(const std::string& category, const std::string& pu
     Puzzle = puzzle;
     VowelsOfPuzzle = Character::GetVowels(puzzle);
     ConsonantsOfPuzzle = Character::GetConsonants(puzzle);
+    // Punctuation is shown from the start and is never called.
+    const Character::Letters specials = Character::GetSpecialCharacters();
+    std::erase_if(ConsonantsOfPuzzle,
+                  [&specials](const std::string& letter) { return Holds(specials, letter); });
     UsedCharacters.clear();
     for (FamilyPlayer& player : Players) {
         if (player.Type == PlayerType::Automatic)
@@ -401,6 +425,75 @@ std::string FamilyGameData::AI_GetVowel() {
             EraseLetter(player.Vowels, letter);
     }
     return letter;
+}
+
+int FamilyGameData::AI_RandomDraw() {
+    return engine::Random::Range(0, AI_DRAWS);
+}
+
+bool FamilyGameData::ForceToSolve() const {
+    const int consonants = Character::CountRestConsonantsOfPuzzle(Puzzle, UsedCharacters);
+    const int vowels = Character::CountRestVowelsOfPuzzle(Puzzle, UsedCharacters);
+    return consonants + vowels < 5 || (consonants < 3 && vowels < 4);
+}
+
+namespace {
+
+AI_NextAction Attempt(const FamilyGameData::AI_Draw& draw, int limit) {
+    return draw() < limit ? AI_NextAction::TrySolveSuccess : AI_NextAction::TrySolveFailed;
+}
+
+}  // namespace
+
+AI_NextAction FamilyGameData::AI_TryToSolvePuzzleEarly(const AI_Draw& draw) {
+    return Attempt(draw, 4 * static_cast<int>(PlayerSkills()) + 40);
+}
+
+AI_NextAction FamilyGameData::AI_TryToSolvePuzzleMiddle(const AI_Draw& draw) {
+    return Attempt(draw, 4 * static_cast<int>(PlayerSkills()) + 50);
+}
+
+AI_NextAction FamilyGameData::AI_TryToSolvePuzzleLate(const AI_Draw& draw) {
+    return Attempt(draw, 2 * static_cast<int>(PlayerSkills()) + 88);
+}
+
+AI_NextAction FamilyGameData::AI_TryToSolvePuzzleFinal(const AI_Draw& draw) {
+    return Attempt(draw, static_cast<int>(PlayerSkills()) + 94);
+}
+
+AI_NextAction FamilyGameData::AI_ActionBeforeTurnWheel(const AI_Draw& draw) {
+    const int a = draw();
+    const int s = static_cast<int>(PlayerSkills());
+    const int score = RoundScore();
+    const bool hasVowel = CurrentPlayer != nullptr && !CurrentPlayer->Vowels.empty();
+    const auto buys = [&](int least, int price) {
+        return a >= least && score >= price && hasVowel;
+    };
+    if (!HasPuzzleMoreConsonants()) {
+        if (ForceToSolve())
+            return AI_NextAction::TrySolveSuccess;
+        if (buys(2 * s + 80, AI_VOWEL_PRICE))
+            return AI_NextAction::BuyVowel;
+        return AI_TryToSolvePuzzleFinal(draw);
+    }
+    const int p = Character::ConsonantFoundPercent(Puzzle, UsedCharacters);
+    if (p < 30)
+        return AI_NextAction::TurnWheel;
+    if (p < 60) {
+        if (a <= s)
+            return AI_TryToSolvePuzzleEarly(draw);
+        return buys(90, AI_EARLY_VOWEL_PRICE) ? AI_NextAction::BuyVowel : AI_NextAction::TurnWheel;
+    }
+    if (p < 90) {
+        if (a <= 2 * s)
+            return AI_TryToSolvePuzzleMiddle(draw);
+        return buys(80, AI_VOWEL_PRICE) ? AI_NextAction::BuyVowel : AI_NextAction::TurnWheel;
+    }
+    if (ForceToSolve())
+        return AI_NextAction::TrySolveSuccess;
+    if (a <= 4 * s + 50)
+        return AI_TryToSolvePuzzleLate(draw);
+    return buys(80, AI_VOWEL_PRICE) ? AI_NextAction::BuyVowel : AI_NextAction::TurnWheel;
 }
 
 std::string FamilyGameData::ToJson() const {

@@ -16,11 +16,13 @@
 // does not parse) is logged, moved aside and counts as no saved game. Main
 // thread only.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/GameEnums.h"
+#include "core/RoundPlayer.h"
 #include "family/Player.h"
 
 namespace engine {
@@ -124,6 +126,10 @@ public:
     BoosterStatus Jackpot() const;
     void SetJackpot(BoosterStatus value);
     Vortanas::PlayerSkills PlayerSkills() const;
+    /// The current player's money and bonuses as the round rules see them.
+    Vortanas::RoundPlayer GetRoundPlayer() const;
+    /// Stores what the rules made of GetRoundPlayer() (nothing without a current player).
+    void SetRoundPlayer(const Vortanas::RoundPlayer& player);
     /// The image name of the current player's picture (the empty picture's without one).
     std::string ImageFile() const;
 
@@ -152,6 +158,32 @@ public:
     std::string AI_GetConsonant();
     /// As AI_GetConsonant, for vowels.
     std::string AI_GetVowel();
+
+    // --- the computer player's decisions (on the current player and puzzle) ---
+    /// A draw for a decision: an integer from 0 to AI_DRAWS − 1.
+    using AI_Draw = std::function<int()>;
+    static constexpr int AI_DRAWS = 100;
+    /// The vowel price the decisions compare the round score with.
+    static constexpr int AI_VOWEL_PRICE = 2500;
+    /// The price the decisions ask while 30 to 59 % of the consonants are called.
+    static constexpr int AI_EARLY_VOWEL_PRICE = 5000;
+    /// A uniform draw of engine::Random.
+    static int AI_RandomDraw();
+    /// Hidden consonant occurrences + hidden vowel occurrences below 5, or hidden
+    /// consonants below 3 with hidden vowels below 4.
+    bool ForceToSolve() const;
+    /// Each attempt makes one fresh draw b: TrySolveSuccess when b is below the
+    /// limit (Early 4s + 40, Middle 4s + 50, Late 2s + 88, Final s + 94, s the
+    /// current player's skill), TrySolveFailed otherwise.
+    AI_NextAction AI_TryToSolvePuzzleEarly(const AI_Draw& draw = AI_RandomDraw);
+    AI_NextAction AI_TryToSolvePuzzleMiddle(const AI_Draw& draw = AI_RandomDraw);
+    AI_NextAction AI_TryToSolvePuzzleLate(const AI_Draw& draw = AI_RandomDraw);
+    AI_NextAction AI_TryToSolvePuzzleFinal(const AI_Draw& draw = AI_RandomDraw);
+    /// The current computer player's move before a spin: one draw a serves every
+    /// comparison of the decision (by the share of consonants called, the round
+    /// score and the vowel plan); an attempt then makes its own draw. `draw` gives
+    /// a first and every later b.
+    AI_NextAction AI_ActionBeforeTurnWheel(const AI_Draw& draw = AI_RandomDraw);
 
     // --- the save file "PlayerFM.txt" ---
     /// Writes the asset atomically; false when the write failed (the old file stays).

@@ -7,7 +7,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "family/FamilyFinalWheelSceneBuilder.h"
 #include "family/FamilyGameData.h"
+#include "family/FamilyModeSceneBuilder.h"
 #include "family/SelectPlayersScene.h"
 #include "profiles/FamilyPlayerData.h"
 #include "profiles/PlayersSelectionLayout.h"
@@ -67,10 +69,18 @@ void BuildSelectPlayersScene(engine::Scene& scene, FamilyGameData& game,
 
 void RegisterFamilyScenes(engine::Runtime& runtime, FamilyGameData& game,
                           std::array<FamilyPlayerData, 4>& slots, GameProfiles& profiles,
-                          const AvatarsAtlas& atlas) {
+                          const AvatarsAtlas& atlas, SoundManager& soundManager) {
     runtime.RegisterScene(GameKeys::SELECT_PLAYERS_SCENE,
                           [&game, &slots, &profiles, &atlas](engine::Scene& scene) {
                               BuildSelectPlayersScene(scene, game, slots, profiles, atlas);
+                          });
+    runtime.RegisterScene(GameKeys::FAMILY_MODE_SCENE,
+                          [&game, &atlas, &soundManager](engine::Scene& scene) {
+                              BuildFamilyModeScene(scene, game, atlas, soundManager);
+                          });
+    runtime.RegisterScene(GameKeys::FAMILY_FINAL_WHEEL_SCENE,
+                          [&game, &atlas, &soundManager](engine::Scene& scene) {
+                              BuildFamilyFinalWheelScene(scene, game, atlas, soundManager);
                           });
 }
 

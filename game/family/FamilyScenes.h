@@ -14,6 +14,7 @@ class AvatarsAtlas;
 class FamilyGameData;
 class FamilyPlayerData;
 class GameProfiles;
+class SoundManager;
 
 /// Builds the choice of players: the four slots, the number of puzzles, the
 /// continue and close buttons, the candidate list (hidden) and the controller.
@@ -22,9 +23,10 @@ void BuildSelectPlayersScene(engine::Scene& scene, FamilyGameData& game,
                              std::array<FamilyPlayerData, 4>& slots, GameProfiles& profiles,
                              const AvatarsAtlas& atlas);
 
-/// Registers "SelectPlayersScene" on the shared data.
+/// Registers "SelectPlayersScene", "FamilyModeScene" and "FamilyFinalWheelScene" on the shared
+/// data.
 void RegisterFamilyScenes(engine::Runtime& runtime, FamilyGameData& game,
                           std::array<FamilyPlayerData, 4>& slots, GameProfiles& profiles,
-                          const AvatarsAtlas& atlas);
+                          const AvatarsAtlas& atlas, SoundManager& soundManager);
 
 }  // namespace Vortanas

@@ -1,10 +1,12 @@
 #include "single/FinalWheelScene.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "ads/InterstitialAds.h"
 #include "board/Keyboard.h"
 #include "board/Matrix.h"
+#include "core/Character.h"
 #include "core/NotificationCenter.h"
 #include "core/SoundManager.h"
 #include "engine/GameObject.h"
@@ -217,6 +219,63 @@ engine::Routine FinalWheelScene::TurnOnLastPlayersLed(int index, std::string tex
     co_await TurnOnPlayersLed(index, std::move(text), delay);
     HasPlayersChoiceEnded = false;
     TurnOnPlayersChoice();
+}
+
+// ------------------------------------------------------------------ the player's picks
+
+void FinalWheelScene::StartConsonantPicks() {
+    if (!HasComputerChoiceEnded || pickingConsonants_ || !picked_.empty())
+        return;
+    consonantCounter = 0;
+    pickingConsonants_ = true;
+    if (Keyboard != nullptr)
+        Keyboard->Show(KeyboardType::PickConsonants);
+}
+
+void FinalWheelScene::StartVowelPick(int consonants) {
+    if (consonantCounter != consonants + 1 || pickingVowel_)
+        return;
+    pickingVowel_ = true;
+    if (Keyboard != nullptr)
+        Keyboard->Show(KeyboardType::PickVowel);
+}
+
+void FinalWheelScene::PickPlayersLetter(const std::string& key, int consonants) {
+    if (!IsPicking() || engine::utf8::Length(key) != 1)
+        return;
+    if (std::find(picked_.begin(), picked_.end(), key) != picked_.end())
+        return;
+    if (pickingConsonants_ && consonantCounter < consonants) {
+        const bool given = std::any_of(COMPUTER_LETTERS.begin(), COMPUTER_LETTERS.end(),
+                                       [&key](const char* letter) { return key == letter; });
+        if (given || !Character::IsGreekConsonant(key))
+            return;
+        picked_.push_back(key);
+        StartCoroutine(TurnOnPlayersLed(consonantCounter, key, 1));
+        ++consonantCounter;
+        if (consonantCounter == consonants) {
+            pickingConsonants_ = false;
+            if (Keyboard != nullptr)
+                Keyboard->Hide();
+            ShowMessage(MessageKeys::PickUpOneVowel, MessageResult::PickVowel,
+                        MessageButtons::Close);
+            ++consonantCounter;
+        }
+        return;
+    }
+    if (pickingVowel_ && consonantCounter == consonants + 1) {
+        if (!Character::IsGreekVowel(key) || key == COMPUTER_LETTERS.back())
+            return;
+        picked_.push_back(key);
+        pickingVowel_ = false;
+        StartCoroutine(TurnOnLastPlayersLed(consonants, key, 1));
+        ++consonantCounter;
+    }
+}
+
+bool FinalWheelScene::HasSolutionOnBoard() const {
+    return Matrix != nullptr && (Matrix->HasPuzzleSolved() ||
+                                 (Matrix->HasAllGhostFound() && Matrix->HasGhostPuzzleSolved()));
 }
 
 // ------------------------------------------------------------------ services

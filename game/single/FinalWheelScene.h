@@ -164,6 +164,23 @@ public:
     /// Plays `source` through the sound switch.
     void PlaySound(engine::AudioSource* source);
 
+    // --- the player's picks, shared by the subclasses ---
+    /// True from the consonant keyboard to the vowel.
+    bool IsPicking() const { return pickingConsonants_ || pickingVowel_; }
+    /// Opens the consonant keyboard (PickConsonants) once the computer's letters
+    /// are open; once a round.
+    void StartConsonantPicks();
+    /// Opens the vowel keyboard once `consonants` consonants have been picked.
+    void StartVowelPick(int consonants);
+    /// A key of the picks: consonants light lamps 0 … `consonants` − 1 a second
+    /// later; after the last one the keyboard hides and PickUpOneVowel (result
+    /// PickVowel) is asked; the vowel lights lamp `consonants` and then the
+    /// player's letters are opened. A key while no pick is open, a letter already
+    /// picked or given, or a letter of the wrong kind changes nothing.
+    void PickPlayersLetter(const std::string& key, int consonants);
+    /// The board holds the solution: every tile open, or a solution typed in full.
+    bool HasSolutionOnBoard() const;
+
     /// The computer's lamp sequence (started when the wheel reports its stop).
     engine::Routine ITurnOnComputersLeds();
     engine::Routine ITurnOnComputersLed(int index, std::string letter, float delay);
@@ -189,6 +206,9 @@ private:
     void RequestPuzzle();
     void OnPuzzleArrived(std::optional<PuzzleElement> element);
 
+    bool pickingConsonants_ = false;
+    bool pickingVowel_ = false;
+    std::vector<std::string> picked_;
     int puzzleRequests_ = 0;
     bool puzzleLoaded_ = false;
     MyTools::NotificationSubscriptions subscriptions_;

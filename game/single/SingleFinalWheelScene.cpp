@@ -110,39 +110,7 @@ int SingleFinalWheelScene::ConsonantsToPick() const {
 }
 
 void SingleFinalWheelScene::OnKeyPressed(const std::string& key) {
-    // Only the keyboard's picks count: a key while no pick is open, a letter
-    // already picked or given, or a letter of the wrong kind changes nothing.
-    if (!IsPicking() || engine::utf8::Length(key) != 1)
-        return;
-    if (std::find(picked_.begin(), picked_.end(), key) != picked_.end())
-        return;
-    const int n = ConsonantsToPick();
-    if (pickingConsonants_ && consonantCounter < n) {
-        const bool given = std::any_of(COMPUTER_LETTERS.begin(), COMPUTER_LETTERS.end(),
-                                       [&key](const char* letter) { return key == letter; });
-        if (given || !Character::IsGreekConsonant(key))
-            return;
-        picked_.push_back(key);
-        StartCoroutine(TurnOnPlayersLed(consonantCounter, key, 1));
-        ++consonantCounter;
-        if (consonantCounter == n) {
-            pickingConsonants_ = false;
-            if (Keyboard != nullptr)
-                Keyboard->Hide();
-            ShowMessage(MessageKeys::PickUpOneVowel, MessageResult::PickVowel,
-                        MessageButtons::Close);
-            ++consonantCounter;
-        }
-        return;
-    }
-    if (pickingVowel_ && consonantCounter == n + 1) {
-        if (!Character::IsGreekVowel(key) || key == COMPUTER_LETTERS.back())
-            return;
-        picked_.push_back(key);
-        pickingVowel_ = false;
-        StartCoroutine(TurnOnLastPlayersLed(n, key, 1));
-        ++consonantCounter;
-    }
+    PickPlayersLetter(key, ConsonantsToPick());
 }
 
 // ------------------------------------------------------------------ the board
@@ -214,9 +182,7 @@ void SingleFinalWheelScene::OnTimerEnded() {
     if (Keyboard != nullptr)
         Keyboard->Hide();
     // A solution typed in full before the time ran out still counts.
-    const bool solved =
-        Matrix != nullptr && (Matrix->HasPuzzleSolved() ||
-                              (Matrix->HasAllGhostFound() && Matrix->HasGhostPuzzleSolved()));
+    const bool solved = HasSolutionOnBoard();
     if (Matrix != nullptr) {
         Matrix->EnablePanelBlinking = false;
         Matrix->StopBlinking();
@@ -240,19 +206,10 @@ void SingleFinalWheelScene::OnDialogPanelClosed(MessageResult messageResult) {
             PuzzleSolved();
             break;
         case MessageResult::PickConsonants:
-            if (!HasComputerChoiceEnded || pickingConsonants_ || consonantCounter != 0)
-                break;
-            consonantCounter = 0;
-            pickingConsonants_ = true;
-            if (Keyboard != nullptr)
-                Keyboard->Show(KeyboardType::PickConsonants);
+            StartConsonantPicks();
             break;
         case MessageResult::PickVowel:
-            if (consonantCounter != ConsonantsToPick() + 1 || pickingVowel_)
-                break;
-            pickingVowel_ = true;
-            if (Keyboard != nullptr)
-                Keyboard->Show(KeyboardType::PickVowel);
+            StartVowelPick(ConsonantsToPick());
             break;
         case MessageResult::StartTimer:
             StartTimer();

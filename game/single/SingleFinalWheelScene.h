@@ -73,17 +73,12 @@ public:
 
     /// Consonants the player picks: 3, or 4 with the wildcard.
     int ConsonantsToPick() const;
-    /// True from the consonant keyboard to the vowel.
-    bool IsPicking() const { return pickingConsonants_ || pickingVowel_; }
 
 private:
     void StartTimer();
     void Solved();
     void ExitRound();
 
-    bool pickingConsonants_ = false;
-    bool pickingVowel_ = false;
-    std::vector<std::string> picked_;
     bool resultShown_ = false;  ///< the congratulations or the time-up notice
     bool rewarded_ = false;
 };

@@ -1,6 +1,5 @@
 #include "single/SinglePlayerScene.h"
 
-#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -34,20 +33,6 @@ namespace {
 
 bool IsOneLetter(const std::string& text) {
     return engine::utf8::Length(text) == 1;
-}
-
-/// Runs a round rule on the game's round player and stores what it made of it.
-template <class Rule>
-auto Apply(SinglePlayerData& sm, Rule&& rule) {
-    RoundPlayer player = sm.GetRoundPlayer();
-    if constexpr (std::is_void_v<decltype(rule(player))>) {
-        rule(player);
-        sm.SetRoundPlayer(player);
-    } else {
-        auto result = rule(player);
-        sm.SetRoundPlayer(player);
-        return result;
-    }
 }
 
 }  // namespace
@@ -234,25 +219,10 @@ void SinglePlayerScene::SpecialSector(SectorType type) {
     if (PlayerSM == nullptr)
         return;
     _sectorType = type;
-    const RoundEffect effect =
-        Apply(*PlayerSM, [&](RoundPlayer& player) { return Rules.SectorEffect(type, player); });
-    switch (type) {
-        case SectorType::DoubleScore:
-            ShowOutcome(Outcome::DoubleScore, "x2", "Διπλοί πόντοι");
-            break;
-        case SectorType::SecondChange:
-        case SectorType::SecondChange2:
-            ShowOutcome(Outcome::BonusWon, "2η ευκαιρία");
-            break;
-        case SectorType::Star:
-            ShowOutcome(Outcome::Jackpot, "Τζάκποτ");
-            break;
-        case SectorType::Balader:
-            ShowOutcome(Outcome::BonusWon, "Μπαλαντέρ");
-            break;
-        default:
-            break;
-    }
+    const RoundEffect effect = ApplyRoundRule(
+        *PlayerSM, [&](RoundPlayer& player) { return Rules.SectorEffect(type, player); });
+    if (Banner != nullptr)
+        Banner->ShowSectorBonus(type);
     switch (effect.Next) {
         case RoundStep::Bankrupt:
             wheelReward = 0;
@@ -309,7 +279,8 @@ void SinglePlayerScene::OnMatrixPanelOpened(const void*, const std::any& args) {
 void SinglePlayerScene::UpdateRoundScore() {
     if (PlayerSM == nullptr)
         return;
-    Apply(*PlayerSM, [this](RoundPlayer& player) { RoundRules::ScoreTile(player, wheelReward); });
+    ApplyRoundRule(*PlayerSM,
+                   [this](RoundPlayer& player) { RoundRules::ScoreTile(player, wheelReward); });
     Displays.UpdateRoundScoreUI();
     Displays.UpdateBoostersUI();
 }
@@ -338,7 +309,7 @@ void SinglePlayerScene::OnBuyVowelKeyPressed(const void*, const std::any& args) 
         return;
     if (!hasVowelPayed) {
         hasVowelPayed = true;
-        Apply(*PlayerSM, [this](RoundPlayer& player) { Rules.PayVowel(player); });
+        ApplyRoundRule(*PlayerSM, [this](RoundPlayer& player) { Rules.PayVowel(player); });
         Displays.UpdateRoundScoreUI();
     }
     CallLetter(*key);
@@ -422,7 +393,7 @@ void SinglePlayerScene::Miss() {
     if (PlayerSM == nullptr)
         return;
     const bool saved =
-        Apply(*PlayerSM, [](RoundPlayer& player) { return RoundRules::Miss(player); });
+        ApplyRoundRule(*PlayerSM, [](RoundPlayer& player) { return RoundRules::Miss(player); });
     Displays.UpdateBoostersUI();
     if (saved) {
         ShowOutcome(Outcome::SecondChanceUsed, "2η ευκαιρία", MissText());
@@ -435,9 +406,7 @@ void SinglePlayerScene::Miss() {
 }
 
 std::string SinglePlayerScene::MissText() const {
-    if (missWasSolution_)
-        return "Λάθος λύση";
-    return lastLetter_.empty() ? std::string("Δεν υπάρχει") : "Το " + lastLetter_ + " δεν υπάρχει";
+    return OutcomeBanner::MissText(lastLetter_, missWasSolution_);
 }
 
 void SinglePlayerScene::ShowOutcome(Outcome outcome, const std::string& text,
@@ -497,7 +466,7 @@ void SinglePlayerScene::PlayerHasBankrupt() {
         return;
     PlayerSM->GameState = GameState::Bankrupt;
     const int lost = PlayerSM->RoundScore;
-    Apply(*PlayerSM, [](RoundPlayer& player) { RoundRules::Bankrupt(player); });
+    ApplyRoundRule(*PlayerSM, [](RoundPlayer& player) { RoundRules::Bankrupt(player); });
     ShowOutcome(Outcome::Bankrupt, "Χρεωκοπία", lost > 0 ? "−" + std::to_string(lost) : "");
     Displays.UpdateRoundScoreUI();
     Displays.UpdateBoostersUI();
@@ -512,8 +481,8 @@ void SinglePlayerScene::OnMysteryCardSelected(const void*, const std::any& args)
 void SinglePlayerScene::MysteryCard(MysteryCardType card) {
     if (PlayerSM == nullptr)
         return;
-    const RoundEffect effect =
-        Apply(*PlayerSM, [&](RoundPlayer& player) { return Rules.CardEffect(card, player); });
+    const RoundEffect effect = ApplyRoundRule(
+        *PlayerSM, [&](RoundPlayer& player) { return Rules.CardEffect(card, player); });
     switch (effect.Next) {
         case RoundStep::Bankrupt:
             PlayerHasBankrupt();
@@ -538,8 +507,9 @@ void SinglePlayerScene::BankPuzzle() {
         return;
     puzzleBanked_ = true;
     SinglePlayerData& sm = *PlayerSM;
-    sm.GameScore = Bounded::AddScore(
-        sm.GameScore, Apply(sm, [this](RoundPlayer& player) { return Rules.Bank(player); }));
+    sm.GameScore = Bounded::AddScore(sm.GameScore, ApplyRoundRule(sm, [this](RoundPlayer& player) {
+                                         return Rules.Bank(player);
+                                     }));
     sm.RandomConsonant = BoosterStatus::Disabled;
     sm.RandomVowel = BoosterStatus::Disabled;
     sm.IsBoosterSceneReady = true;

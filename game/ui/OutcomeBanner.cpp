@@ -142,6 +142,40 @@ void OutcomeBanner::Show(Outcome outcome, const std::string& text, const std::st
     showing_ = StartCoroutine(IShow(stay));
 }
 
+std::string OutcomeBanner::MissText(const std::string& letter, bool wrongSolution) {
+    if (wrongSolution)
+        return "Λάθος λύση";
+    return letter.empty() ? std::string("Δεν υπάρχει") : "Το " + letter + " δεν υπάρχει";
+}
+
+void OutcomeBanner::ShowSectorBonus(SectorType type) {
+    switch (type) {
+        case SectorType::DoubleScore:
+            Show(Outcome::DoubleScore, "x2", "Διπλοί πόντοι");
+            break;
+        case SectorType::SecondChange:
+        case SectorType::SecondChange2:
+            Show(Outcome::BonusWon, "2η ευκαιρία");
+            break;
+        case SectorType::Star:
+            Show(Outcome::Jackpot, "Τζάκποτ");
+            break;
+        case SectorType::Balader:
+            Show(Outcome::BonusWon, "Μπαλαντέρ");
+            break;
+        default:
+            break;
+    }
+}
+
+void OutcomeBanner::Hide() {
+    if (showing_)
+        StopCoroutine(showing_);
+    showing_ = {};
+    if (Ribbon != nullptr)
+        Ribbon->SetActive(false);
+}
+
 bool OutcomeBanner::IsShown() const {
     return Ribbon != nullptr && Ribbon->activeSelf();
 }

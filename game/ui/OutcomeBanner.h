@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "core/GameEnums.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 
@@ -63,6 +64,14 @@ public:
     /// holds, a dialog's dimming included (the amounts of a message's moment).
     void Show(Outcome outcome, const std::string& text, const std::string& detail = "",
               bool stay = false);
+    /// The words of a miss: "Λάθος λύση" for a wrong solution, else "Το Κ δεν
+    /// υπάρχει" for the letter `letter` ("Δεν υπάρχει" without one).
+    static std::string MissText(const std::string& letter, bool wrongSolution);
+    /// The bonus won on a special sector (double score, second chance, jackpot,
+    /// wildcard); nothing for another sector.
+    void ShowSectorBonus(SectorType type);
+    /// Takes the banner away at once (a panel that covers the board is coming).
+    void Hide();
     /// True from Show until the fade ends.
     bool IsShown() const;
     Outcome LastOutcome() const { return last_; }

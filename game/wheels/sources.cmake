@@ -8,6 +8,7 @@ list(APPEND VORTANA_GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/SectorShape.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SectorsScript.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RoundControls.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RoundSceneLayout.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VortanaScript.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WheelBuilder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WheelLayouts.cpp

@@ -34,29 +34,19 @@ struct FinalStart {
     BoosterStatus jackpot = BoosterStatus::Disabled;
 };
 
-class FinalRound : public SingleRound {
+/// A final-round screen (of either mode) driven as a player would: the wheel, the
+/// dialogs, the keys and the lamps.
+class FinalScreen : public SingleRound {
 protected:
-    Vortanas::SingleFinalWheelScene* Final() {
-        return h().Find<Vortanas::SingleFinalWheelScene>("SingleFinalWheelScene");
-    }
-    Vortanas::FinalWheelScript* FWheel() { return Final()->Wheel; }
-    Vortanas::Keyboard* FKeys() { return Final()->Keyboard; }
-    Vortanas::Matrix* FBoard() { return Final()->Matrix; }
+    /// The object that carries the round's controller.
+    std::string controllerObject = GameKeys::SINGLE_FINAL_WHEEL_SCENE;
 
-    /// Opens the final round and waits until the wheel may be spun.
-    void StartFinal(const FinalStart& start = {}) {
-        sm().ResetGame();
-        sm().Round = start.round;
-        sm().Spins = start.spins;
-        sm().GameScore = start.gameScore;
-        sm().Balader = start.balader;
-        sm().Jackpot = start.jackpot;
-        sm().CurrentScene = GameKeys::SINGLE_FINAL_WHEEL_SCENE;
-        ASSERT_TRUE(runtime().LoadSceneNow(GameKeys::SINGLE_FINAL_WHEEL_SCENE));
-        ASSERT_TRUE(
-            h().RunUntil([this] { return FWheel()->CanRotate() && !FWheel()->isAnimating; }, 15))
-            << "the final wheel was never enabled";
+    Vortanas::FinalWheelScene* Screen() {
+        return h().Find<Vortanas::FinalWheelScene>(controllerObject);
     }
+    Vortanas::FinalWheelScript* FWheel() { return Screen()->Wheel; }
+    Vortanas::Keyboard* FKeys() { return Screen()->Keyboard; }
+    Vortanas::Matrix* FBoard() { return Screen()->Matrix; }
 
     /// Puts the body at `rotation` and lets it stop there; runs until the card is lifted
     /// out and the controller knows it.
@@ -64,7 +54,7 @@ protected:
         FWheel()->Body()->SetRotation(rotation);
         FWheel()->CanRotate(false);
         FWheel()->Spin(0, 1);
-        ASSERT_TRUE(h().RunUntil([this] { return Final()->stopSector != nullptr; }, 5));
+        ASSERT_TRUE(h().RunUntil([this] { return Screen()->stopSector != nullptr; }, 5));
     }
 
     /// The dialogs under the overlay, oldest first.
@@ -131,6 +121,28 @@ protected:
                 lit.push_back(lamp->Text());
         }
         return lit;
+    }
+};
+
+class FinalRound : public FinalScreen {
+protected:
+    Vortanas::SingleFinalWheelScene* Final() {
+        return h().Find<Vortanas::SingleFinalWheelScene>("SingleFinalWheelScene");
+    }
+
+    /// Opens the final round and waits until the wheel may be spun.
+    void StartFinal(const FinalStart& start = {}) {
+        sm().ResetGame();
+        sm().Round = start.round;
+        sm().Spins = start.spins;
+        sm().GameScore = start.gameScore;
+        sm().Balader = start.balader;
+        sm().Jackpot = start.jackpot;
+        sm().CurrentScene = GameKeys::SINGLE_FINAL_WHEEL_SCENE;
+        ASSERT_TRUE(runtime().LoadSceneNow(GameKeys::SINGLE_FINAL_WHEEL_SCENE));
+        ASSERT_TRUE(
+            h().RunUntil([this] { return FWheel()->CanRotate() && !FWheel()->isAnimating; }, 15))
+            << "the final wheel was never enabled";
     }
 
     /// From the stop through the computer's letters to the end of the picks: closes

@@ -168,6 +168,8 @@ TEST_F(BoardMatrixTest, LettersNotOnTheBoardAreReportedAfterOneSecond) {
          MatrixMessage::CharacterNotFound},
         {"without scoring", [this] { matrix->JustOpenPanelsWith("Ω"); },
          MatrixMessage::ComputerChoice},
+        // An unlit lamp's empty text: the blank tiles are not its letter.
+        {"no letter", [this] { matrix->JustOpenPanelsWith(""); }, MatrixMessage::ComputerChoice},
     };
     for (const Case& c : cases) {
         finished.clear();

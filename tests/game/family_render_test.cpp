@@ -1,19 +1,28 @@
 // Offscreen pictures of the profiles screen with its editor, the choice of
 // players with filled slots and with the candidate list, and a leaderboard. The
 // PNGs go to the build directory, and also to $VORTANA_SCREENSHOT_DIR when it is
-// set (docs/profiles.png, docs/select-players.png, docs/select-candidates.png and
-// docs/leaderboard.png are made that way).
+// set (docs/profiles.png, docs/select-players.png, docs/select-candidates.png,
+// docs/leaderboard.png and docs/family-final.png are made that way). The family
+// final round is drawn with a human winner picking consonants and with a computer
+// winner during its countdown.
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "Game.h"
+#include "board/Keyboard.h"
 #include "core/GameKeys.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "family/FamilyFinalWheelScene.h"
+#include "family/FamilyGameData.h"
 #include "family/LeaderboardUI.h"
 #include "family/Player.h"
 #include "profiles/AvatarPanel.h"
@@ -22,6 +31,8 @@
 #include "profiles/ScreenCanvas.h"
 #include "profiles/SimpleAvatarButton.h"
 #include "support/Offscreen.h"
+#include "ui/Timer.h"
+#include "wheels/FinalWheelScript.h"
 
 namespace {
 
@@ -105,6 +116,87 @@ TEST_F(FamilyRenderTest, Leaderboard) {
     made.GetComponent<Vortanas::LeaderboardUI>()->Show(players, false);
     RunFor(2.2);
     EXPECT_TRUE(Save("leaderboard.png"));
+}
+
+class FamilyFinalRender : public FamilyRenderTest {
+protected:
+    /// Only the saved frames are drawn.
+    FamilyFinalRender() { runtime->drawEveryFrame = false; }
+    Vortanas::FamilyFinalWheelScene* Final() {
+        return runtime->Find("FamilyFinalWheelScene")
+            ->GetComponent<Vortanas::FamilyFinalWheelScene>();
+    }
+    bool RunUntil(const std::function<bool()>& condition, double timeout) {
+        for (double t = 0; t < timeout; t += 0.05) {
+            if (condition())
+                return true;
+            RunFor(0.05);
+        }
+        return condition();
+    }
+    /// The button `name` of the newest dialog showing `message`, pressed.
+    bool Answer(const std::string& message) {
+        const bool shown = RunUntil(
+            [&] {
+                auto* text = runtime->Find("Canvas/Overlay/Dialog/Panel/MessageUI");
+                return text != nullptr && text->GetComponent<engine::Text>()->text == message;
+            },
+            90);
+        if (!shown)
+            return false;
+        RunFor(0.4);
+        Click("Canvas/Overlay/Dialog/Panel/ButtonBar/ButtonB");
+        RunFor(0.6);
+        return true;
+    }
+    void OpenFinal(std::vector<Vortanas::FamilyPlayer> players) {
+        Vortanas::FamilyGameData& fm = game->FamilyGameData();
+        fm.StartNewGame(std::move(players), 5, Vortanas::GameMode::Offline);
+        fm.Round = 6;
+        fm.CurrentScene = GameKeys::FAMILY_FINAL_WHEEL_SCENE;
+        fm.RepointCurrentPlayer();
+        ASSERT_TRUE(runtime->LoadSceneNow(GameKeys::FAMILY_FINAL_WHEEL_SCENE));
+    }
+    static Vortanas::FamilyPlayer Player(const char* name, int id, Vortanas::PlayerType type,
+                                         int score, Vortanas::BoosterStatus jackpot) {
+        Vortanas::FamilyPlayer player;
+        player.Avatar = {name, id};
+        player.Type = type;
+        player.GameScore = score;
+        player.Jackpot = jackpot;
+        return player;
+    }
+};
+
+TEST_F(FamilyFinalRender, AHumanWinnerPicksConsonants) {
+    using Vortanas::BoosterStatus;
+    using Vortanas::PlayerType;
+    OpenFinal({Player("Μαρία", 3, PlayerType::Human, 42000, BoosterStatus::Enabled),
+               Player("Ευαγγελία", 20, PlayerType::Automatic, 15000, BoosterStatus::Disabled)});
+    ASSERT_TRUE(RunUntil(
+        [this] { return Final()->Wheel->CanRotate() && !Final()->Wheel->isAnimating; }, 20));
+    Final()->OnTurnWheelButton_Clicked();
+    ASSERT_TRUE(Answer(
+        Vortanas::LanguageManager::GreekDictionary(Vortanas::MessageKeys::PickUpThreeConsonants)));
+    ASSERT_TRUE(RunUntil([this] { return Final()->Keyboard->IsShown(); }, 5));
+    RunFor(0.6);
+    Click("Canvas/Keyboard/Key_Κ");
+    Click("Canvas/Keyboard/Key_Ν");
+    RunFor(1.2);
+    EXPECT_TRUE(Save("family-final.png"));
+}
+
+TEST_F(FamilyFinalRender, AComputerWinnerTriesToSolve) {
+    using Vortanas::BoosterStatus;
+    using Vortanas::PlayerType;
+    OpenFinal({Player("Νίκος", 5, PlayerType::Human, 9000, BoosterStatus::Disabled),
+               Player("Ευαγγελία", 20, PlayerType::Automatic, 52000, BoosterStatus::Disabled)});
+    ASSERT_TRUE(RunUntil([this] { return Final()->TimerUI->IsActivated; }, 90));
+    RunFor(2);
+    EXPECT_TRUE(Save("family-final-computer.png"));
+    // The first try's pop-up over the wheel.
+    RunFor(1.1);
+    EXPECT_TRUE(Save("family-final-computer-try.png"));
 }
 
 }  // namespace
