@@ -154,7 +154,7 @@ void FamilyFinalWheelScene::OnMatrixFinished(MatrixMessage message) {
             break;
         case MatrixMessage::PuzzleSolved:
             if (!IsComputerWinner())
-                Solved();
+                ShowSolved(CloseButtons());
             break;
         case MatrixMessage::PuzzleNotSolved:
             if (TimerUI == nullptr || !TimerUI->IsActivated || resultShown_)
@@ -183,18 +183,6 @@ void FamilyFinalWheelScene::OnMatrixFinished(MatrixMessage message) {
         default:
             break;
     }
-}
-
-void FamilyFinalWheelScene::Solved() {
-    if (resultShown_)
-        return;
-    resultShown_ = true;
-    if (Keyboard != nullptr)
-        Keyboard->Hide();
-    if (TimerUI != nullptr)
-        TimerUI->IsActivated = false;
-    PlaySound(audioPuzzleSolved);
-    ShowMessage(MessageKeys::Congratulations, MessageResult::PuzzleSolved, CloseButtons());
 }
 
 // ------------------------------------------------------------------ the letters
@@ -337,25 +325,7 @@ engine::Routine FamilyFinalWheelScene::AI_TryOneSolveFinalPuzzle(int tries) {
 }
 
 void FamilyFinalWheelScene::OnTimerEnded() {
-    if (resultShown_)
-        return;
-    if (Keyboard != nullptr)
-        Keyboard->Hide();
-    const bool solved = HasSolutionOnBoard();
-    if (Matrix != nullptr) {
-        Matrix->EnablePanelBlinking = false;
-        Matrix->StopBlinking();
-    }
-    if (solved) {
-        Solved();
-        return;
-    }
-    resultShown_ = true;
-    isGameOver = true;
-    if (Matrix != nullptr)
-        Matrix->ShowPuzzle();
-    ShowMessage(MessageKeys::TimeUp, MessageResult::EndOfTime,
-                IsComputerWinner() ? MessageButtons::None : CloseButtons());
+    ShowTimeUp(CloseButtons(), IsComputerWinner() ? MessageButtons::None : CloseButtons());
 }
 
 // ------------------------------------------------------------------ dialogs

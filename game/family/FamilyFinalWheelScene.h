@@ -129,7 +129,6 @@ public:
     bool IsAutomaticGame() const;
 
 private:
-    void Solved();
     void StartTimer();
     void ShowEndMessage(bool newRecord);
     void LeaveToSelectPlayers();
@@ -139,7 +138,6 @@ private:
     std::vector<std::string> aiPicked_;
     bool aiPicking_ = false;
     bool timerStarted_ = false;
-    bool resultShown_ = false;  ///< the congratulations or the time-up notice
     bool cardTurned_ = false;
     bool rewarded_ = false;
     bool leaving_ = false;

@@ -273,6 +273,40 @@ void FinalWheelScene::PickPlayersLetter(const std::string& key, int consonants) 
     }
 }
 
+void FinalWheelScene::ShowSolved(MessageButtons buttons) {
+    if (resultShown_)
+        return;
+    resultShown_ = true;
+    if (Keyboard != nullptr)
+        Keyboard->Hide();
+    if (TimerUI != nullptr)
+        TimerUI->IsActivated = false;
+    PlaySound(audioPuzzleSolved);
+    ShowMessage(MessageKeys::Congratulations, MessageResult::PuzzleSolved, buttons);
+}
+
+void FinalWheelScene::ShowTimeUp(MessageButtons solvedButtons, MessageButtons timeUpButtons) {
+    if (resultShown_)
+        return;
+    if (Keyboard != nullptr)
+        Keyboard->Hide();
+    // A solution typed in full before the time ran out still counts.
+    const bool solved = HasSolutionOnBoard();
+    if (Matrix != nullptr) {
+        Matrix->EnablePanelBlinking = false;
+        Matrix->StopBlinking();
+    }
+    if (solved) {
+        ShowSolved(solvedButtons);
+        return;
+    }
+    resultShown_ = true;
+    isGameOver = true;
+    if (Matrix != nullptr)
+        Matrix->ShowPuzzle();
+    ShowMessage(MessageKeys::TimeUp, MessageResult::EndOfTime, timeUpButtons);
+}
+
 bool FinalWheelScene::HasSolutionOnBoard() const {
     return Matrix != nullptr && (Matrix->HasPuzzleSolved() ||
                                  (Matrix->HasAllGhostFound() && Matrix->HasGhostPuzzleSolved()));

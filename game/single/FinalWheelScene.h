@@ -180,6 +180,13 @@ public:
     void PickPlayersLetter(const std::string& key, int consonants);
     /// The board holds the solution: every tile open, or a solution typed in full.
     bool HasSolutionOnBoard() const;
+    /// The congratulations, once per round: keyboard hidden, timer stopped, the
+    /// solved sound, Congratulations (result PuzzleSolved) with `buttons`.
+    void ShowSolved(MessageButtons buttons);
+    /// Time up, once per round: a solution typed in full still counts (ShowSolved
+    /// with `solvedButtons`); otherwise isGameOver, the puzzle shown and TimeUp
+    /// (result EndOfTime) with `timeUpButtons`.
+    void ShowTimeUp(MessageButtons solvedButtons, MessageButtons timeUpButtons);
 
     /// The computer's lamp sequence (started when the wheel reports its stop).
     engine::Routine ITurnOnComputersLeds();
@@ -187,6 +194,8 @@ public:
 
 protected:
     FinalWheelScene() = default;
+
+    bool resultShown_ = false;  ///< the congratulations or the time-up notice
 
     void Awake() override;
     void OnEnable() override;

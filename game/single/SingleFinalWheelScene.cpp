@@ -124,7 +124,7 @@ void SingleFinalWheelScene::OnMatrixFinished(MatrixMessage message) {
                 TurnWheelButton->SetActive(true);
             break;
         case MatrixMessage::PuzzleSolved:
-            Solved();
+            ShowSolved(MessageButtons::Close);
             break;
         case MatrixMessage::PuzzleNotSolved:
             if (TimerUI == nullptr || !TimerUI->IsActivated || resultShown_)
@@ -149,18 +149,6 @@ void SingleFinalWheelScene::OnMatrixFinished(MatrixMessage message) {
     }
 }
 
-void SingleFinalWheelScene::Solved() {
-    if (resultShown_)
-        return;
-    resultShown_ = true;
-    if (Keyboard != nullptr)
-        Keyboard->Hide();
-    if (TimerUI != nullptr)
-        TimerUI->IsActivated = false;
-    PlaySound(audioPuzzleSolved);
-    ShowMessage(MessageKeys::Congratulations, MessageResult::PuzzleSolved, MessageButtons::Close);
-}
-
 void SingleFinalWheelScene::StartTimer() {
     if (PlayerSM != nullptr)
         PlayerSM->CurrentScene = GameKeys::SINGLE_PLAYER_SCENE;
@@ -177,25 +165,7 @@ void SingleFinalWheelScene::StartTimer() {
 }
 
 void SingleFinalWheelScene::OnTimerEnded() {
-    if (resultShown_)
-        return;
-    if (Keyboard != nullptr)
-        Keyboard->Hide();
-    // A solution typed in full before the time ran out still counts.
-    const bool solved = HasSolutionOnBoard();
-    if (Matrix != nullptr) {
-        Matrix->EnablePanelBlinking = false;
-        Matrix->StopBlinking();
-    }
-    if (solved) {
-        Solved();
-        return;
-    }
-    resultShown_ = true;
-    isGameOver = true;
-    if (Matrix != nullptr)
-        Matrix->ShowPuzzle();
-    ShowMessage(MessageKeys::TimeUp, MessageResult::EndOfTime, MessageButtons::Close);
+    ShowTimeUp(MessageButtons::Close, MessageButtons::Close);
 }
 
 // ------------------------------------------------------------------ dialogs

@@ -76,10 +76,8 @@ public:
 
 private:
     void StartTimer();
-    void Solved();
     void ExitRound();
 
-    bool resultShown_ = false;  ///< the congratulations or the time-up notice
     bool rewarded_ = false;
 };
 
