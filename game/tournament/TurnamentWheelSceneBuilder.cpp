@@ -11,7 +11,6 @@
 #include "engine/Scene.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Synth.h"
-#include "engine/ui/BackButton.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -23,70 +22,23 @@
 #include "ui/PopUpUIScript.h"
 #include "ui/Style.h"
 #include "wheels/InputManager.h"
+#include "wheels/RoundSceneLayout.h"
 #include "wheels/VortanaScript.h"
-#include "wheels/WheelBuilder.h"
 
 namespace Vortanas {
 namespace {
 
 using namespace ui_style;
 
-constexpr float kWheelScale = 0.8f;
-constexpr engine::Vector2 kWheelCentre{540, 400};
-constexpr float kHudTop = 1410;
-constexpr float kHudBottom = 950;
-constexpr float kSideButtonsY = 845;
+using namespace round_layout;
+
 constexpr engine::Vector2 kPlayerPanel{400, 150};
 constexpr engine::Color kCaptionColor = engine::Color::Rgb(255, 214, 102);
-constexpr engine::Color kHaloBlue = engine::Color::Rgb(20, 38, 150);
-constexpr engine::Color kExitRed = engine::Color::Rgb(226, 54, 74);
-
-engine::GameObject& Place(engine::GameObject& object, float x, float y) {
-    object.transform.localPosition = {x, y, 0};
-    return object;
-}
-
-engine::AudioSource& AddSound(engine::GameObject& parent, std::string name,
-                              engine::AudioClip clip) {
-    auto& source = parent.CreateChild(std::move(name)).AddComponent<engine::AudioSource>();
-    source.clip = std::move(clip);
-    return source;
-}
-
-engine::Button& AddSideButton(engine::GameObject& parent, const std::string& name,
-                              const std::string& caption, float x, float y) {
-    engine::Button& button = AddButton(parent, name, caption, {260, 150});
-    Place(button.gameObject(), x, y);
-    if (auto* label = button.gameObject().Find("Text")) {
-        if (auto* text = label->GetComponent<engine::Text>()) {
-            text->style.fontSize = 34;
-            text->bestFit = true;
-        }
-    }
-    return button;
-}
-
-void BuildBackground(engine::GameObject& canvas, float w, float h) {
-    engine::Image& background = AddImage(canvas, "Background", {w, h}, kDeepBlue);
-    background.raycastTarget = false;
-    Place(background.gameObject(), w / 2, h / 2);
-    engine::Image& glow = AddImage(canvas, "Glow", {1010, 1010}, kHaloBlue.WithAlpha(0.6f), 505);
-    glow.raycastTarget = false;
-    Place(glow.gameObject(), kWheelCentre.x, kWheelCentre.y);
-    engine::Image& halo =
-        AddPanel(canvas, "Halo", {880, 880}, kPanelBlue, 440, 10, kGold.WithAlpha(0.8f));
-    halo.raycastTarget = false;
-    Place(halo.gameObject(), kWheelCentre.x, kWheelCentre.y);
-}
 
 /// The two players' side of the screen: panels, round scores, the match score and
 /// the exit button, in the band between the board and the wheel.
 void BuildPlayers(engine::GameObject& canvas, TurnamentWheelScene& controller, float w) {
-    const float cy = (kHudTop + kHudBottom) / 2;
-    engine::Image& band = AddPanel(canvas, "Hud", {w - 24, kHudTop - kHudBottom},
-                                   kDeepBlue.WithAlpha(0.92f), 34, 5, kGold);
-    band.raycastTarget = false;
-    engine::GameObject& hud = Place(band.gameObject(), w / 2, cy);
+    engine::GameObject& hud = BuildHud(canvas);
 
     for (int i = 0; i < 2; ++i) {
         const float x = i == 0 ? -w / 4 + 12 : w / 4 - 12;
@@ -114,14 +66,9 @@ void BuildPlayers(engine::GameObject& canvas, TurnamentWheelScene& controller, f
     Place(gameScore.gameObject(), 0, -110);
     controller.GameScoreUI = &gameScore;
 
-    engine::Button& exit = AddButton(hud, "ExitButton", "✕", {120, 120});
-    exit.gameObject().GetComponent<engine::Image>()->color = kExitRed;
-    exit.gameObject().GetComponent<engine::Image>()->cornerRadius = 60;
-    if (auto* label = exit.gameObject().Find("Text"))
-        label->GetComponent<engine::Text>()->style.color = engine::Color::White();
-    exit.gameObject().AddComponent<engine::BackButton>();
+    // Between the two players' panels.
+    engine::Button& exit = AddExitButton(hud, w / 2, (kHudTop + kHudBottom) / 2 + 110);
     exit.AddListener([&controller] { controller.OnExit_Clicked(); });
-    Place(exit.gameObject(), 0, 110);
 }
 
 }  // namespace
@@ -154,41 +101,27 @@ void BuildTurnamentWheelScene(engine::Scene& scene, TournamentGameData& gameData
     canvas.transform.pivot = {0, 0};
     controller.CanvasTransform = &canvas;
 
-    BuildBackground(canvas, w, h);
+    BuildBackground(canvas);
     controller.Matrix = &BuildBoard(canvas, &soundManager);
     BuildPlayers(canvas, controller, w);
 
-    const float wheelRadius = (WheelBuilder::SECTOR_RADIUS + WheelBuilder::RIM_WIDTH) * kWheelScale;
-    engine::GameObject& start =
-        Place(canvas.CreateChild("WheelStartTransform"), kWheelCentre.x, -wheelRadius - 160);
-    engine::GameObject& final =
-        Place(canvas.CreateChild("WheelFinalTransform"), kWheelCentre.x, kWheelCentre.y);
-    controller.WheelStartTransform = &start;
-    controller.WheelFinalTransform = &final;
-    VortanaScript& wheel =
-        WheelBuilder::BuildWheel(canvas, &soundManager, start.transform.localPosition);
-    wheel.transform().localScale = {kWheelScale, kWheelScale};
-    controller.Wheel = &wheel;
-
-    controller.BuyVowelButton =
-        &AddSideButton(canvas, "BuyVowelButton", "Αγόρασε φωνήεν", 140, kSideButtonsY);
+    const WheelArea area = BuildWheelArea(canvas, &soundManager);
+    controller.WheelStartTransform = area.Start;
+    controller.WheelFinalTransform = area.Final;
+    controller.Wheel = area.Wheel;
+    controller.BuyVowelButton = area.BuyVowelButton;
     controller.BuyVowelButton->AddListener([&controller] { controller.OnBuyVowel_Clicked(); });
-    controller.SolvePuzzleButton =
-        &AddSideButton(canvas, "SolvePuzzleButton", "Λύσε τον γρίφο", w - 140, kSideButtonsY);
+    controller.SolvePuzzleButton = area.SolvePuzzleButton;
     controller.SolvePuzzleButton->AddListener(
         [&controller] { controller.OnSolvePuzzle_Clicked(); });
-
-    engine::Button& spin = AddButton(canvas, "TurnWheelButton", "ΓΥΡΝΑ", {200, 200});
-    spin.gameObject().GetComponent<engine::Image>()->cornerRadius = 100;
-    spin.gameObject().GetComponent<engine::Image>()->borderWidth = 8;
-    Place(spin.gameObject(), kWheelCentre.x, kWheelCentre.y);
-    spin.AddListener([&controller] { controller.OnTurnWheelButton_Clicked(); });
-    controller.TurnWheelButton = &spin;
+    controller.TurnWheelButton = area.TurnWheelButton;
+    controller.TurnWheelButton->AddListener(
+        [&controller] { controller.OnTurnWheelButton_Clicked(); });
 
     // The bubbles over each player's half of the board.
     for (int i = 0; i < 2; ++i) {
         engine::GameObject& bubble = Place(canvas.CreateChild(i == 0 ? "PopUp1" : "PopUp2"),
-                                           i == 0 ? w / 4 + 20 : 3 * w / 4 - 20, 1640);
+                                           i == 0 ? w / 4 + 20 : 3 * w / 4 - 20, kBannerY);
         bubble.transform.localScale = {0.7f, 0.7f};
         controller.PopUpUIs[static_cast<std::size_t>(i)] = &PopUpUIScript::Build(bubble);
     }
