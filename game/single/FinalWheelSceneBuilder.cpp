@@ -9,7 +9,6 @@
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/ui/BackButton.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -25,11 +24,14 @@
 #include "wheels/FinalWheelBuilder.h"
 #include "wheels/FinalWheelScript.h"
 #include "wheels/InputManager.h"
+#include "wheels/RoundSceneLayout.h"
 
 namespace Vortanas {
 namespace {
 
 using namespace ui_style;
+using round_layout::AddSound;
+using round_layout::Place;
 
 constexpr float kWheelScale = 0.78f;
 constexpr engine::Vector2 kWheelCentre{540, 440};
@@ -45,13 +47,6 @@ constexpr float kSideRowY = FinalWheelSceneBuilder::SIDE_SLOT.y;
 
 constexpr engine::Color kCaptionColor = engine::Color::Rgb(255, 214, 102);
 constexpr engine::Color kHaloBlue = engine::Color::Rgb(20, 38, 150);
-constexpr engine::Color kExitRed = engine::Color::Rgb(226, 54, 74);
-constexpr engine::Color kExitRim = engine::Color::Rgb(130, 16, 36);
-
-engine::GameObject& Place(engine::GameObject& object, float x, float y) {
-    object.transform.localPosition = {x, y, 0};
-    return object;
-}
 
 engine::Text& AddCaption(engine::GameObject& parent, const std::string& caption, float x, float y,
                          float width) {
@@ -87,13 +82,6 @@ std::vector<QV_Vortana::LedScript*> AddLamps(engine::GameObject& parent, engine:
     return lamps;
 }
 
-engine::AudioSource* AddSound(engine::GameObject& parent, std::string name,
-                              engine::AudioClip clip) {
-    auto& source = parent.CreateChild(std::move(name)).AddComponent<engine::AudioSource>();
-    source.clip = std::move(clip);
-    return &source;
-}
-
 void BuildBackground(engine::GameObject& canvas, float w, float h) {
     engine::Image& background = AddImage(canvas, "Background", {w, h}, kDeepBlue);
     background.raycastTarget = false;
@@ -114,14 +102,7 @@ void BuildHud(engine::GameObject& canvas, FinalWheelScene& controller, float w) 
     engine::GameObject& hud = Place(panel.gameObject(), cx, cy);
     const auto at = [&](float x, float y) { return engine::Vector2{x - cx, y - cy}; };
 
-    engine::Button& exit = AddButton(hud, "ExitButton", "✕", {120, 120});
-    auto* face = exit.gameObject().GetComponent<engine::Image>();
-    face->color = kExitRed;
-    face->borderColor = kExitRim;
-    face->cornerRadius = 60;
-    if (auto* label = exit.gameObject().Find("Text"))
-        label->GetComponent<engine::Text>()->style.color = engine::Color::White();
-    exit.gameObject().AddComponent<engine::BackButton>();
+    engine::Button& exit = round_layout::MakeExitButton(hud);
     exit.AddListener([&controller] { controller.OnExit_Clicked(); });
     Place(exit.gameObject(), at(90, 0).x, at(0, kDisplayRowY - 8).y);
 
@@ -170,12 +151,12 @@ engine::GameObject& FinalWheelSceneBuilder::Build(engine::Scene& scene, FinalWhe
     controller.MessagePanelTemplate = BuildMessagePanel;
     controller._interstitialAds = &controllerObject.AddComponent<MyUtilities::InterstitialAds>();
     controller.audioLedTurnOn =
-        AddSound(controllerObject, "audioLedTurnOn", FinalRoundSounds::LedTurnOn());
+        &AddSound(controllerObject, "audioLedTurnOn", FinalRoundSounds::LedTurnOn());
     controller.audioPuzzleSolved =
-        AddSound(controllerObject, "audioPuzzleSolved", FinalRoundSounds::PuzzleSolved());
+        &AddSound(controllerObject, "audioPuzzleSolved", FinalRoundSounds::PuzzleSolved());
     controller.audioPuzzleFailed =
-        AddSound(controllerObject, "audioPuzzleFailed", FinalRoundSounds::PuzzleFailed());
-    controller.audioTimeUp = AddSound(controllerObject, "audioTimeUp", FinalRoundSounds::TimeUp());
+        &AddSound(controllerObject, "audioPuzzleFailed", FinalRoundSounds::PuzzleFailed());
+    controller.audioTimeUp = &AddSound(controllerObject, "audioTimeUp", FinalRoundSounds::TimeUp());
 
     engine::GameObject& canvas = scene.CreateObject("Canvas");
     canvas.transform.size = {w, h};

@@ -111,7 +111,14 @@ QV_Vortana::MyLedUI& AddLamp(engine::GameObject& hud, const std::string& name,
 }
 
 engine::Button& AddExitButton(engine::GameObject& hud, float x, float y) {
-    engine::Button& exit = AddButton(hud, "ExitButton", "✕", {120, 120});
+    engine::Button& exit = MakeExitButton(hud);
+    const engine::Vector2 at = At(x, y);
+    Place(exit.gameObject(), at.x, at.y);
+    return exit;
+}
+
+engine::Button& MakeExitButton(engine::GameObject& parent) {
+    engine::Button& exit = AddButton(parent, "ExitButton", "✕", {120, 120});
     auto* face = exit.gameObject().GetComponent<engine::Image>();
     face->color = kExitRed;
     face->borderColor = kExitRim;
@@ -119,8 +126,6 @@ engine::Button& AddExitButton(engine::GameObject& hud, float x, float y) {
     if (auto* label = exit.gameObject().Find("Text"))
         label->GetComponent<engine::Text>()->style.color = engine::Color::White();
     exit.gameObject().AddComponent<engine::BackButton>();
-    const engine::Vector2 at = At(x, y);
-    Place(exit.gameObject(), at.x, at.y);
     return exit;
 }
 

@@ -68,6 +68,9 @@ QV_Vortana::MyLedUI& AddLamp(engine::GameObject& hud, const std::string& name,
 /// The round red "ExitButton" at the canvas point (x, y), answering the back key;
 /// the caller adds its listener.
 engine::Button& AddExitButton(engine::GameObject& hud, float x, float y);
+/// The same button under `parent` at its local origin, for screens with a HUD of
+/// their own.
+engine::Button& MakeExitButton(engine::GameObject& parent);
 
 /// A side button of the wheel (buy vowel, solve) at the canvas point (x, y).
 engine::Button& AddSideButton(engine::GameObject& canvas, const std::string& name,
