@@ -81,6 +81,10 @@ std::string Check(const FamilyGameData& game) {
     if (game.Category.size() > kMaxTextBytes || game.Puzzle.size() > kMaxTextBytes ||
         game.CurrentScene.size() > kMaxTextBytes)
         return "a text is too long";
+    // Only the family screens write the file, after naming the one to go on with.
+    if (game.CurrentScene != GameKeys::FAMILY_MODE_SCENE &&
+        game.CurrentScene != GameKeys::FAMILY_FINAL_WHEEL_SCENE)
+        return "CurrentScene \"" + game.CurrentScene + "\" names no screen of the family game";
     return {};
 }
 

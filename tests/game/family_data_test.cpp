@@ -227,6 +227,7 @@ TEST_F(FamilyDataTest, SavingAndReadingMidPuzzleGivesBackTheSameGame) {
 TEST_F(FamilyDataTest, DamagedSaveFilesAreTreatedAsAbsent) {
     game.StartNewGame(MakePlayers({3, 20}), 3, GameMode::Offline);
     game.SetCurrentPlayer();
+    game.CurrentScene = GameKeys::FAMILY_MODE_SCENE;
     const std::string sound = game.ToJson();
     const auto with = [&sound](const std::string& from, const std::string& to) {
         std::string text = sound;
@@ -249,6 +250,10 @@ TEST_F(FamilyDataTest, DamagedSaveFilesAreTreatedAsAbsent) {
         {"index outside the turn order", with("\"CurrentIndex\":0", "\"CurrentIndex\":2")},
         {"negative index", with("\"CurrentIndex\":0", "\"CurrentIndex\":-1")},
         {"game mode 9", with("\"GameMode\":1", "\"GameMode\":9")},
+        {"no scene to go on with",
+         with("\"CurrentScene\":\"FamilyModeScene\"", "\"CurrentScene\":\"\"")},
+        {"another mode's scene",
+         with("\"CurrentScene\":\"FamilyModeScene\"", "\"CurrentScene\":\"SinglePlayer\"")},
         {"round past the game", with("\"Round\":1", "\"Round\":5")},
         {"a word for a letter", with("\"UsedCharacters\":[]", "\"UsedCharacters\":[\"ΑΒ\"]")},
         {"five players", with("\"Players\":[",
