@@ -297,7 +297,7 @@ std::span<const bool> PatternOf(const std::array<SkillPattern, 5>& patterns, Pla
 }
 
 std::vector<bool> ToFlags(std::span<const bool> pattern) {
-    return {pattern.begin(), pattern.end()};
+    return std::vector<bool>(pattern.begin(), pattern.end());
 }
 
 /// `all` without the letters of `present`, order kept.
