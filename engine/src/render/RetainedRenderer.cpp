@@ -15,20 +15,50 @@ bool SameStyle(const TextStyle& a, const TextStyle& b) {
 
 }  // namespace
 
-bool RetainedRenderer::Command::Same(const Command& other) const {
-    return op == other.op && std::equal(std::begin(f), std::end(f), std::begin(other.f)) &&
+bool RetainedRenderer::Command::Same(const Command& other, float tolerance) const {
+    const auto near = [tolerance](float x, float y) { return std::abs(x - y) <= tolerance; };
+    return op == other.op && std::equal(std::begin(f), std::end(f), std::begin(other.f), near) &&
            a == other.a && b == other.b && count == other.count && id == other.id &&
            name == other.name && (op != Op::Text || SameStyle(style, other.style));
 }
 
-bool RetainedRenderer::Recording::Same(const Recording& other) const {
-    if (count != other.count || points != other.points)
+void RetainedRenderer::Command::Move(Vector2 by) {
+    switch (op) {
+        case Op::Rect:
+        case Op::RoundedRect:
+        case Op::Fan:
+        case Op::Sprite:
+        case Op::Text:
+        case Op::Clip:
+        case Op::NoClip:
+            f[0] += by.x;
+            f[1] += by.y;
+            break;
+        default:
+            break;
+    }
+}
+
+bool RetainedRenderer::Recording::Same(const Recording& other, float tolerance) const {
+    if (count != other.count || points.size() != other.points.size())
+        return false;
+    const auto near = [tolerance](Vector2 p, Vector2 q) {
+        return std::abs(p.x - q.x) <= tolerance && std::abs(p.y - q.y) <= tolerance;
+    };
+    if (!std::equal(points.begin(), points.end(), other.points.begin(), near))
         return false;
     for (std::size_t i = 0; i < count; ++i) {
-        if (!commands[i].Same(other.commands[i]))
+        if (!commands[i].Same(other.commands[i], tolerance))
             return false;
     }
     return true;
+}
+
+void RetainedRenderer::Recording::Move(Vector2 by) {
+    for (std::size_t i = 0; i < count; ++i)
+        commands[i].Move(by);
+    for (Vector2& p : points)
+        p = p + by;
 }
 
 RetainedRenderer::RetainedRenderer(std::unique_ptr<Renderer> inner) : inner_(std::move(inner)) {}
@@ -79,7 +109,10 @@ void RetainedRenderer::EndLayer(float degrees, Vector2 pivot) {
     Layer& layer = *openLayer_;
     openLayer_ = nullptr;
     recording_ = &frame_;
-    if (!layer.recording.Same(layer.shown)) {
+    // Kept relative to the area: a layer that only moved keeps its picture. The
+    // subtraction rounds, hence the tolerance (far below a pixel).
+    layer.recording.Move({-layer.area.x, -layer.area.y});
+    if (!layer.recording.Same(layer.shown, 0.01f)) {
         std::swap(layer.recording, layer.shown);
         ++layer.version;
         layer.drawn = false;
@@ -228,7 +261,9 @@ void RetainedRenderer::ReplayLayer(const Command& c) {
     if (layer.drawn && inner_->DrawLayer(c.id, rect, c.f[4], pivot))
         return;
     inner_->BeginLayer(c.id, rect);
-    Replay(layer.shown);
+    placed_ = layer.shown;
+    placed_.Move({rect.x, rect.y});
+    Replay(placed_);
     inner_->EndLayer(c.f[4], pivot);
     layer.drawn = true;
 }
