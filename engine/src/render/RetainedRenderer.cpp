@@ -116,11 +116,18 @@ void RetainedRenderer::EndLayer(float degrees, Vector2 pivot) {
         std::swap(layer.recording, layer.shown);
         ++layer.version;
         layer.drawn = false;
+        layer.reachPivot = {-1e30f, -1e30f};
+    }
+    const Vector2 relativePivot{pivot.x - layer.area.x, pivot.y - layer.area.y};
+    if (std::abs(relativePivot.x - layer.reachPivot.x) > 0.01f ||
+        std::abs(relativePivot.y - layer.reachPivot.y) > 0.01f) {
+        layer.reach = Reach(layer.shown, relativePivot);
+        layer.reachPivot = relativePivot;
     }
     const void* id = openId_;
     Command& c = Next(Op::Layer);
     c.f[0] = layer.area.x, c.f[1] = layer.area.y, c.f[2] = layer.area.w, c.f[3] = layer.area.h;
-    c.f[4] = degrees, c.f[5] = pivot.x, c.f[6] = pivot.y;
+    c.f[4] = degrees, c.f[5] = pivot.x, c.f[6] = pivot.y, c.f[7] = layer.reach;
     c.count = layer.version;
     c.id = id;
 }
@@ -330,11 +337,39 @@ std::optional<Rect> RetainedRenderer::Bounds(const Command& c, const Recording& 
                              rect.w + 2 * (w - rect.w), rect.h + 2 * (h - rect.h)};
             return Grown(Turned(block, c.f[4], rect.Center()), 4 + c.style.outline);
         }
-        case Op::Layer:
-            return Grown(Turned(rect, c.f[4], {c.f[5], c.f[6]}), 2);
+        case Op::Layer: {
+            // The turned area, or where the picture reaches at any angle if less
+            // (a turning disc redraws its own square only).
+            const Rect turned = Turned(rect, c.f[4], {c.f[5], c.f[6]});
+            const Rect reach{c.f[5] - c.f[7], c.f[6] - c.f[7], 2 * c.f[7], 2 * c.f[7]};
+            const Rect both = turned.Intersect(reach);
+            return Grown(both.w > 0 && both.h > 0 ? both : turned, 2);
+        }
         default:
             return std::nullopt;
     }
+}
+
+float RetainedRenderer::Reach(const Recording& recording, Vector2 pivot) {
+    float farthest = 0;
+    const auto reach = [&](Vector2 p) {
+        farthest = std::max(farthest, std::hypot(p.x - pivot.x, p.y - pivot.y));
+    };
+    for (std::size_t i = 0; i < recording.count; ++i) {
+        const Command& c = recording.commands[i];
+        if (c.op == Op::Fan) {
+            reach({c.f[0], c.f[1]});
+            for (std::uint32_t k = 0; k < c.count; ++k)
+                reach(recording.points[c.first + k]);
+            continue;
+        }
+        const std::optional<Rect> b = Bounds(c, recording);
+        if (!b)
+            continue;
+        reach({b->x, b->y}), reach({b->x + b->w, b->y});
+        reach({b->x, b->y + b->h}), reach({b->x + b->w, b->y + b->h});
+    }
+    return farthest + 2;
 }
 
 std::optional<Rect> RetainedRenderer::ChangedArea() {

@@ -100,6 +100,10 @@ private:
         std::uint32_t version = 0;
         bool drawn = false;  ///< the wrapped renderer holds the picture of `shown`
         std::uint64_t lastFrame = 0;
+        /// How far the picture of `shown` reaches from the pivot (relative to the
+        /// area, at `reachPivot`): the bounds of the turned layer at any angle.
+        float reach = 0;
+        Vector2 reachPivot{-1e30f, -1e30f};
     };
     Command& Next(Op op);
     void Replay(const Recording& recording);
@@ -110,6 +114,8 @@ private:
     /// The commands of the frame that touch `area`, after BeginPartialFrame.
     void ReplayInside(const Recording& recording, const Rect& area);
     void ReplayLayer(const Command& c);
+    /// Farthest distance from `pivot` that the draws of `recording` reach.
+    float Reach(const Recording& recording, Vector2 pivot);
 
     std::unique_ptr<Renderer> inner_;
     // The frame being recorded and the last one passed on; elements are reused
