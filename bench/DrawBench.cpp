@@ -1,8 +1,8 @@
 // Cost of drawn frames, through the offscreen (software) renderer at a phone
 // window's size (540 × 960 pixels for the 1080 × 1920 canvas): the idle main
-// menu, a single-player round while the wheel spins and tiles turn, and the
-// boosters screen. "Retained" runs go through the window's pipeline, which
-// draws a frame only when its picture changed; "EveryFrame" runs draw each one.
+// menu, a single-player round while the wheel spins and tiles turn and while
+// it waits for a swipe, and the boosters screen. "Retained" runs go through the window's pipeline,
+// which draws a frame only when its picture changed; "EveryFrame" runs draw each one.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -105,6 +105,31 @@ void BM_DrawRoundSpinningAndTurning(benchmark::State& state) {
     Report(state, game, drawn);
 }
 BENCHMARK(BM_DrawRoundSpinningAndTurning)
+    ->ArgName("Retained")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_DrawRoundWaitingForASwipe(benchmark::State& state) {
+    // The wheel waits with the swipe hint sliding over it: the hand moves every
+    // other frame, each move redraws only the area it left and entered.
+    DrawnGame game("vortana-bench-draw-waiting", state.range(0) != 0);
+    Vortanas::SinglePlayerData& sm = game.game->SinglePlayerData();
+    sm.ResetGame();
+    game.runtime->LoadSceneNow(Vortanas::GameKeys::SINGLE_PLAYER_SCENE);
+    for (int i = 0; i < 600 && sm.GameState != Vortanas::GameState::TurnWheel; ++i)
+        game.runtime->Frame(kFrame);
+    if (sm.GameState != Vortanas::GameState::TurnWheel) {
+        state.SkipWithError("the round did not start");
+        return;
+    }
+    game.Run(180);  // the wheel slides in, the texts settle
+    const std::uint64_t drawn = game.Drawn();
+    for (auto _ : state)
+        game.runtime->Frame(kFrame);
+    Report(state, game, drawn);
+}
+BENCHMARK(BM_DrawRoundWaitingForASwipe)
     ->ArgName("Retained")
     ->Arg(0)
     ->Arg(1)

@@ -3,7 +3,8 @@
 # drawing, no GPU): launch to the first main-menu frame, and the CPU share over a
 # fixed number of frames of the idle main menu and of a round waiting for a spin,
 # each beside the same for an empty SDL window that clears and presents with
-# vsync (the floor). Usage: bench/window_measure.sh [BUILD_DIR] [FRAMES]
+# vsync (the floor); with xdotool, also the CPU share while a swiped wheel spins.
+# Usage: bench/window_measure.sh [BUILD_DIR] [FRAMES]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-build/release}"
@@ -41,3 +42,26 @@ run "floor" "$build/bench/vortana_floor" "$frames"
 run "main menu (first run)" "$build/app/vortana" --data-dir "$data/menu" --measure "$frames"
 run "main menu (idle)" "$build/app/vortana" --data-dir "$data/menu" --measure "$frames"
 run "round, waiting" "$build/app/vortana" --data-dir "$data/round" --scene SinglePlayer --measure "$frames"
+
+# The wheel of a waiting round swiped by the pointer; CPU over 3.5 s of its spin.
+if command -v xdotool >/dev/null; then
+  "$build/app/vortana" --data-dir "$data/spin" --scene SinglePlayer --measure 36000 >/dev/null 2>&1 &
+  game=$!
+  sleep 4
+  eval "$(xdotool getwindowgeometry --shell "$(xdotool search --pid "$game" | head -1)")"
+  xdotool mousemove $((X + 120)) $((Y + 700)) mousedown 1
+  for step in 1 2 3 4 5 6; do
+    xdotool mousemove $((X + 120 + 50 * step)) $((Y + 700 + 5 * step))
+    sleep 0.02
+  done
+  xdotool mouseup 1
+  sleep 0.25
+  ticks() { awk '{ print $14 + $15 }' "/proc/$game/stat"; }
+  before="$(ticks)"
+  sleep 3.5
+  after="$(ticks)"
+  kill "$game"
+  wait "$game" 2>/dev/null || true
+  awk -v a="$before" -v b="$after" -v hz="$(getconf CLK_TCK)" \
+    'BEGIN { printf "%-22s cpu %6.1f %% over 3.5 s\n", "round, wheel spinning", 100 * (b - a) / hz / 3.5 }'
+fi

@@ -1,5 +1,7 @@
 #include "wheels/SwipeAnimation.h"
 
+#include <cmath>
+
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/ui/Image.h"
@@ -21,21 +23,21 @@ void SwipeAnimation::StopAnimation() {
     timeTakenDuringLerp = Duration;
 }
 
-void SwipeAnimation::FixedUpdate() {
+void SwipeAnimation::Update() {
     if (!isAnimating)
         return;
-    const double now = runtime().clock().fixedTime;
+    const double now = runtime().clock().time;
     if (!isMoving) {
         transform().localPosition = startPosition;
         timeStartedLerping = now;
         isMoving = true;
         return;
     }
-    const float fraction =
-        timeTakenDuringLerp > 0
-            ? static_cast<float>((now - timeStartedLerping + engine::Clock::kEpsilon) /
-                                 timeTakenDuringLerp)
-            : 1.0f;
+    const double elapsed = now - timeStartedLerping + engine::Clock::kEpsilon;
+    const double moved = std::floor(elapsed * MOVES_PER_SECOND) / MOVES_PER_SECOND;
+    const float fraction = timeTakenDuringLerp > 0 && elapsed < timeTakenDuringLerp
+                               ? static_cast<float>(moved / timeTakenDuringLerp)
+                               : 1.0f;
     transform().localPosition = engine::Vector3::Lerp(startPosition, EndPosition, fraction);
     if (fraction >= 1)
         isMoving = false;

@@ -2,7 +2,9 @@
 // The looping swipe hint: a hand picture that slides from startPosition to
 // EndPosition in Duration seconds, again and again, while a wheel waits for a
 // swipe. The component sits on the hint's own object; StopAnimation hides that
-// object and StartAnimation shows it again. Steps at the fixed physics rate.
+// object and StartAnimation shows it again. The hand moves MOVES_PER_SECOND
+// times a second (every other frame of a 60 Hz display): smooth enough for a slow
+// slide, and each move is a drawn frame.
 
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -17,6 +19,7 @@ class SwipeAnimation : public engine::Component {
 public:
     /// Name of the hand sprite (assets/sprites/wheels/SwipeHand.svg).
     static constexpr char HAND_SPRITE[] = "SwipeHand";
+    static constexpr int MOVES_PER_SECOND = 30;
 
     // Scene values.
     float Duration = 1.2f;            ///< seconds of one slide
@@ -32,7 +35,7 @@ public:
     bool IsMoving() const { return isMoving; }
 
 protected:
-    void FixedUpdate() override;
+    void Update() override;
 
 private:
     float timeTakenDuringLerp = 0;

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Runtime.h"
 #include "engine/render/Backends.h"
@@ -117,6 +118,73 @@ TEST(RetainedDrawing, GivesThePictureOfDrawingEveryFrameWhole) {
         EXPECT_EQ(differing, 0) << "frame " << frame << " worst " << worst;
     }
     fs::remove_all(dir);
+}
+
+/// Draws nothing; notes how cached layers are asked for.
+class LayerSpy final : public engine::Renderer {
+public:
+    void BeginFrame(engine::Color) override {}
+    void EndFrame() override {}
+    void FillRect(const engine::Rect&, engine::Color) override {}
+    void FillRoundedRect(const engine::Rect&, float, engine::Color, float, engine::Color) override {
+    }
+    void FillFan(engine::Vector2, const engine::Vector2*, int, engine::Color) override {}
+    void DrawSprite(std::string_view, const engine::Rect&, float, engine::Vector2,
+                    engine::Color) override {}
+    void DrawText(std::string_view, const engine::Rect&, const engine::TextStyle&, float) override {
+    }
+    engine::Vector2 MeasureText(std::string_view, const engine::TextStyle&, float) override {
+        return {};
+    }
+    void SetClip(std::optional<engine::Rect>) override {}
+    bool SaveScreenshot(const fs::path&) override { return false; }
+    bool Draws() const override { return true; }
+    bool SupportsLayers() const override { return true; }
+    void BeginLayer(const void*, const engine::Rect& area) override {
+        ++*layersDrawn;
+        shownAt->push_back(area);
+    }
+    void EndLayer(float, engine::Vector2) override {}
+    bool DrawLayer(const void*, const engine::Rect& area, float, engine::Vector2) override {
+        shownAt->push_back(area);
+        return true;
+    }
+    std::shared_ptr<int> layersDrawn = std::make_shared<int>(0);
+    std::shared_ptr<std::vector<engine::Rect>> shownAt =
+        std::make_shared<std::vector<engine::Rect>>();
+};
+
+TEST(RetainedDrawing, AMovedLayerShowsItsPictureWhereItIsNowAndDrawsItAgainOnlyWhenItChanges) {
+    auto spy = std::make_unique<LayerSpy>();
+    const std::shared_ptr<int> layersDrawn = spy->layersDrawn;
+    const std::shared_ptr<std::vector<engine::Rect>> shownAt = spy->shownAt;
+    engine::RuntimeConfig config;
+    config.dataDir =
+        fs::temp_directory_path() / ("vortana-ui-retained-moved-" + testsupport::ProcessTag());
+    engine::Runtime runtime(config, engine::MakeRetainedRenderer(std::move(spy)));
+    engine::GameObject& wheel = runtime.CreateObject("Wheel");
+    wheel.transform.size = {600, 600};
+    wheel.AddComponent<engine::CachedLayer>();
+    engine::GameObject& spoke = wheel.CreateChild("Spoke");
+    spoke.transform.size = {560, 60};
+    auto& image = spoke.AddComponent<engine::Image>();
+    // Positions that do not subtract exactly in floats.
+    for (int frame = 0; frame < 8; ++frame) {
+        wheel.transform.localPosition = {540.3f + 13.7f * static_cast<float>(frame),
+                                         -200.1f + 41.3f * static_cast<float>(frame), 0};
+        runtime.Frame(1.0f / 60);
+        ASSERT_EQ(shownAt->size(), static_cast<std::size_t>(frame + 1));
+        EXPECT_NEAR(shownAt->back().Center().x, wheel.transform.localPosition.x, 1e-3);
+        EXPECT_NEAR(shownAt->back().Center().y, wheel.transform.localPosition.y, 1e-3);
+    }
+    EXPECT_EQ(*layersDrawn, 1) << "only moved: the picture is kept";
+    image.color = engine::Color::Rgb(200, 0, 0);
+    runtime.Frame(1.0f / 60);
+    EXPECT_EQ(*layersDrawn, 2) << "a changed child draws the picture again";
+    spoke.transform.size = {500, 60};
+    runtime.Frame(1.0f / 60);
+    EXPECT_EQ(*layersDrawn, 3);
+    fs::remove_all(config.dataDir);
 }
 
 }  // namespace

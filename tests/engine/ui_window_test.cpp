@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "engine/Runtime.h"
 #include "engine/platform/Window.h"
@@ -160,6 +161,42 @@ TEST_F(UiWindowLoopTest, AScreenshotShowsTheCanvasOfTheLastPicture) {
     ASSERT_TRUE(shot.has_value());
     EXPECT_EQ(shot->width, 1080);
     EXPECT_EQ(shot->At(270, 480) & 0xFFFFFF, 0xFF0000u);
+}
+
+/// The pixels the window shows (its back buffer, between frames).
+std::vector<Uint32> WindowPixels() {
+    SDL_Window* shown = SDL_GetKeyboardFocus() ? SDL_GetKeyboardFocus() : SDL_GetWindowFromID(1);
+    SDL_Renderer* renderer = shown ? SDL_GetRenderer(shown) : nullptr;
+    int w = 0, h = 0;
+    if (!renderer || SDL_GetRendererOutputSize(renderer, &w, &h) != 0)
+        return {};
+    std::vector<Uint32> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) !=
+        0)
+        return {};
+    return pixels;
+}
+
+TEST_F(UiWindowLoopTest, AfterPartlyRedrawnFramesTheWindowShowsTheWholePicture) {
+    // Enough drawn frames to settle how the window keeps its picture, then moves
+    // that redraw only the areas the panel left and entered.
+    for (int i = 0; i < 12; ++i) {
+        image->color = engine::Color::Rgb(255, 20 * i, 0);
+        image->transform().localPosition = {270.0f + 25 * static_cast<float>(i), 480, 0};
+        ASSERT_TRUE(loop->Step());
+    }
+    const std::vector<Uint32> partly = WindowPixels();
+    ASSERT_FALSE(partly.empty());
+    Send(SDL_WINDOWEVENT_EXPOSED);
+    const std::uint64_t drawn = Drawn();
+    ASSERT_TRUE(loop->Step());
+    ASSERT_EQ(Drawn(), drawn + 1);
+    const std::vector<Uint32> whole = WindowPixels();
+    ASSERT_EQ(partly.size(), whole.size());
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < whole.size(); ++i)
+        differing += (partly[i] & 0xFFFFFF) != (whole[i] & 0xFFFFFF);
+    EXPECT_EQ(differing, 0u);
 }
 
 }  // namespace

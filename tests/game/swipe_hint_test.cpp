@@ -71,6 +71,28 @@ TEST_F(SwipeHintTest, SlidesAgainAndAgainWhileAnimating) {
     EXPECT_NEAR(X(), 500, 800 * 0.04);
 }
 
+TEST_F(SwipeHintTest, MovesOnEveryOtherFrameOfASixtyHertzDisplay) {
+    // Each move is a drawn frame: the hand moves 30 times a second, evenly.
+    hint->StartAnimation();
+    harness.Step();
+    float last = X();
+    std::vector<int> stillFrames;
+    int still = 0;
+    for (int i = 0; i < 50; ++i) {
+        harness.Step();
+        if (X() == last) {
+            ++still;
+            continue;
+        }
+        stillFrames.push_back(still);
+        still = 0;
+        last = X();
+    }
+    ASSERT_GE(stillFrames.size(), 20u);
+    for (std::size_t i = 1; i < stillFrames.size(); ++i)
+        EXPECT_EQ(stillFrames[i], 1) << "move " << i;
+}
+
 TEST_F(SwipeHintTest, StopHidesAndStartBeginsAtTheStart) {
     hint->StartAnimation();
     harness.RunFor(0.6);

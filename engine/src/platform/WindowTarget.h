@@ -1,7 +1,11 @@
 #pragma once
-// Frames of a window: drawn at the window's size into a texture that keeps the
-// picture between frames (so a frame may redraw only what changed), the canvas
-// scaled into it with letterboxing; Present copies it to the window. A screenshot frame
+// Frames of a window, drawn at the window's size with the canvas scaled in with
+// letterboxing, into a picture that is kept between frames so that a frame may
+// redraw only what changed. Where presenting leaves the window's back buffer as
+// it was (a copying swap, a software window surface), frames are drawn straight
+// into it; elsewhere into a window-sized texture that Present copies to the
+// window. The first frames tell which: each presents a distinct marker pixel
+// that the next one looks for in the back buffer. A screenshot frame
 // (BeginCapture) is drawn into a canvas-sized texture instead, so that screenshots read that
 // texture, never the swapped-out back buffer. The SDL window and renderer are shared between the
 // Window and its renderers, so either may be destroyed first.
@@ -54,10 +58,20 @@ private:
     unsigned canvasGeneration_ = 0;
     Viewport view_;
     bool capturing_ = false;
-    TexturePtr frame_;  ///< the picture at the window's size
+    /// What presenting does to the back buffer, as far as the markers told.
+    enum class BackBuffer { Unknown, Kept, Lost };
+    /// Before the copy of a probing frame: was the marker presented last still there?
+    void CheckMarker();
+    void DrawMarker();
+
+    TexturePtr frame_;  ///< the picture at the window's size, unless drawn in the back buffer
     int frameWidth_ = 0, frameHeight_ = 0;
     unsigned frameGeneration_ = 0;
-    bool frameKept_ = false;  ///< frame_ holds a finished frame
+    bool frameKept_ = false;  ///< the picture holds a finished frame
+    BackBuffer backBuffer_ = BackBuffer::Unknown;
+    unsigned probeGeneration_ = 0;
+    int markersFound_ = 0;
+    int markerShown_ = -1;  ///< index of the marker presented last; -1: none
 };
 
 }  // namespace engine

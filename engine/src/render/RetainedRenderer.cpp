@@ -15,20 +15,50 @@ bool SameStyle(const TextStyle& a, const TextStyle& b) {
 
 }  // namespace
 
-bool RetainedRenderer::Command::Same(const Command& other) const {
-    return op == other.op && std::equal(std::begin(f), std::end(f), std::begin(other.f)) &&
+bool RetainedRenderer::Command::Same(const Command& other, float tolerance) const {
+    const auto near = [tolerance](float x, float y) { return std::abs(x - y) <= tolerance; };
+    return op == other.op && std::equal(std::begin(f), std::end(f), std::begin(other.f), near) &&
            a == other.a && b == other.b && count == other.count && id == other.id &&
            name == other.name && (op != Op::Text || SameStyle(style, other.style));
 }
 
-bool RetainedRenderer::Recording::Same(const Recording& other) const {
-    if (count != other.count || points != other.points)
+void RetainedRenderer::Command::Move(Vector2 by) {
+    switch (op) {
+        case Op::Rect:
+        case Op::RoundedRect:
+        case Op::Fan:
+        case Op::Sprite:
+        case Op::Text:
+        case Op::Clip:
+        case Op::NoClip:
+            f[0] += by.x;
+            f[1] += by.y;
+            break;
+        default:
+            break;
+    }
+}
+
+bool RetainedRenderer::Recording::Same(const Recording& other, float tolerance) const {
+    if (count != other.count || points.size() != other.points.size())
+        return false;
+    const auto near = [tolerance](Vector2 p, Vector2 q) {
+        return std::abs(p.x - q.x) <= tolerance && std::abs(p.y - q.y) <= tolerance;
+    };
+    if (!std::equal(points.begin(), points.end(), other.points.begin(), near))
         return false;
     for (std::size_t i = 0; i < count; ++i) {
-        if (!commands[i].Same(other.commands[i]))
+        if (!commands[i].Same(other.commands[i], tolerance))
             return false;
     }
     return true;
+}
+
+void RetainedRenderer::Recording::Move(Vector2 by) {
+    for (std::size_t i = 0; i < count; ++i)
+        commands[i].Move(by);
+    for (Vector2& p : points)
+        p = p + by;
 }
 
 RetainedRenderer::RetainedRenderer(std::unique_ptr<Renderer> inner) : inner_(std::move(inner)) {}
@@ -79,15 +109,25 @@ void RetainedRenderer::EndLayer(float degrees, Vector2 pivot) {
     Layer& layer = *openLayer_;
     openLayer_ = nullptr;
     recording_ = &frame_;
-    if (!layer.recording.Same(layer.shown)) {
+    // Kept relative to the area: a layer that only moved keeps its picture. The
+    // subtraction rounds, hence the tolerance (far below a pixel).
+    layer.recording.Move({-layer.area.x, -layer.area.y});
+    if (!layer.recording.Same(layer.shown, 0.01f)) {
         std::swap(layer.recording, layer.shown);
         ++layer.version;
         layer.drawn = false;
+        layer.reachPivot = {-1e30f, -1e30f};
+    }
+    const Vector2 relativePivot{pivot.x - layer.area.x, pivot.y - layer.area.y};
+    if (std::abs(relativePivot.x - layer.reachPivot.x) > 0.01f ||
+        std::abs(relativePivot.y - layer.reachPivot.y) > 0.01f) {
+        layer.reach = Reach(layer.shown, relativePivot);
+        layer.reachPivot = relativePivot;
     }
     const void* id = openId_;
     Command& c = Next(Op::Layer);
     c.f[0] = layer.area.x, c.f[1] = layer.area.y, c.f[2] = layer.area.w, c.f[3] = layer.area.h;
-    c.f[4] = degrees, c.f[5] = pivot.x, c.f[6] = pivot.y;
+    c.f[4] = degrees, c.f[5] = pivot.x, c.f[6] = pivot.y, c.f[7] = layer.reach;
     c.count = layer.version;
     c.id = id;
 }
@@ -228,7 +268,9 @@ void RetainedRenderer::ReplayLayer(const Command& c) {
     if (layer.drawn && inner_->DrawLayer(c.id, rect, c.f[4], pivot))
         return;
     inner_->BeginLayer(c.id, rect);
-    Replay(layer.shown);
+    placed_ = layer.shown;
+    placed_.Move({rect.x, rect.y});
+    Replay(placed_);
     inner_->EndLayer(c.f[4], pivot);
     layer.drawn = true;
 }
@@ -295,11 +337,39 @@ std::optional<Rect> RetainedRenderer::Bounds(const Command& c, const Recording& 
                              rect.w + 2 * (w - rect.w), rect.h + 2 * (h - rect.h)};
             return Grown(Turned(block, c.f[4], rect.Center()), 4 + c.style.outline);
         }
-        case Op::Layer:
-            return Grown(Turned(rect, c.f[4], {c.f[5], c.f[6]}), 2);
+        case Op::Layer: {
+            // The turned area, or where the picture reaches at any angle if less
+            // (a turning disc redraws its own square only).
+            const Rect turned = Turned(rect, c.f[4], {c.f[5], c.f[6]});
+            const Rect reach{c.f[5] - c.f[7], c.f[6] - c.f[7], 2 * c.f[7], 2 * c.f[7]};
+            const Rect both = turned.Intersect(reach);
+            return Grown(both.w > 0 && both.h > 0 ? both : turned, 2);
+        }
         default:
             return std::nullopt;
     }
+}
+
+float RetainedRenderer::Reach(const Recording& recording, Vector2 pivot) {
+    float farthest = 0;
+    const auto reach = [&](Vector2 p) {
+        farthest = std::max(farthest, std::hypot(p.x - pivot.x, p.y - pivot.y));
+    };
+    for (std::size_t i = 0; i < recording.count; ++i) {
+        const Command& c = recording.commands[i];
+        if (c.op == Op::Fan) {
+            reach({c.f[0], c.f[1]});
+            for (std::uint32_t k = 0; k < c.count; ++k)
+                reach(recording.points[c.first + k]);
+            continue;
+        }
+        const std::optional<Rect> b = Bounds(c, recording);
+        if (!b)
+            continue;
+        reach({b->x, b->y}), reach({b->x + b->w, b->y});
+        reach({b->x, b->y + b->h}), reach({b->x + b->w, b->y + b->h});
+    }
+    return farthest + 2;
 }
 
 std::optional<Rect> RetainedRenderer::ChangedArea() {

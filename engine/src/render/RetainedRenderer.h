@@ -8,8 +8,9 @@
 // When the wrapped renderer's target keeps its picture and the frame has the
 // same commands as the last one but for some, only the area those commands
 // covered before and cover now is drawn again.
-// A cached layer's draws are kept apart: the wrapped renderer draws the layer's
-// picture again only when they changed, and otherwise shows the picture it has.
+// A cached layer's draws are kept apart, relative to the corner of its area: the
+// wrapped renderer draws the layer's picture again only when they changed, and
+// otherwise shows the picture it has, wherever the area moved.
 
 #include <cstddef>
 #include <cstdint>
@@ -75,7 +76,10 @@ private:
         const void* id = nullptr;  ///< a layer
         std::string name;          ///< sprite or text
         TextStyle style;
-        bool Same(const Command& other) const;
+        /// Equal, positions and sizes within `tolerance` world units.
+        bool Same(const Command& other, float tolerance = 0) const;
+        /// Moves what the command draws by `by`, for the ops that have a position.
+        void Move(Vector2 by);
     };
     /// Commands of one list with their fan points; `shown` is what was passed on.
     struct Recording {
@@ -86,7 +90,9 @@ private:
             count = 0;
             points.clear();
         }
-        bool Same(const Recording& other) const;
+        bool Same(const Recording& other, float tolerance = 0) const;
+        /// Moves every command and fan point by `by`.
+        void Move(Vector2 by);
     };
     struct Layer {
         Recording recording, shown;
@@ -94,6 +100,10 @@ private:
         std::uint32_t version = 0;
         bool drawn = false;  ///< the wrapped renderer holds the picture of `shown`
         std::uint64_t lastFrame = 0;
+        /// How far the picture of `shown` reaches from the pivot (relative to the
+        /// area, at `reachPivot`): the bounds of the turned layer at any angle.
+        float reach = 0;
+        Vector2 reachPivot{-1e30f, -1e30f};
     };
     Command& Next(Op op);
     void Replay(const Recording& recording);
@@ -104,6 +114,8 @@ private:
     /// The commands of the frame that touch `area`, after BeginPartialFrame.
     void ReplayInside(const Recording& recording, const Rect& area);
     void ReplayLayer(const Command& c);
+    /// Farthest distance from `pivot` that the draws of `recording` reach.
+    float Reach(const Recording& recording, Vector2 pivot);
 
     std::unique_ptr<Renderer> inner_;
     // The frame being recorded and the last one passed on; elements are reused
@@ -111,6 +123,7 @@ private:
     Recording frame_, shown_;
     Recording* recording_ = &frame_;
     std::map<const void*, Layer> layers_;
+    Recording placed_;  ///< a layer's draws moved to where its area is now
     Layer* openLayer_ = nullptr;
     const void* openId_ = nullptr;
     std::uint64_t frameNumber_ = 0;

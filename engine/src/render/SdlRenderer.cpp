@@ -1,5 +1,4 @@
 #include "render/SdlRenderer.h"
-#include <cstdlib>
 
 #include <SDL_image.h>
 
@@ -153,8 +152,6 @@ void SdlRenderer::FillRoundedRect(const Rect& rect, float radius, Color color, f
                                   Color border) {
     if (rect.w <= 0 || rect.h <= 0)
         return;
-    if (getenv("SKIP_RR"))
-        return;
     if (DrawCachedRoundedRect(rect, radius, color, borderWidth, border))
         return;
     const float r = std::clamp(radius, 0.0f, std::min(rect.w, rect.h) / 2);
@@ -260,8 +257,6 @@ bool SdlRenderer::DrawCachedRoundedRect(const Rect& rect, float radius, Color co
 }
 
 void SdlRenderer::FillFan(Vector2 center, const Vector2* rim, int count, Color color) {
-    if (getenv("SKIP_FAN"))
-        return;
     if (!rim || count < 2 || color.a <= 0)
         return;
     const SDL_Color c = Sdl(color);
@@ -275,8 +270,6 @@ void SdlRenderer::FillFan(Vector2 center, const Vector2* rim, int count, Color c
 
 void SdlRenderer::DrawSpritePart(std::string_view sprite, const Rect& rect, float degrees,
                                  Vector2 pivot, Color tint, float fill) {
-    if (getenv("SKIP_SPRITE"))
-        return;
     if (rect.w <= 0 || rect.h <= 0 || tint.a <= 0 || fill <= 0)
         return;
     const int w = std::max(1, static_cast<int>(std::lround(rect.w * view_.scale)));
@@ -334,8 +327,6 @@ TextParams SdlRenderer::Params(const TextStyle& style, float wrapWidth, float pi
 
 void SdlRenderer::DrawText(std::string_view text, const Rect& box, const TextStyle& style,
                            float degrees) {
-    if (getenv("SKIP_TEXT"))
-        return;
     const float scale = style.scale;
     if (text.empty() || scale <= 0 || style.color.a <= 0 || style.fontSize * scale < 1)
         return;
