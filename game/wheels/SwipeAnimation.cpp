@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/ui/Image.h"
+#include "ui/ModalLayer.h"
 
 namespace Vortanas {
 
@@ -27,6 +28,17 @@ void SwipeAnimation::Update() {
     if (!isAnimating)
         return;
     const double now = runtime().clock().time;
+    // Held still under a dialog, where no swipe can start; the slide goes on from
+    // where it was when the dialog closes.
+    if (ModalLayer::IsAnyOpen(runtime())) {
+        if (heldSince_ < 0)
+            heldSince_ = now;
+        return;
+    }
+    if (heldSince_ >= 0) {
+        timeStartedLerping += now - heldSince_;
+        heldSince_ = -1;
+    }
     if (!isMoving) {
         transform().localPosition = startPosition;
         timeStartedLerping = now;

@@ -4,7 +4,7 @@
 // swipe. The component sits on the hint's own object; StopAnimation hides that
 // object and StartAnimation shows it again. The hand moves MOVES_PER_SECOND
 // times a second (every other frame of a 60 Hz display): smooth enough for a slow
-// slide, and each move is a drawn frame.
+// slide, and each move is a drawn frame. Under a dialog the hand holds still.
 
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -42,6 +42,7 @@ private:
     double timeStartedLerping = 0;
     bool isMoving = false;
     bool isAnimating = false;
+    double heldSince_ = -1;  ///< when a dialog stopped the slide; −1: not held
 };
 
 /// Builds a hidden hint named "SwipeHand" under `parent` (a hand of 280 × 280

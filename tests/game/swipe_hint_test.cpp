@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "support/Harness.h"
 #include "support/Offscreen.h"
+#include "ui/ModalLayer.h"
 #include "wheels/SwipeAnimation.h"
 
 namespace {
@@ -35,6 +36,22 @@ protected:
     testing_support::Harness harness;
     SwipeAnimation* hint = nullptr;
 };
+
+TEST_F(SwipeHintTest, HoldsStillUnderADialogAndGoesOnWhereItWas) {
+    hint->StartAnimation();
+    harness.RunFor(0.3);
+    const float before = X();
+    EXPECT_GT(before, 100);
+    engine::Image& layer =
+        Vortanas::ModalLayer::Build(*runtime().currentScene()->roots().front(), {1080, 1920});
+    harness.RunFor(2.0);
+    EXPECT_EQ(X(), before);
+    layer.gameObject().SetActive(false);
+    harness.Step();
+    harness.Step();
+    EXPECT_GT(X(), before);
+    EXPECT_LT(X(), before + 60);
+}
 
 TEST_F(SwipeHintTest, SlidesAgainAndAgainWhileAnimating) {
     EXPECT_FALSE(hint->gameObject().activeSelf());
