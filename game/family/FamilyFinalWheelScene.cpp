@@ -103,12 +103,7 @@ std::vector<BonusInfo> FamilyFinalWheelScene::InitBonusCards() {
     std::vector<BonusInfo> cards = GetBonus();
     if (Winner != nullptr && Winner->Jackpot == BoosterStatus::Enabled)
         cards[JACKPOT_CARD_ENTRY] = {JACKPOT_CARD_SPRITE, JACKPOT_CARD_AMOUNT};
-    const int count = static_cast<int>(cards.size());
-    for (int n = 0; n < SHUFFLE_SWAPS; ++n) {
-        const int a = engine::Random::Range(0, count);
-        const int b = engine::Random::Range(0, count);
-        std::swap(cards[static_cast<std::size_t>(a)], cards[static_cast<std::size_t>(b)]);
-    }
+    ShuffleCards(cards);
     return cards;
 }
 

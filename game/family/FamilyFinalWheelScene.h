@@ -37,8 +37,6 @@ public:
     static constexpr int JACKPOT_CARD_AMOUNT = 1000000;
     static constexpr int JACKPOT_CARD_ENTRY = 23;
     static constexpr char JACKPOT_CARD_SPRITE[] = "Bonus24";
-    /// Random swaps of the dealt cards.
-    static constexpr int SHUFFLE_SWAPS = 24;
     /// Consonants a human winner picks.
     static constexpr int CONSONANTS_TO_PICK = 3;
     /// Seconds of the countdown.

@@ -11,6 +11,7 @@
 #include "core/SoundManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/Utf8.h"
 #include "puzzles/PuzzleGenerator.h"
 #include "ui/DialogScript.h"
@@ -270,6 +271,17 @@ void FinalWheelScene::PickPlayersLetter(const std::string& key, int consonants) 
         pickingVowel_ = false;
         StartCoroutine(TurnOnLastPlayersLed(consonants, key, 1));
         ++consonantCounter;
+    }
+}
+
+void FinalWheelScene::ShuffleCards(std::vector<BonusInfo>& cards) {
+    const int count = static_cast<int>(cards.size());
+    if (count == 0)
+        return;
+    for (int n = 0; n < SHUFFLE_SWAPS; ++n) {
+        const int a = engine::Random::Range(0, count);
+        const int b = engine::Random::Range(0, count);
+        std::swap(cards[static_cast<std::size_t>(a)], cards[static_cast<std::size_t>(b)]);
     }
 }
 

@@ -146,6 +146,11 @@ public:
     void UpdateBestScoreUI(const std::string& text);
     /// The 24 standard prizes, in the order of STANDARD_AMOUNTS.
     static std::vector<BonusInfo> GetBonus();
+    /// Random swaps of the dealt cards.
+    static constexpr int SHUFFLE_SWAPS = 24;
+    /// SHUFFLE_SWAPS times, two entries drawn independently and swapped (an entry
+    /// may be swapped with itself).
+    static void ShuffleCards(std::vector<BonusInfo>& cards);
     /// Opens the next computer letter, or ends the computer's choice.
     void TurnOnComputersChoice();
     /// Opens the next player letter, or ends the player's choice: the board result

@@ -9,7 +9,6 @@
 #include "core/GameKeys.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Random.h"
 #include "engine/Utf8.h"
 #include "single/BoxUIScript.h"
 #include "single/SingleModeStats.h"
@@ -76,12 +75,7 @@ std::vector<BonusInfo> SingleFinalWheelScene::InitBonusCards() {
     cards[PRESENT_CARD_ENTRY] = {PRESENT_CARD_SPRITE, PRESENT_CARD_AMOUNT};
     if (PlayerSM != nullptr && PlayerSM->Jackpot == BoosterStatus::Enabled)
         cards[JACKPOT_CARD_ENTRY] = {JACKPOT_CARD_SPRITE, JACKPOT_CARD_AMOUNT};
-    const int count = static_cast<int>(cards.size());
-    for (int n = 0; n < SHUFFLE_SWAPS; ++n) {
-        const int a = engine::Random::Range(0, count);
-        const int b = engine::Random::Range(0, count);
-        std::swap(cards[static_cast<std::size_t>(a)], cards[static_cast<std::size_t>(b)]);
-    }
+    ShuffleCards(cards);
     return cards;
 }
 

@@ -33,8 +33,6 @@ public:
     static constexpr int JACKPOT_CARD_ENTRY = 23;
     static constexpr char PRESENT_CARD_SPRITE[] = "Bonus12B";
     static constexpr char JACKPOT_CARD_SPRITE[] = "Bonus24B";
-    /// Random swaps of the dealt cards.
-    static constexpr int SHUFFLE_SWAPS = 24;
     /// Seconds of the countdown, and from the prize to "SinglePlayer".
     static constexpr float SOLVE_TIME = 60;
     static constexpr float END_DELAY = 2;
