@@ -1,32 +1,20 @@
 #include "ui/ModalLayer.h"
 
+#include <unordered_map>
+
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
-#include "engine/Scene.h"
 #include "engine/ui/Image.h"
 #include "ui/Style.h"
 
 namespace Vortanas {
 namespace {
 
-bool HasActiveLayer(const engine::GameObject& object) {
-    if (!object.activeSelf() || object.IsDestroyed())
-        return false;
-    if (const auto* layer = object.GetComponent<ModalLayer>(); layer && layer->enabled())
-        return true;
-    for (const auto& child : object.children()) {
-        if (HasActiveLayer(*child))
-            return true;
-    }
-    return false;
-}
-
-bool HasActiveLayer(const engine::Scene& scene) {
-    for (const auto& root : scene.roots()) {
-        if (HasActiveLayer(*root))
-            return true;
-    }
-    return false;
+/// Enabled layers of each runtime (main thread only). Every enabled component is
+/// disabled before its object goes, also when a scene or the runtime ends.
+std::unordered_map<const engine::Runtime*, int>& OpenLayers() {
+    static std::unordered_map<const engine::Runtime*, int> open;
+    return open;
 }
 
 }  // namespace
@@ -39,10 +27,19 @@ engine::Image& ModalLayer::Build(engine::GameObject& parent, engine::Vector2 siz
     return dim;
 }
 
+void ModalLayer::OnEnable() {
+    ++OpenLayers()[&runtime()];
+}
+
+void ModalLayer::OnDisable() {
+    auto& open = OpenLayers();
+    if (const auto at = open.find(&runtime()); at != open.end() && --at->second <= 0)
+        open.erase(at);
+}
+
 bool ModalLayer::IsAnyOpen(engine::Runtime& runtime) {
-    if (const engine::Scene* current = runtime.currentScene(); current && HasActiveLayer(*current))
-        return true;
-    return HasActiveLayer(runtime.persistentScene());
+    const auto& open = OpenLayers();
+    return open.find(&runtime) != open.end();
 }
 
 }  // namespace Vortanas

@@ -26,7 +26,12 @@ public:
     static engine::Image& Build(engine::GameObject& parent, engine::Vector2 size);
 
     /// True when an active layer exists in the current or the persistent scene.
+    /// Layers count themselves in while enabled, so that asking costs nothing.
     static bool IsAnyOpen(engine::Runtime& runtime);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace Vortanas
