@@ -73,5 +73,5 @@ if command -v xdotool >/dev/null; then
              t = q[3] - p[3];
              printf "%-22s cpu %6.1f %% over 3.5 s  frames/s %5.1f  drawn/s %5.1f\n",
                     "round, wheel spinning", 100 * (b - a) / hz / 3.5,
-                    t > 0 ? (q[1] - p[1]) / t : 0, t > 0 ? (q[2] - p[2]) / t : 0 }'
+                    (t > 0 ? (q[1] - p[1]) / t : 0), (t > 0 ? (q[2] - p[2]) / t : 0) }'
 fi
