@@ -98,7 +98,8 @@ double RealtimeSeconds() {
 
 /// --measure: once the first scene other than the start-up screen has drawn a
 /// frame, prints the wall-clock time of that frame, then runs the given number
-/// of frames and prints the CPU seconds and the wall seconds they took.
+/// of frames and prints the CPU seconds and the wall seconds they took; on the
+/// way, every 30 frames, the frames run and drawn so far.
 class Measurement {
 public:
     Measurement(engine::Runtime& runtime, int frames) : runtime_(runtime), frames_(frames) {}
@@ -117,8 +118,17 @@ public:
             drawn_ = runtime_.renderer().framesDrawn();
             return true;
         }
-        if (runtime_.clock().frameCount - startFrame_ < static_cast<std::uint64_t>(frames_))
+        const std::uint64_t done = runtime_.clock().frameCount - startFrame_;
+        if (done < static_cast<std::uint64_t>(frames_)) {
+            if (done % 30 == 0) {
+                std::printf("progress frame=%llu presented=%llu realtime=%.6f\n",
+                            static_cast<unsigned long long>(done),
+                            static_cast<unsigned long long>(runtime_.renderer().framesDrawn()),
+                            RealtimeSeconds());
+                std::fflush(stdout);
+            }
             return true;
+        }
         const double wall =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_).count();
         std::printf("frames=%d cpu_seconds=%.4f wall_seconds=%.4f drawn=%llu\n", frames_,

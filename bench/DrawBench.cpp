@@ -1,8 +1,9 @@
 // Cost of drawn frames, through the offscreen (software) renderer at a phone
 // window's size (540 × 960 pixels for the 1080 × 1920 canvas): the idle main
-// menu, a single-player round while the wheel spins and tiles turn and while
-// it waits for a swipe, and the boosters screen. "Retained" runs go through the window's pipeline,
-// which draws a frame only when its picture changed; "EveryFrame" runs draw each one.
+// menu, a single-player round while the wheel spins (alone, and while tiles
+// turn) and while it waits for a swipe, and the boosters screen. "Retained"
+// runs go through the window's pipeline, which draws a frame only when its
+// picture changed; "EveryFrame" runs draw each one.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -76,7 +77,9 @@ void BM_DrawMainMenu(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawMainMenu)->ArgName("Retained")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-void BM_DrawRoundSpinningAndTurning(benchmark::State& state) {
+/// A round whose wheel is kept spinning; with `turnTiles`, tiles of the board
+/// turn every two seconds as well.
+void DrawRoundSpinning(benchmark::State& state, bool turnTiles) {
     DrawnGame game("vortana-bench-draw-round", state.range(0) != 0);
     Vortanas::SinglePlayerData& sm = game.game->SinglePlayerData();
     sm.ResetGame();
@@ -95,7 +98,7 @@ void BM_DrawRoundSpinningAndTurning(benchmark::State& state) {
     const std::uint64_t drawn = game.Drawn();
     int frame = 0;
     for (auto _ : state) {
-        if (frame % 120 == 0)
+        if (turnTiles && frame % 120 == 0)
             round->Matrix->OpenPanelsWith(letter);
         if (body->angularVelocity() > -600)
             body->SetAngularVelocity(-2400);
@@ -104,7 +107,20 @@ void BM_DrawRoundSpinningAndTurning(benchmark::State& state) {
     }
     Report(state, game, drawn);
 }
+
+void BM_DrawRoundSpinningAndTurning(benchmark::State& state) {
+    DrawRoundSpinning(state, true);
+}
 BENCHMARK(BM_DrawRoundSpinningAndTurning)
+    ->ArgName("Retained")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_DrawRoundWhileSpinning(benchmark::State& state) {
+    DrawRoundSpinning(state, false);
+}
+BENCHMARK(BM_DrawRoundWhileSpinning)
     ->ArgName("Retained")
     ->Arg(0)
     ->Arg(1)

@@ -43,9 +43,11 @@ run "main menu (first run)" "$build/app/vortana" --data-dir "$data/menu" --measu
 run "main menu (idle)" "$build/app/vortana" --data-dir "$data/menu" --measure "$frames"
 run "round, waiting" "$build/app/vortana" --data-dir "$data/round" --scene SinglePlayer --measure "$frames"
 
-# The wheel of a waiting round swiped by the pointer; CPU over 3.5 s of its spin.
+# The wheel of a waiting round swiped by the pointer; CPU and frames drawn a
+# second over 3.5 s of its spin.
 if command -v xdotool >/dev/null; then
-  "$build/app/vortana" --data-dir "$data/spin" --scene SinglePlayer --measure 36000 >/dev/null 2>&1 &
+  "$build/app/vortana" --data-dir "$data/spin" --scene SinglePlayer --measure 36000 \
+    >"$data/spin.out" 2>/dev/null &
   game=$!
   sleep 4
   eval "$(xdotool getwindowgeometry --shell "$(xdotool search --pid "$game" | head -1)")"
@@ -57,11 +59,19 @@ if command -v xdotool >/dev/null; then
   xdotool mouseup 1
   sleep 0.25
   ticks() { awk '{ print $14 + $15 }' "/proc/$game/stat"; }
+  # "frame presented realtime" of the last progress line
+  drawn() { sed -n 's/^progress frame=\([0-9]*\) presented=\([0-9]*\) realtime=\([0-9.]*\).*/\1 \2 \3/p' "$data/spin.out" | tail -1; }
   before="$(ticks)"
+  drawn_before="$(drawn)"
   sleep 3.5
   after="$(ticks)"
+  drawn_after="$(drawn)"
   kill "$game"
   wait "$game" 2>/dev/null || true
-  awk -v a="$before" -v b="$after" -v hz="$(getconf CLK_TCK)" \
-    'BEGIN { printf "%-22s cpu %6.1f %% over 3.5 s\n", "round, wheel spinning", 100 * (b - a) / hz / 3.5 }'
+  awk -v a="$before" -v b="$after" -v hz="$(getconf CLK_TCK)" -v d0="$drawn_before" -v d1="$drawn_after" \
+    'BEGIN { split(d0, p, " "); split(d1, q, " ");
+             t = q[3] - p[3];
+             printf "%-22s cpu %6.1f %% over 3.5 s  frames/s %5.1f  drawn/s %5.1f\n",
+                    "round, wheel spinning", 100 * (b - a) / hz / 3.5,
+                    (t > 0 ? (q[1] - p[1]) / t : 0), (t > 0 ? (q[2] - p[2]) / t : 0) }'
 fi

@@ -24,9 +24,13 @@ namespace {
 namespace fs = std::filesystem;
 
 /// One scene in a runtime: a panel that moves, a label that changes, a turning
-/// layer with its own children, and a rounded panel that stays.
+/// layer with its own children, and a rounded panel that stays. With
+/// `onlyTheWheel`, the layer turns every frame over a still backdrop (a panel,
+/// a label and a cached layer of their own) under the still mover, and the
+/// rounded panel is hidden.
 struct Scene {
-    Scene(const fs::path& dir, bool retained) {
+    Scene(const fs::path& dir, bool retained, bool onlyTheWheel = false)
+        : onlyTheWheel_(onlyTheWheel) {
         engine::RuntimeConfig config;
         config.dataDir = dir;
         engine::RenderSettings render;
@@ -37,6 +41,7 @@ struct Scene {
             renderer = engine::MakeRetainedRenderer(std::move(renderer));
         runtime = std::make_unique<engine::Runtime>(config, std::move(renderer));
         engine::GameObject& still = runtime->CreateObject("Still");
+        still.SetActive(!onlyTheWheel);
         still.transform.localPosition = {540, 1500, 0};
         still.transform.size = {700, 200};
         auto& panel = still.AddComponent<engine::Image>();
@@ -45,6 +50,30 @@ struct Scene {
         panel.borderWidth = 8;
         panel.borderColor = engine::Color::Rgb(255, 196, 36);
 
+        if (onlyTheWheel) {
+            engine::GameObject& backdrop = runtime->CreateObject("Backdrop");
+            // Its corners off the canvas: a rounded panel's first picture is
+            // drawn otherwise than the later ones, along its edges.
+            backdrop.transform.localPosition = {540, 960, 0};
+            backdrop.transform.size = {1400, 2400};
+            auto& plate = backdrop.AddComponent<engine::Image>();
+            plate.color = engine::Color::Rgb(120, 40, 160);
+            plate.cornerRadius = 90;
+            engine::GameObject& ring = runtime->CreateObject("Ring");
+            ring.transform.localPosition = {560, 820, 0};
+            ring.transform.size = {660, 660};
+            ring.AddComponent<engine::CachedLayer>().padding = 10;
+            engine::GameObject& band = ring.CreateChild("Band");
+            band.transform.localRotation = 30;
+            band.transform.size = {640, 90};
+            band.AddComponent<engine::Image>().color = engine::Color::Rgb(250, 200, 40, 150);
+            engine::GameObject& caption = runtime->CreateObject("Caption");
+            caption.transform.localPosition = {540, 640, 0};
+            caption.transform.size = {800, 100};
+            auto& words = caption.AddComponent<engine::Text>();
+            words.text = "Χρεοκοπία";
+            words.style.fontSize = 80;
+        }
         engine::GameObject& wheel = runtime->CreateObject("Wheel");
         wheel.transform.localPosition = {540, 800, 0};
         wheel.transform.size = {600, 600};
@@ -71,6 +100,13 @@ struct Scene {
         text_->style.fontSize = 70;
     }
     void Step(int frame) {
+        if (onlyTheWheel_) {
+            mover_->transform.localPosition = {560, 790, 0};
+            wheel_->transform.localRotation = -13.5f * static_cast<float>(frame);
+            text_->text = "Γύρνα τον τροχό";
+            runtime->Frame(1.0f / 60);
+            return;
+        }
         // Clear of the others, so that its old place is redrawn for its own sake.
         mover_->transform.localPosition = {150.0f + 77.0f * static_cast<float>(frame),
                                            1780.0f - 3.0f * static_cast<float>(frame), 0};
@@ -78,6 +114,7 @@ struct Scene {
         text_->text = frame % 3 == 0 ? "Γύρνα τον τροχό" : "ΒΟΡΤΑΝΑ " + std::to_string(frame);
         runtime->Frame(1.0f / 60);
     }
+    bool onlyTheWheel_;
     std::unique_ptr<engine::Runtime> runtime;
     engine::GameObject* wheel_ = nullptr;
     engine::GameObject* mover_ = nullptr;
@@ -88,34 +125,46 @@ TEST(RetainedDrawing, GivesThePictureOfDrawingEveryFrameWhole) {
     const fs::path dir =
         fs::temp_directory_path() / ("vortana-ui-retained-test-" + testsupport::ProcessTag());
     fs::remove_all(dir);
-    Scene kept(dir / "kept", true);
-    Scene whole(dir / "whole", false);
-    for (int frame = 0; frame < 10; ++frame) {
-        kept.Step(frame);
-        whole.Step(frame);
-        ASSERT_TRUE(kept.runtime->renderer().SaveScreenshot(dir / "kept.png"));
-        ASSERT_TRUE(whole.runtime->renderer().SaveScreenshot(dir / "whole.png"));
-        const auto a = engine::PixelImage::Load(dir / "kept.png");
-        const auto b = engine::PixelImage::Load(dir / "whole.png");
-        ASSERT_TRUE(a && b);
-        ASSERT_EQ(a->width, b->width);
-        ASSERT_EQ(a->height, b->height);
-        int differing = 0;
-        int worst = 0;
-        for (int y = 0; y < a->height; ++y) {
-            for (int x = 0; x < a->width; ++x) {
-                const std::uint32_t p = a->At(x, y), q = b->At(x, y);
-                int channel = 0;
-                for (int shift = 0; shift < 24; shift += 8) {
-                    channel = std::max(channel, std::abs(static_cast<int>((p >> shift) & 0xFF) -
-                                                         static_cast<int>((q >> shift) & 0xFF)));
+    for (const bool onlyTheWheel : {false, true}) {
+        SCOPED_TRACE(onlyTheWheel ? "only the wheel turns" : "everything changes");
+        Scene kept(dir / "kept", true, onlyTheWheel);
+        Scene whole(dir / "whole", false, onlyTheWheel);
+        for (int frame = 0; frame < 10; ++frame) {
+            kept.Step(frame);
+            whole.Step(frame);
+            ASSERT_TRUE(kept.runtime->renderer().SaveScreenshot(dir / "kept.png"));
+            ASSERT_TRUE(whole.runtime->renderer().SaveScreenshot(dir / "whole.png"));
+            const auto a = engine::PixelImage::Load(dir / "kept.png");
+            const auto b = engine::PixelImage::Load(dir / "whole.png");
+            ASSERT_TRUE(a && b);
+            ASSERT_EQ(a->width, b->width);
+            ASSERT_EQ(a->height, b->height);
+            int differing = 0;
+            int worst = 0;
+            for (int y = 0; y < a->height; ++y) {
+                for (int x = 0; x < a->width; ++x) {
+                    const std::uint32_t p = a->At(x, y), q = b->At(x, y);
+                    int channel = 0;
+                    for (int shift = 0; shift < 24; shift += 8) {
+                        channel =
+                            std::max(channel, std::abs(static_cast<int>((p >> shift) & 0xFF) -
+                                                       static_cast<int>((q >> shift) & 0xFF)));
+                    }
+                    worst = std::max(worst, channel);
+                    if (channel > 0)
+                        ++differing;
                 }
-                worst = std::max(worst, channel);
-                if (channel > 0)
-                    ++differing;
+            }
+            EXPECT_EQ(differing, 0) << "frame " << frame << " worst " << worst;
+            if (differing) {
+                fs::copy_file(dir / "kept.png",
+                              "/tmp/spincpu_kept" + std::to_string(frame) + ".png",
+                              fs::copy_options::overwrite_existing);
+                fs::copy_file(dir / "whole.png",
+                              "/tmp/spincpu_whole" + std::to_string(frame) + ".png",
+                              fs::copy_options::overwrite_existing);
             }
         }
-        EXPECT_EQ(differing, 0) << "frame " << frame << " worst " << worst;
     }
     fs::remove_all(dir);
 }

@@ -191,6 +191,8 @@ void RetainedRenderer::SetClip(std::optional<Rect> clip) {
 void RetainedRenderer::RegisterSvg(std::string name, std::string svgText) {
     inner_->RegisterSvg(std::move(name), std::move(svgText));
     hasShown_ = false;  // a sprite of that name may look different now
+    for (Underlay& u : underlays_)
+        u.drawn = false;
     for (auto& [id, layer] : layers_)
         layer.drawn = false;
 }
@@ -205,11 +207,14 @@ void RetainedRenderer::EndFrame() {
     const bool undamaged = hasShown_ && shownDamage_ == inner_->damage();
     if (undamaged && frame_.Same(shown_))
         return;
-    const std::optional<Rect> changed = undamaged ? ChangedArea() : std::nullopt;
+    std::size_t firstChanged = 0;
+    const std::optional<Rect> changed = undamaged ? ChangedArea(firstChanged) : std::nullopt;
     if (changed && inner_->BeginPartialFrame(frame_.commands[0].a, *changed)) {
-        ReplayInside(frame_, *changed);
+        DrawChanged(*changed, firstChanged);
         inner_->EndFrame();
     } else {
+        for (Underlay& u : underlays_)
+            u.drawn = false;
         Replay(frame_);
     }
     std::swap(frame_, shown_);
@@ -372,10 +377,11 @@ float RetainedRenderer::Reach(const Recording& recording, Vector2 pivot) {
     return farthest + 2;
 }
 
-std::optional<Rect> RetainedRenderer::ChangedArea() {
+std::optional<Rect> RetainedRenderer::ChangedArea(std::size_t& firstChanged) {
     if (!hasShown_ || frame_.count != shown_.count || frame_.count == 0)
         return std::nullopt;
     std::optional<Rect> area;
+    firstChanged = frame_.count;
     for (std::size_t i = 0; i < frame_.count; ++i) {
         const Command& now = frame_.commands[i];
         const Command& before = shown_.commands[i];
@@ -395,12 +401,49 @@ std::optional<Rect> RetainedRenderer::ChangedArea() {
             return std::nullopt;  // the start or a clip changed
         const Rect both = Union(*a, *b);
         area = area ? Union(*area, both) : both;
+        firstChanged = std::min(firstChanged, i);
     }
     return area;
 }
 
-void RetainedRenderer::ReplayInside(const Recording& recording, const Rect& area) {
-    for (std::size_t i = 0; i < recording.count; ++i) {
+void RetainedRenderer::DrawChanged(const Rect& area, std::size_t firstChanged) {
+    Underlay* match = nullptr;
+    Underlay* oldest = &underlays_[0];
+    for (Underlay& u : underlays_) {
+        if (firstChanged < u.upTo)
+            u.drawn = false;  // what it holds changed
+        if (u.area && u.area->x == area.x && u.area->y == area.y && u.area->w == area.w &&
+            u.area->h == area.h)
+            match = &u;
+        if (u.lastFrame < oldest->lastFrame)
+            oldest = &u;
+    }
+    if (!match) {
+        // Noted: kept from the next frame that changes the same area on.
+        *oldest = {area, 0, false, frameNumber_};
+        ReplayInside(frame_, area);
+        return;
+    }
+    match->lastFrame = frameNumber_;
+    if (match->drawn && inner_->DrawKeptPicture(match, area)) {
+        ReplayInside(frame_, area, match->upTo);
+        return;
+    }
+    match->drawn = false;
+    if (firstChanged <= 1) {
+        ReplayInside(frame_, area);
+        return;
+    }
+    ReplayInside(frame_, area, 0, firstChanged);
+    match->drawn = inner_->KeepPicture(match, area);
+    match->upTo = firstChanged;
+    ReplayInside(frame_, area, firstChanged);
+}
+
+void RetainedRenderer::ReplayInside(const Recording& recording, const Rect& area, std::size_t begin,
+                                    std::size_t end) {
+    end = std::min(end, recording.count);
+    for (std::size_t i = 0; i < end; ++i) {
         const Command& c = recording.commands[i];
         const Rect rect{c.f[0], c.f[1], c.f[2], c.f[3]};
         switch (c.op) {
@@ -413,6 +456,8 @@ void RetainedRenderer::ReplayInside(const Recording& recording, const Rect& area
                 inner_->SetClip(std::nullopt);
                 break;
             default: {
+                if (i < begin)
+                    break;
                 const std::optional<Rect> bounds = Bounds(c, recording);
                 if (bounds && !Overlaps(*bounds, area))
                     break;

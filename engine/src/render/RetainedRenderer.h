@@ -108,11 +108,18 @@ private:
     Command& Next(Op op);
     void Replay(const Recording& recording);
     /// What the frame draws over the last one: none when it must be drawn whole.
-    std::optional<Rect> ChangedArea();
+    /// `firstChanged` is the first command that differs.
+    std::optional<Rect> ChangedArea(std::size_t& firstChanged);
+    /// Draws the changed `area` of a partial frame; the commands before
+    /// `firstChanged` from the picture kept of them when the same area changed
+    /// before and they stayed the same.
+    void DrawChanged(const Rect& area, std::size_t firstChanged);
     /// A world rectangle holding everything `c` draws; none for a clip or the start.
     std::optional<Rect> Bounds(const Command& c, const Recording& recording);
-    /// The commands of the frame that touch `area`, after BeginPartialFrame.
-    void ReplayInside(const Recording& recording, const Rect& area);
+    /// The commands of the frame from `begin` that touch `area`, after
+    /// BeginPartialFrame; before `begin`, only the clips; none from `end`.
+    void ReplayInside(const Recording& recording, const Rect& area, std::size_t begin = 0,
+                      std::size_t end = SIZE_MAX);
     void ReplayLayer(const Command& c);
     /// Farthest distance from `pivot` that the draws of `recording` reach.
     float Reach(const Recording& recording, Vector2 pivot);
@@ -128,6 +135,16 @@ private:
     const void* openId_ = nullptr;
     std::uint64_t frameNumber_ = 0;
     bool hasShown_ = false;
+    /// The picture, over an area that changes frame after frame, of the commands
+    /// before the first that changed (what lies under a turning layer), kept
+    /// while they stay the same; a few, for areas that take turns.
+    struct Underlay {
+        std::optional<Rect> area;
+        std::size_t upTo = 0;  ///< the commands it holds: those before
+        bool drawn = false;    ///< the wrapped renderer holds its picture
+        std::uint64_t lastFrame = 0;
+    };
+    Underlay underlays_[3];
     unsigned shownDamage_ = 0;
 };
 

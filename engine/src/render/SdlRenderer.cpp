@@ -52,6 +52,7 @@ bool SdlRenderer::StartFrame() {
         sprites_.ClearTextures();
         shapes_.Clear();
         layers_.Clear();
+        kept_.clear();
         kept = false;
     }
     target_->Begin();
@@ -467,6 +468,64 @@ bool SdlRenderer::DrawLayer(const void* id, const Rect& area, float degrees, Vec
     if (w != size.x || h != size.y)
         return false;  // drawn at another scale: draw it again
     Composite(texture->get(), area, degrees, pivot);
+    return true;
+}
+
+SDL_Rect SdlRenderer::PixelsOf(const Rect& area) const {
+    const SDL_FRect r = ToSdl(area);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdl_, &w, &h);
+    const int x0 = std::max(0, static_cast<int>(std::floor(r.x)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(r.y)));
+    const int x1 = std::min(w, static_cast<int>(std::ceil(r.x + r.w)));
+    const int y1 = std::min(h, static_cast<int>(std::ceil(r.y + r.h)));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+bool SdlRenderer::KeepPicture(const void* id, const Rect& area) {
+    if (layer_)
+        return false;
+    Flush();
+    const SDL_Rect pixels = PixelsOf(area);
+    if (pixels.w <= 0 || pixels.h <= 0 || pixels.w > 4096 || pixels.h > 4096)
+        return false;
+    KeptPicture& picture = kept_[id];
+    int w = 0, h = 0;
+    if (picture.texture)
+        SDL_QueryTexture(picture.texture.get(), nullptr, nullptr, &w, &h);
+    if (!picture.texture || w != pixels.w || h != pixels.h) {
+        picture.texture.reset(SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888,
+                                                SDL_TEXTUREACCESS_STATIC, pixels.w, pixels.h));
+        if (!picture.texture) {
+            kept_.erase(id);
+            return false;
+        }
+        // Put back pixel for pixel: no filtering, no blending.
+        SDL_SetTextureBlendMode(picture.texture.get(), SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(picture.texture.get(), SDL_ScaleModeNearest);
+    }
+    readBack_.resize(static_cast<std::size_t>(pixels.w) * static_cast<std::size_t>(pixels.h));
+    const int pitch = pixels.w * 4;
+    if (SDL_RenderReadPixels(sdl_, &pixels, SDL_PIXELFORMAT_ARGB8888, readBack_.data(), pitch) !=
+            0 ||
+        SDL_UpdateTexture(picture.texture.get(), nullptr, readBack_.data(), pitch) != 0) {
+        kept_.erase(id);
+        return false;
+    }
+    picture.pixels = pixels;
+    return true;
+}
+
+bool SdlRenderer::DrawKeptPicture(const void* id, const Rect& area) {
+    const auto it = kept_.find(id);
+    if (it == kept_.end() || layer_)
+        return false;
+    const SDL_Rect pixels = PixelsOf(area);
+    const SDL_Rect& was = it->second.pixels;
+    if (pixels.x != was.x || pixels.y != was.y || pixels.w != was.w || pixels.h != was.h)
+        return false;
+    Flush();
+    SDL_RenderCopy(sdl_, it->second.texture.get(), nullptr, &pixels);
     return true;
 }
 

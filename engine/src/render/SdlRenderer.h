@@ -11,6 +11,7 @@
 
 #include <SDL.h>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -57,6 +58,8 @@ public:
     void BeginLayer(const void* id, const Rect& area) override;
     void EndLayer(float degrees, Vector2 pivot) override;
     bool DrawLayer(const void* id, const Rect& area, float degrees, Vector2 pivot) override;
+    bool KeepPicture(const void* id, const Rect& area) override;
+    bool DrawKeptPicture(const void* id, const Rect& area) override;
 
 private:
     SDL_FPoint ToSdl(Vector2 p) const {
@@ -113,6 +116,14 @@ private:
     /// Starts the frame on the target; false when its textures were lost.
     bool StartFrame();
     std::string layerKey_;
+    /// The pixels of `area` on the target, cut to the target.
+    SDL_Rect PixelsOf(const Rect& area) const;
+    struct KeptPicture {
+        TexturePtr texture;
+        SDL_Rect pixels{};
+    };
+    std::map<const void*, KeptPicture> kept_;
+    std::vector<Uint32> readBack_;
     LruCache<char> seenShapes_{1, 1024};  ///< cost 0: bounded by count
     std::string shapeKey_;
     std::vector<SDL_Vertex> vertices_;

@@ -109,6 +109,20 @@ public:
         (void)degrees;
         (void)pivot;
     }
+    /// Keeps the pixels drawn so far in this frame over `area` (world units,
+    /// grown to whole pixels) as picture `id`. False when they cannot be kept.
+    virtual bool KeepPicture(const void* id, const Rect& area) {
+        (void)id;
+        (void)area;
+        return false;
+    }
+    /// Puts the pixels kept as `id` back, unblended, where they were taken from;
+    /// false when they are gone or were taken over another `area`.
+    virtual bool DrawKeptPicture(const void* id, const Rect& area) {
+        (void)id;
+        (void)area;
+        return false;
+    }
     /// Draws the picture that layer `id` last had, over `area`, turned by
     /// `degrees` about `pivot`. False when the picture is gone (it must be drawn again).
     virtual bool DrawLayer(const void* id, const Rect& area, float degrees, Vector2 pivot) {
