@@ -134,6 +134,9 @@ void Preferences::Load() {
                std::to_string(values_.size()) + " values kept");
     if (dir_.Move(fileName_, aside)) {
         Log::Warning("The damaged " + fileName_ + " was moved to " + aside);
+        // The values kept live on disk at once, not only after the next save.
+        if (!dir_.WriteAllText(fileName_, ToJson()))
+            Log::Error("The values kept from " + fileName_ + " could not be written back");
     } else {
         keepFile_ = true;
         Log::Error("The preferences file " + fileName_ + " is kept as it is and not replaced");

@@ -54,6 +54,8 @@ std::string Check(const FamilyGameData& game) {
         return "the number of puzzles is out of range";
     if (!InRange(game.Round, 1, std::max(game.TotalRounds, 0) + 1))
         return "the puzzle number is out of range";
+    if (game.Players.empty())
+        return "no players";
     if (game.Players.size() > static_cast<std::size_t>(FamilyGameData::MAX_PLAYERS))
         return "more than four players";
     std::set<int> ids;
@@ -72,8 +74,7 @@ std::string Check(const FamilyGameData& game) {
     }
     if (order.size() != ids.size())
         return "the turn order does not hold every player";
-    const int n = game.NumberOfPlayers();
-    if (n == 0 ? !InRange(game.CurrentIndex, -1, 0) : !InRange(game.CurrentIndex, 0, n - 1))
+    if (!InRange(game.CurrentIndex, 0, game.NumberOfPlayers() - 1))
         return "the current index is outside the turn order";
     if (!AreLetters(game.UsedCharacters) || !AreLetters(game.VowelsOfPuzzle) ||
         !AreLetters(game.ConsonantsOfPuzzle))
@@ -527,22 +528,20 @@ bool FamilyGameData::SaveToFile() const {
            directory_->WriteAllText(GameKeys::PLAYER_FM_SAVE_FILE, ToJson());
 }
 
-bool FamilyGameData::HasSavedGame() const {
+SaveFiles::LoadStatus FamilyGameData::SavedGameState() const {
     FamilyGameData probe = *this;
-    return probe.LoadFromFile();
+    return probe.Load();
 }
 
-bool FamilyGameData::LoadFromFile() {
+SaveFiles::LoadStatus FamilyGameData::Load() {
     const auto read = [this](std::string_view text, std::string& why) {
         return ReadFrom(text, &why);
     };
-    return SaveFiles(*directory_)
-               .LoadWith(GameKeys::PLAYER_FM_SAVE_FILE, DAMAGED_SAVE_FILE, read) ==
-           SaveFiles::LoadStatus::Loaded;
+    return SaveFiles(*directory_).LoadWith(GameKeys::PLAYER_FM_SAVE_FILE, DAMAGED_SAVE_FILE, read);
 }
 
-void FamilyGameData::DeleteSaveFile() const {
-    SaveFiles(*directory_).Delete(GameKeys::PLAYER_FM_SAVE_FILE);
+bool FamilyGameData::DeleteSaveFile() const {
+    return SaveFiles(*directory_).Delete(GameKeys::PLAYER_FM_SAVE_FILE);
 }
 
 }  // namespace Vortanas

@@ -9,7 +9,7 @@
 // id is ActivePlayerIDs[CurrentIndex] (the same object, so that a score given to
 // the current player is the score in Players). Copies and reads keep it.
 //
-// A save file is checked when read: the enumerations in range, at most four
+// A save file is checked when read: the enumerations in range, one to four
 // players with distinct pictures 1 to 32 and human or computer types, the turn
 // order holding exactly the players' ids, CurrentIndex inside the turn order, the
 // rounds and scores in range, letters of one code point. A file that fails (or
@@ -24,6 +24,7 @@
 #include "core/GameEnums.h"
 #include "core/RoundPlayer.h"
 #include "family/Player.h"
+#include "ui/SaveFiles.h"
 
 namespace engine {
 class DataDirectory;
@@ -188,12 +189,18 @@ public:
     // --- the save file "PlayerFM.txt" ---
     /// Writes the asset atomically; false when the write failed (the old file stays).
     bool SaveToFile() const;
+    /// How the file is found, the asset left unchanged: Loaded (a sound game),
+    /// Missing, Damaged (logged and put aside) or Unreadable (logged and kept).
+    SaveFiles::LoadStatus SavedGameState() const;
     /// The file exists and holds a sound game (a damaged one is put aside).
-    bool HasSavedGame() const;
-    /// Overwrites the asset from the file. False when there is none or it is
-    /// damaged (put aside, logged); the asset is then unchanged.
-    bool LoadFromFile();
-    void DeleteSaveFile() const;
+    bool HasSavedGame() const { return SavedGameState() == SaveFiles::LoadStatus::Loaded; }
+    /// Overwrites the asset from the file and says how it was found, as
+    /// SavedGameState; anything but Loaded leaves the asset unchanged.
+    SaveFiles::LoadStatus Load();
+    /// Load() == Loaded.
+    bool LoadFromFile() { return Load() == SaveFiles::LoadStatus::Loaded; }
+    /// False when the file exists but can not be read (it is kept).
+    bool DeleteSaveFile() const;
     /// Overwrites the asset from `text` after checking it. False (the asset
     /// unchanged) when it is damaged; `why` says what was wrong.
     bool ReadFrom(std::string_view text, std::string* why = nullptr);

@@ -9,6 +9,7 @@
 #include "profiles/GridLayout.h"
 #include "profiles/ProfileName.h"
 #include "profiles/SimpleAvatarButton.h"
+#include "ui/MessagePanel.h"
 
 namespace Vortanas {
 
@@ -69,10 +70,38 @@ int CreateProfilePanel::SelectedAvatarId() const {
     return selectedAvatar != nullptr ? selectedAvatar->AvatarId : -1;
 }
 
+void CreateProfilePanel::Open(const Avatar& profile) {
+    editsProfile_ = profile.AvatarId > Avatar::EMPTY_ID;
+    SimpleAvatarButton* shown = nullptr;
+    for (SimpleAvatarButton* button : simpleAvatarButtonsList) {
+        if (editsProfile_ && button->AvatarId == profile.AvatarId)
+            shown = button;
+    }
+    Choose(shown);
+    SetName(editsProfile_ ? profile.AvatarName : std::string());
+    gameObject().SetActive(true);
+}
+
+std::string CreateProfilePanel::Missing() const {
+    const int id = SelectedAvatarId();
+    if (id == Avatar::EMPTY_ID && editsProfile_)
+        return {};
+    const bool picture = id > Avatar::EMPTY_ID;
+    const bool name = !ProfileName::IsBlank(SelectedName());
+    if (!picture)
+        return name ? NO_PICTURE : NO_PICTURE_NOR_NAME;
+    return name ? std::string() : NO_NAME;
+}
+
 void CreateProfilePanel::OnDoneButton_Clicked() {
-    if (selectedAvatar == nullptr)
+    const std::string missing = Missing();
+    if (missing.empty()) {
+        MyTools::NotificationExtensions::PostNotification(this, OnProfileCreatedNotification);
         return;
-    MyTools::NotificationExtensions::PostNotification(this, OnProfileCreatedNotification);
+    }
+    if (MessagePanelTemplate)
+        ShowMessage(runtime(), MessagePanelTemplate, CanvasTransform, missing, MessageResult::None,
+                    MessageButtons::Close);
 }
 
 void CreateProfilePanel::OnSpaceButton_Clicked() {
@@ -85,12 +114,14 @@ void CreateProfilePanel::OnSimpleAvatarButtonClicked(const void* sender, const s
         if (button == sender)
             tapped = button;
     }
-    if (tapped == nullptr)
-        return;
+    if (tapped != nullptr)
+        Choose(tapped);
+}
+
+void CreateProfilePanel::Choose(SimpleAvatarButton* chosen) {
     for (SimpleAvatarButton* button : simpleAvatarButtonsList)
-        button->Select(false);
-    tapped->Select(true);
-    selectedAvatar = tapped;
+        button->Select(button == chosen);
+    selectedAvatar = chosen;
 }
 
 void CreateProfilePanel::OnKeyPressed(const void*, const std::any& args) {

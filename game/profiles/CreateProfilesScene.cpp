@@ -1,6 +1,7 @@
 #include "profiles/CreateProfilesScene.h"
 
 #include "core/GameKeys.h"
+#include "core/NotificationCenter.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
@@ -10,6 +11,9 @@
 #include "profiles/FamilyProfilesPanel.h"
 #include "profiles/GameProfiles.h"
 #include "profiles/ProfileButton.h"
+#include "profiles/ProfileName.h"
+#include "ui/DialogScript.h"
+#include "ui/MessagePanel.h"
 
 namespace Vortanas {
 
@@ -17,7 +21,9 @@ void CreateProfilesScene::OnEnable() {
     subscriptions_.Add(this, {{ProfileButton::OnProfileButtonClickedNotification,
                                &CreateProfilesScene::OnProfileButtonClicked},
                               {Vortanas::CreateProfilePanel::OnProfileCreatedNotification,
-                               &CreateProfilesScene::OnProfileCreated}});
+                               &CreateProfilesScene::OnProfileCreated},
+                              {DialogScript::OnDialogPanelClosedNotificaton,
+                               &CreateProfilesScene::OnDialogPanelClosed}});
 }
 
 void CreateProfilesScene::OnDisable() {
@@ -32,11 +38,19 @@ void CreateProfilesScene::Start() {
                 CreateProfilePanel->AddImage(id, name, name, id % 2);
         }
     }
-    LoadSavedProfiles([this](const std::string& text) {
-        if (text.empty() || Profiles == nullptr)
-            return;
-        if (Profiles->ReadFrom(text))
+    LoadSavedProfiles([this](SaveFiles::LoadStatus status) {
+        if (status == SaveFiles::LoadStatus::Loaded) {
+            readSound_ = true;
             ShowLoadedProfiles();
+            return;
+        }
+        if (const char* notice = GameProfiles::NoticeOf(status)) {
+            fileLost_ = true;
+            ShowMessage(notice, MessageButtons::Close);
+            // The profiles of this run, if any, can be saved anew.
+            if (Profiles != nullptr && Profiles->HasValidProfiles())
+                ShowLoadedProfiles();
+        }
     });
 }
 
@@ -52,9 +66,15 @@ std::string CreateProfilesScene::SpriteOf(const std::string& imageFile) const {
     return AvatarsAtlas != nullptr ? AvatarsAtlas->GetSprite(imageFile) : imageFile;
 }
 
+std::string CreateProfilesScene::RemoveQuestion(const std::string& name) {
+    return ProfileName::IsBlank(name) ? "Να διαγραφεί το προφίλ;"
+                                      : "Να διαγραφεί το προφίλ «" + name + "»;";
+}
+
 void CreateProfilesScene::LoadSavedProfiles(
-    const std::function<void(const std::string&)>& callback) {
-    callback(GameProfiles::LoadText(runtime().dataDirectory()));
+    const std::function<void(SaveFiles::LoadStatus)>& callback) {
+    if (Profiles != nullptr)
+        callback(Profiles->Load(runtime().dataDirectory()));
 }
 
 void CreateProfilesScene::ShowLoadedProfiles() {
@@ -89,28 +109,52 @@ void CreateProfilesScene::OnProfileButtonClicked(const void* sender, const std::
     if (tapped == nullptr)
         return;
     SelectedButton = tapped;
+    creating_ = false;
     if (CreateProfilePanel != nullptr)
-        CreateProfilePanel->gameObject().SetActive(true);
+        CreateProfilePanel->Open(Avatar{tapped->Name(), tapped->AvatarId});
 }
 
 void CreateProfilesScene::OnCreateProfileButton_Clicked() {
-    if (FamilyProfilesPanel == nullptr)
+    if (FamilyProfilesPanel == nullptr || FamilyProfilesPanel->IsFull())
         return;
-    ProfileButton* button = FamilyProfilesPanel->Create();
-    if (button == nullptr)
-        return;
-    button->Set(0, "", SpriteOf(GameKeys::CLEAR_PROFILE_SPRITE));
-    SelectedButton = button;
+    SelectedButton = nullptr;
+    creating_ = true;
     if (CreateProfilePanel != nullptr)
-        CreateProfilePanel->gameObject().SetActive(true);
+        CreateProfilePanel->Open(Avatar{});
 }
 
 void CreateProfilesScene::OnProfileCreated(const void*, const std::any&) {
-    if (CreateProfilePanel == nullptr || SelectedButton == nullptr || Profiles == nullptr)
+    if (CreateProfilePanel == nullptr || Profiles == nullptr)
+        return;
+    if (!creating_ && SelectedButton != nullptr && MessagePanelTemplate &&
+        CreateProfilePanel->SelectedAvatarFilename() == GameKeys::CLEAR_PROFILE_SPRITE) {
+        asksRemoval_ = true;
+        ShowMessage(RemoveQuestion(SelectedButton->Name()), MessageButtons::YesNo);
+        return;
+    }
+    ApplyEdit();
+}
+
+void CreateProfilesScene::OnDialogPanelClosed(const void*, const std::any& args) {
+    if (!asksRemoval_)
+        return;
+    asksRemoval_ = false;
+    const auto result = MyTools::Unbox<MessageResult>(args);
+    if (result && *result == MessageResult::ExitRound)
+        ApplyEdit();
+}
+
+void CreateProfilesScene::ApplyEdit() {
+    if (creating_ && FamilyProfilesPanel != nullptr) {
+        SelectedButton = FamilyProfilesPanel->Create();
+        creating_ = false;
+    }
+    if (SelectedButton == nullptr)
         return;
     const std::string filename = CreateProfilePanel->SelectedAvatarFilename();
     const int id = CreateProfilePanel->SelectedAvatarId();
-    const std::string name = CreateProfilePanel->SelectedName();
+    const bool removes = filename == GameKeys::CLEAR_PROFILE_SPRITE;
+    const std::string name = removes ? std::string() : CreateProfilePanel->SelectedName();
     SelectedButton->Set(id, name, SpriteOf(filename));
     if (SelectedButton->IsMain) {
         Profiles->MainProfile = Avatar{name, id};
@@ -118,7 +162,8 @@ void CreateProfilesScene::OnProfileCreated(const void*, const std::any&) {
         Profiles->Profiles = FamilyProfilesPanel->GetProfiles();
     }
     SaveGameProfiles();
-    if (filename == GameKeys::CLEAR_PROFILE_SPRITE)
+    edited_ = true;
+    if (removes)
         runtime().LoadScene(GameKeys::CREATE_PROFILES_SCENE);
     CreateProfilePanel->gameObject().SetActive(false);
 }
@@ -134,9 +179,17 @@ bool CreateProfilesScene::SaveGameProfiles() {
 }
 
 void CreateProfilesScene::OnExitButton_Clicked() {
-    if (Profiles == nullptr || !Profiles->ExistsProfiles())
+    // Only profiles known to be none make the slot files stale.
+    const bool known = !fileLost_ && (readSound_ || edited_);
+    if (known && (Profiles == nullptr || !Profiles->ExistsProfiles()))
         DeleteSavedProfiles();
     runtime().LoadScene(GameKeys::MAIN_SCENE);
+}
+
+void CreateProfilesScene::ShowMessage(const std::string& message, MessageButtons buttons) {
+    if (MessagePanelTemplate)
+        Vortanas::ShowMessage(runtime(), MessagePanelTemplate, CanvasTransform, message,
+                              MessageResult::None, buttons);
 }
 
 void CreateProfilesScene::DeleteSavedProfiles() {

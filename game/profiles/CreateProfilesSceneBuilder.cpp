@@ -18,6 +18,7 @@
 #include "profiles/ProfileButton.h"
 #include "profiles/ScreenCanvas.h"
 #include "profiles/SimpleAvatarButton.h"
+#include "ui/MessagePanel.h"
 #include "ui/Style.h"
 
 namespace Vortanas {
@@ -141,6 +142,10 @@ void BuildCreateProfilesScene(engine::Scene& scene, GameProfiles& profiles,
     controller.FamilyProfilesPanel = &family;
     controller.CreateProfileButton = &create;
     controller.Profiles = &profiles;
+    controller.MessagePanelTemplate = BuildMessagePanel;
+    controller.CanvasTransform = &canvas;
+    editor.MessagePanelTemplate = BuildMessagePanel;
+    editor.CanvasTransform = &canvas;
     create.AddListener([&controller] { controller.OnCreateProfileButton_Clicked(); });
     exit.AddListener([&controller] { controller.OnExitButton_Clicked(); });
 }

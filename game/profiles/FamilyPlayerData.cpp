@@ -89,16 +89,20 @@ bool FamilyPlayerData::ReadFrom(std::string_view text, std::string* why) {
 bool FamilyPlayerData::Load(const engine::DataDirectory& directory, int slot,
                             std::string_view baseName) {
     const std::string name = FileName(slot, baseName);
-    const auto text = directory.ReadAllText(name);
-    if (!text)
-        return false;
-    std::string why;
-    if (ReadFrom(*text, &why))
+    const auto status = SaveFiles(directory).LoadWith(
+        name, DamagedFileName(slot, baseName),
+        [this](std::string_view text, std::string& why) { return ReadFrom(text, &why); });
+    if (status == SaveFiles::LoadStatus::Loaded)
         return true;
-    engine::Log::Error("The slot file " + name + " can not be used (" + why +
-                       "); the slot is left empty");
-    Reset();
+    if (status != SaveFiles::LoadStatus::Missing) {
+        engine::Log::Warning("The slot of " + name + " is left empty");
+        Reset();
+    }
     return false;
+}
+
+std::string FamilyPlayerData::DamagedFileName(int slot, std::string_view baseName) {
+    return FileName(slot, baseName) + ".damaged";
 }
 
 bool FamilyPlayerData::Save(const engine::DataDirectory& directory, int slot,

@@ -6,8 +6,9 @@
 // A slot file is checked when read: the picture id must be 0 to 32, the player
 // type Human or Automatic, the booster statuses 0 to 2, the scores within ±10⁹,
 // the letters of one code point each, and a slot marked active must hold a
-// picture. A file that fails (or does not parse) is logged and the
-// slot is left empty. Main thread only.
+// picture. A file that fails (or does not parse) is logged, moved aside
+// (DamagedFileName) and the slot is left empty; one that can not be read is kept.
+// Main thread only.
 
 #include <string>
 #include <string_view>
@@ -63,8 +64,10 @@ public:
 
     /// Name of slot `slot`'s file: the slot number followed by `baseName`.
     static std::string FileName(int slot, std::string_view baseName);
+    /// Where a damaged slot file is moved: its name followed by ".damaged".
+    static std::string DamagedFileName(int slot, std::string_view baseName);
     /// Overwrites the record from the slot's file. False when there is no file; a
-    /// damaged file (logged) also gives false, with the record Reset.
+    /// damaged or unreadable file (logged) also gives false, with the record Reset.
     bool Load(const engine::DataDirectory& directory, int slot, std::string_view baseName);
     /// Writes the slot's file atomically; false when the write failed.
     bool Save(const engine::DataDirectory& directory, int slot, std::string_view baseName) const;

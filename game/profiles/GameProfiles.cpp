@@ -7,6 +7,7 @@
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "profiles/ProfileName.h"
+#include "ui/PlayerNotices.h"
 #include "ui/SaveFiles.h"
 
 namespace Vortanas {
@@ -33,11 +34,14 @@ bool GameProfiles::ExistsProfiles() const {
                        [](const Avatar& profile) { return profile.AvatarId > 0; });
 }
 
-bool GameProfiles::ReadFrom(std::string_view text) {
+bool GameProfiles::ReadFrom(std::string_view text, std::string* why) {
     GameProfiles read = *this;
-    if (SaveFiles::Parse(GameKeys::GAME_PROFILES_SAVED_FILE, text, read) !=
-        SaveFiles::LoadStatus::Loaded)
+    const auto result = engine::json::Read(text, read);
+    if (!result.ok()) {
+        if (why != nullptr)
+            *why = result.error;
         return false;
+    }
     std::string report;
     if (!Repair(read.MainProfile, report))
         read.MainProfile.Reset();
@@ -64,19 +68,39 @@ bool GameProfiles::Save(const engine::DataDirectory& directory) const {
     return SaveFiles(directory).Save(GameKeys::GAME_PROFILES_SAVED_FILE, *this);
 }
 
+SaveFiles::LoadStatus GameProfiles::Load(const engine::DataDirectory& directory) {
+    return SaveFiles(directory).LoadWith(
+        GameKeys::GAME_PROFILES_SAVED_FILE, DAMAGED_FILE,
+        [this](std::string_view text, std::string& why) { return ReadFrom(text, &why); });
+}
+
+const char* GameProfiles::NoticeOf(SaveFiles::LoadStatus status) {
+    switch (status) {
+        case SaveFiles::LoadStatus::Damaged:
+            return PlayerNotices::PROFILES_DAMAGED;
+        case SaveFiles::LoadStatus::Unreadable:
+            return PlayerNotices::PROFILES_UNREADABLE;
+        case SaveFiles::LoadStatus::Loaded:
+        case SaveFiles::LoadStatus::Missing:
+            break;
+    }
+    return nullptr;
+}
+
 std::string GameProfiles::LoadText(const engine::DataDirectory& directory) {
     return SaveFiles(directory).ReadText(GameKeys::GAME_PROFILES_SAVED_FILE);
 }
 
 void GameProfiles::DeleteSavedProfiles(const engine::DataDirectory& directory) {
-    directory.Delete(GameKeys::GAME_PROFILES_SAVED_FILE);
+    SaveFiles(directory).Delete(GameKeys::GAME_PROFILES_SAVED_FILE);
     DeleteEmptyProfileFiles(directory);
 }
 
 void GameProfiles::DeleteEmptyProfileFiles(const engine::DataDirectory& directory) {
+    const SaveFiles files(directory);
     for (int slot = 0; slot < 4; ++slot) {
-        directory.Delete(SaveFiles::SlotFileName(slot, GameKeys::AVATAR_FM_SAVE_FILE));
-        directory.Delete(SaveFiles::SlotFileName(slot, GameKeys::AVATAR_TM_SAVE_FILE));
+        files.Delete(SaveFiles::SlotFileName(slot, GameKeys::AVATAR_FM_SAVE_FILE));
+        files.Delete(SaveFiles::SlotFileName(slot, GameKeys::AVATAR_TM_SAVE_FILE));
     }
 }
 

@@ -7,13 +7,15 @@
 // the game (0 to 32) is dropped, names are cleaned
 // as typed names are (ProfileName), and at most MAX_FAMILY_PROFILES family
 // profiles are kept. What was repaired is logged; a text that does not parse
-// leaves the asset unchanged. Main thread only.
+// leaves the asset unchanged. A damaged file is moved aside (DAMAGED_FILE) and one
+// that can not be read is kept; neither is ever deleted. Main thread only.
 
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "profiles/Avatar.h"
+#include "ui/SaveFiles.h"
 
 namespace engine {
 class DataDirectory;
@@ -25,6 +27,8 @@ class GameProfiles {
 public:
     /// Family profiles the profiles screen holds (and a file may bring).
     static constexpr int MAX_FAMILY_PROFILES = 12;
+    /// Where a damaged "GameProfiles.txt" is moved.
+    static constexpr char DAMAGED_FILE[] = "GameProfiles.txt.damaged";
 
     /// The family profiles, in the order of their buttons.
     std::vector<Avatar> Profiles;
@@ -42,19 +46,26 @@ public:
 
     /// Overwrites the asset from the JSON `text` and repairs it as above. False
     /// (logged, nothing changed) when the text is not a profiles object.
-    bool ReadFrom(std::string_view text);
+    bool ReadFrom(std::string_view text, std::string* why = nullptr);
     /// The asset in its file form.
     std::string ToJson() const;
 
     /// Writes "GameProfiles.txt" atomically; false when the write failed (the old
     /// file stays).
     bool Save(const engine::DataDirectory& directory) const;
+    /// Overwrites the asset from "GameProfiles.txt". Anything but Loaded leaves the
+    /// asset unchanged: Missing, Damaged (logged, moved to DAMAGED_FILE; an empty
+    /// file too, which the game never writes) or Unreadable (logged, kept).
+    SaveFiles::LoadStatus Load(const engine::DataDirectory& directory);
+    /// What the player is told of a Load that lost the profiles (Damaged or
+    /// Unreadable); null otherwise.
+    static const char* NoticeOf(SaveFiles::LoadStatus status);
     /// The text of "GameProfiles.txt", or empty when there is none.
     static std::string LoadText(const engine::DataDirectory& directory);
     /// Deletes "GameProfiles.txt" and every player-slot file (the four family
-    /// slots and the four tournament slots).
+    /// slots and the four tournament slots). A file that can not be read is kept.
     static void DeleteSavedProfiles(const engine::DataDirectory& directory);
-    /// Deletes the eight player-slot files.
+    /// Deletes the eight player-slot files (one that can not be read is kept).
     static void DeleteEmptyProfileFiles(const engine::DataDirectory& directory);
 };
 

@@ -42,7 +42,7 @@ void PlayersSelectionScene::OnDisable() {
 }
 
 void PlayersSelectionScene::Start() {
-    LoadSavedProfiles([this](const std::string& text) { OnProfilesText(text); });
+    LoadSavedProfiles([this](SaveFiles::LoadStatus status) { OnProfilesLoaded(status); });
 }
 
 void PlayersSelectionScene::Update() {
@@ -53,21 +53,30 @@ void PlayersSelectionScene::Update() {
 }
 
 void PlayersSelectionScene::LoadSavedProfiles(
-    const std::function<void(const std::string&)>& callback) {
-    callback(GameProfiles::LoadText(runtime().dataDirectory()));
+    const std::function<void(SaveFiles::LoadStatus)>& callback) {
+    if (Profiles != nullptr)
+        callback(Profiles->Load(runtime().dataDirectory()));
 }
 
-void PlayersSelectionScene::OnProfilesText(const std::string& text) {
-    if (Profiles == nullptr)
-        return;
-    if (!text.empty() && Profiles->ReadFrom(text)) {
+void PlayersSelectionScene::OnProfilesLoaded(SaveFiles::LoadStatus status) {
+    if (status == SaveFiles::LoadStatus::Loaded) {
         ShowLoadedProfiles();
         return;
     }
-    // No file, or one that can not be read.
-    if (Profiles->HasValidProfiles() && text.empty())
+    const bool valid = Profiles->HasValidProfiles();
+    if (const char* notice = GameProfiles::NoticeOf(status)) {
+        // The file is aside or kept: nothing is deleted here.
+        if (MessagePanelTemplate)
+            Vortanas::ShowMessage(runtime(), MessagePanelTemplate, CanvasTransform, notice,
+                                  valid ? MessageResult::None : MessageResult::CreateProfile,
+                                  MessageButtons::Close);
+        if (valid)
+            ShowLoadedProfiles();
         return;
-    AskForProfile();
+    }
+    // No file.
+    if (!valid)
+        AskForProfile();
 }
 
 void PlayersSelectionScene::AskForProfile() {
@@ -76,7 +85,7 @@ void PlayersSelectionScene::AskForProfile() {
 }
 
 void PlayersSelectionScene::DeleteSavedProfiles() {
-    runtime().dataDirectory().Delete(GameKeys::GAME_PROFILES_SAVED_FILE);
+    SaveFiles(runtime().dataDirectory()).Delete(GameKeys::GAME_PROFILES_SAVED_FILE);
 }
 
 std::string PlayersSelectionScene::SpriteOf(const std::string& imageFile) const {
@@ -135,6 +144,7 @@ AvatarButton* PlayersSelectionScene::MakeCandidate(engine::GameObject* parent,
 
 void PlayersSelectionScene::LoadSelectedProfiles() {
     const engine::DataDirectory& directory = runtime().dataDirectory();
+    slotsLoaded_ = true;
     selectedIds.clear();
     for (std::size_t i = 0; i < GamePlayers.size(); ++i) {
         AvatarPanel* slot = GamePlayers[i];
@@ -170,11 +180,14 @@ void PlayersSelectionScene::SaveSelectedProfiles() {
 }
 
 void PlayersSelectionScene::DeleteEmptyProfileFiles() {
+    // A slot never read from its file says nothing about it.
+    if (!slotsLoaded_)
+        return;
+    const SaveFiles files(runtime().dataDirectory());
     for (std::size_t i = 0; i < GamePlayers.size(); ++i) {
         const AvatarPanel* slot = GamePlayers[i];
         if (slot != nullptr && slot->IsEmpty())
-            runtime().dataDirectory().Delete(
-                FamilyPlayerData::FileName(static_cast<int>(i), SlotFileBase));
+            files.Delete(FamilyPlayerData::FileName(static_cast<int>(i), SlotFileBase));
     }
 }
 

@@ -5,9 +5,11 @@
 // (AllPlayersPanel): the main profile, the family profiles and, where shown, the
 // computer players 17 to 32 that no profile uses, in two alternating columns. A
 // tap on a slot opens the list; a tap on a candidate fills the slot, refusing a
-// player that already sits in another slot (SameAvatar). With no valid profile
-// the screen deletes "GameProfiles.txt" and leads to the profiles screen
-// (CreateProfile). A screen derives from it and adds its continue action.
+// player that already sits in another slot (SameAvatar). When the profiles file
+// holds no valid profile the screen deletes it and leads to the profiles screen
+// (CreateProfile). A damaged profiles file is moved aside and an unreadable one
+// kept; the player is told, and led to the profiles screen unless the profiles of
+// this run are valid. A screen derives from it and adds its continue action.
 //
 // Observes the slot, slot-reset, candidate and dialog-closed notifications from
 // any sender while enabled. The shared data must outlive the scene.
@@ -22,6 +24,7 @@
 #include "engine/Component.h"
 #include "engine/Runtime.h"
 #include "ui/LanguageManager.h"
+#include "ui/SaveFiles.h"
 
 namespace engine {
 class GameObject;
@@ -68,15 +71,16 @@ public:
 
     void ShowMessage(MessageKeys messageKeys, MessageResult messageResult,
                      MessageButtons messageButtons);
-    /// Hands the text of "GameProfiles.txt" (empty when there is none) to `callback`.
-    void LoadSavedProfiles(const std::function<void(const std::string&)>& callback);
-    /// Deletes "GameProfiles.txt".
+    /// Reads "GameProfiles.txt" into `Profiles` and hands the outcome to `callback`.
+    void LoadSavedProfiles(const std::function<void(SaveFiles::LoadStatus)>& callback);
+    /// Deletes "GameProfiles.txt" (kept when it can not be read).
     void DeleteSavedProfiles();
     void ShowLoadedProfiles();
     void LoadSelectedProfiles();
     /// Writes every slot's record to its file.
     void SaveSelectedProfiles();
-    /// Deletes the slot file of every empty slot.
+    /// Deletes the slot file of every empty slot (none before the slots were
+    /// loaded from their files).
     void DeleteEmptyProfileFiles();
     /// Some slot holds a player.
     bool HasSelectedPlayers() const;
@@ -95,7 +99,7 @@ private:
     void OnAvatarButtonClicked(const void* sender, const std::any& args);
     void OnAvatarResetButtonClicked(const void* sender, const std::any& args);
     void OnDialogPanelClosed(const void* sender, const std::any& args);
-    void OnProfilesText(const std::string& text);
+    void OnProfilesLoaded(SaveFiles::LoadStatus status);
     void AskForProfile();
     AvatarButton* MakeCandidate(engine::GameObject* parent, const std::string& imageFile,
                                 const std::string& name, bool isVirtual);
@@ -104,6 +108,7 @@ private:
 
     std::vector<AvatarButton*> candidates_;
     bool deleteEmptyFiles_ = false;
+    bool slotsLoaded_ = false;
     MyTools::NotificationSubscriptions subscriptions_;
 };
 

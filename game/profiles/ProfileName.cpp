@@ -19,6 +19,10 @@ bool ProfileName::IsAllowed(char32_t c) {
     return false;
 }
 
+bool ProfileName::IsBlank(std::string_view name) {
+    return name.find_first_not_of(' ') == std::string_view::npos;
+}
+
 std::string ProfileName::Clean(std::string_view text) {
     std::string out;
     int length = 0;

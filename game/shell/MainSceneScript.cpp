@@ -63,52 +63,99 @@ void MainSceneScript::ShowHintOnce() {
 void MainSceneScript::OnPlaySingle_Clicked() {
     gameMode = GameMode::Single;
     PlayClick();
-    const auto saved =
-        PlayerSM != nullptr ? PlayerSM->SavedGameState() : SinglePlayerData::SavedGame::None;
-    if (saved == SinglePlayerData::SavedGame::Unreadable)
+    OfferSavedGame(PlayerSM != nullptr ? PlayerSM->SavedGameState()
+                                       : SaveFiles::LoadStatus::Missing);
+}
+
+void MainSceneScript::OnPlayOfflineMatch_Clicked() {
+    gameMode = GameMode::Offline;
+    PlayClick();
+    OfferSavedGame(FamilyGame != nullptr ? FamilyGame->SavedGameState()
+                                         : SaveFiles::LoadStatus::Missing);
+}
+
+void MainSceneScript::OnTournament_Clicked() {
+    gameMode = GameMode::Tournament;
+    PlayClick();
+    OfferSavedGame(TournamentGame != nullptr ? TournamentGame->SavedGameState()
+                                             : SaveFiles::LoadStatus::Missing);
+}
+
+void MainSceneScript::OfferSavedGame(SaveFiles::LoadStatus saved) {
+    switch (saved) {
+        case SaveFiles::LoadStatus::Loaded:
+            ShowMessage(MessageKeys::NewOrContinue, MessageResult::None,
+                        MessageButtons::NewContinue);
+            return;
+        case SaveFiles::LoadStatus::Missing:
+            NewGame();
+            return;
+        case SaveFiles::LoadStatus::Damaged:
+        case SaveFiles::LoadStatus::Unreadable:
+            TellLostSave(saved);
+            return;
+    }
+}
+
+bool MainSceneScript::Resumes(SaveFiles::LoadStatus loaded) {
+    if (loaded == SaveFiles::LoadStatus::Loaded)
+        return true;
+    if (loaded == SaveFiles::LoadStatus::Missing) {
+        engine::Log::Warning("No saved game could be read; a new game starts");
+        NewGame();
+    } else {
+        TellLostSave(loaded);
+    }
+    return false;
+}
+
+void MainSceneScript::TellLostSave(SaveFiles::LoadStatus saved) {
+    if (saved == SaveFiles::LoadStatus::Unreadable) {
         ShowUnreadableSave();
-    else if (saved == SinglePlayerData::SavedGame::Saved)
-        ShowMessage(MessageKeys::NewOrContinue, MessageResult::None, MessageButtons::NewContinue);
+        return;
+    }
+    // Set aside for good: the notice is shown once, and closing it starts a new game.
+    if (MessagePanelTemplate)
+        Vortanas::ShowMessage(runtime(), MessagePanelTemplate, CanvasTransform,
+                              PlayerNotices::SAVE_DAMAGED, MessageResult::NewGame,
+                              MessageButtons::Close);
     else
+        NewGame();
+}
+
+void MainSceneScript::NewGame() {
+    if (gameMode == GameMode::Single)
         NewSingleGame();
+    else if (gameMode == GameMode::Offline)
+        NewFamilyGame();
+    else if (gameMode == GameMode::Tournament)
+        NewTournament();
 }
 
 void MainSceneScript::OnDialogPanelClosed(const void*, const std::any& args) {
     const auto result = MyTools::Unbox<MessageResult>(args);
     if (!result)
         return;
-    if (gameMode == GameMode::Single) {
-        if (*result == MessageResult::ContinueGame)
+    if (*result == MessageResult::NewGame) {
+        NewGame();
+    } else if (*result == MessageResult::ContinueGame) {
+        if (gameMode == GameMode::Single)
             ContinueSingleGame();
-        else if (*result == MessageResult::NewGame)
-            NewSingleGame();
-    } else if (gameMode == GameMode::Offline) {
-        if (*result == MessageResult::ContinueGame)
+        else if (gameMode == GameMode::Offline)
             ContinueFamilyGame();
-        else if (*result == MessageResult::NewGame)
-            NewFamilyGame();
-    } else if (gameMode == GameMode::Tournament) {
-        if (*result == MessageResult::ContinueGame)
+        else if (gameMode == GameMode::Tournament)
             ContinueTournament();
-        else if (*result == MessageResult::NewGame)
-            NewTournament();
     }
-}
-
-void MainSceneScript::OnPlayOfflineMatch_Clicked() {
-    gameMode = GameMode::Offline;
-    PlayClick();
-    if (FamilyGame != nullptr && FamilyGame->HasSavedGame())
-        ShowMessage(MessageKeys::NewOrContinue, MessageResult::None, MessageButtons::NewContinue);
-    else
-        NewFamilyGame();
 }
 
 void MainSceneScript::NewFamilyGame() {
     if (FamilyGame == nullptr)
         return;
+    if (!FamilyGame->DeleteSaveFile()) {
+        ShowUnreadableSave();
+        return;
+    }
     FamilyGame->ResetGame();
-    FamilyGame->DeleteSaveFile();
     runtime().LoadScene(GameKeys::SELECT_PLAYERS_SCENE);
 }
 
@@ -116,29 +163,20 @@ void MainSceneScript::ContinueFamilyGame() {
     if (FamilyGame == nullptr)
         return;
     FamilyGame->ResetGame();
-    if (!FamilyGame->LoadFromFile()) {
-        FamilyGame->IsNewGame = true;
-        runtime().LoadScene(GameKeys::SELECT_PLAYERS_SCENE);
+    if (!Resumes(FamilyGame->Load()))
         return;
-    }
     FamilyGame->IsNewGame = false;
     LoadWithBar(FamilyGame->CurrentScene);
-}
-
-void MainSceneScript::OnTournament_Clicked() {
-    gameMode = GameMode::Tournament;
-    PlayClick();
-    if (TournamentGame != nullptr && TournamentGame->HasSavedGame())
-        ShowMessage(MessageKeys::NewOrContinue, MessageResult::None, MessageButtons::NewContinue);
-    else
-        NewTournament();
 }
 
 void MainSceneScript::NewTournament() {
     if (TournamentGame == nullptr || !CanOpen(GameKeys::TOURNAMENT_SELECT_PLAYERS_SCENE))
         return;
+    if (!TournamentGame->DeleteSaveFile()) {
+        ShowUnreadableSave();
+        return;
+    }
     TournamentGame->Clear();
-    TournamentGame->DeleteSaveFile();
     LoadWithBar(GameKeys::TOURNAMENT_SELECT_PLAYERS_SCENE);
 }
 
@@ -146,11 +184,8 @@ void MainSceneScript::ContinueTournament() {
     if (TournamentGame == nullptr)
         return;
     TournamentGame->Clear();
-    if (!TournamentGame->LoadFromFile()) {
-        NewTournament();
-        return;
-    }
-    LoadWithBar(GameKeys::TOURNAMENT_PROGRAM_SCENE);
+    if (Resumes(TournamentGame->Load()))
+        LoadWithBar(GameKeys::TOURNAMENT_PROGRAM_SCENE);
 }
 
 void MainSceneScript::OnTrophy_Clicked() {
@@ -178,19 +213,8 @@ void MainSceneScript::NewSingleGame() {
 }
 
 void MainSceneScript::ContinueSingleGame() {
-    if (PlayerSM == nullptr)
+    if (PlayerSM == nullptr || !Resumes(PlayerSM->Load()))
         return;
-    const auto saved = PlayerSM->SavedGameState();
-    if (saved == SinglePlayerData::SavedGame::Unreadable) {
-        ShowUnreadableSave();
-        return;
-    }
-    if (saved != SinglePlayerData::SavedGame::Saved || !PlayerSM->LoadFromFile()) {
-        engine::Log::Warning(std::string("No saved game could be read from ") +
-                             GameKeys::PLAYER_SM_SAVE_FILE + "; a new game starts");
-        NewSingleGame();
-        return;
-    }
     if (PlayerSM->CurrentScene.empty()) {
         LoadWithBar(GameKeys::SINGLE_FINAL_WHEEL_SCENE);
         return;

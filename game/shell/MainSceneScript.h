@@ -1,8 +1,11 @@
 #pragma once
-// The controller of the main menu. It starts a new single-player or family game
-// or continues the saved one (asking through the NewOrContinue dialog when
-// "PlayerSM.txt" or "PlayerFM.txt" holds a game), opens the profiles and the
-// settings screens and quits. On the first start it shows
+// The controller of the main menu. It starts a new single-player, family or
+// tournament game or continues the saved one (asking through the NewOrContinue
+// dialog when the mode's save holds a game), opens the profiles and the settings
+// screens and quits. A save that can not be read is kept and the player told
+// (SAVE_UNREADABLE), and no new game of its mode replaces it; a damaged one is
+// set aside by its asset and the player told once (SAVE_DAMAGED) before a new
+// game starts. On the first start it shows
 // the consent panel instead of anything else; on the first visit after consent
 // has been answered it shows the hint, and never again ("ToolTip01" in the
 // preferences store).
@@ -18,6 +21,7 @@
 #include "core/NotificationSubscriptions.h"
 #include "engine/Runtime.h"
 #include "ui/LanguageManager.h"
+#include "ui/SaveFiles.h"
 
 namespace engine {
 class AudioSource;
@@ -53,14 +57,12 @@ public:
     engine::Template MessagePanelTemplate;
     engine::Template LoadingBarTemplate;
 
-    /// New single-player game, or the NewOrContinue dialog when a game is saved. A
-    /// save file that cannot be read counts as none (SinglePlayerData puts it aside).
+    /// New single-player game, or the NewOrContinue dialog when a game is saved
+    /// (OfferSavedGame).
     void OnPlaySingle_Clicked();
-    /// New family game, or the NewOrContinue dialog when "PlayerFM.txt" holds a
-    /// game (a file that cannot be read counts as none).
+    /// As OnPlaySingle_Clicked, for the family game ("PlayerFM.txt").
     void OnPlayOfflineMatch_Clicked();
-    /// New tournament, or the NewOrContinue dialog when "PlayerTM.txt" holds a
-    /// tournament (a file that cannot be read counts as none).
+    /// As OnPlaySingle_Clicked, for the tournament ("PlayerTM.txt").
     void OnTournament_Clicked();
     /// The trophy room.
     void OnTrophy_Clicked();
@@ -77,24 +79,21 @@ public:
 
     /// Starts a new single-player game: resets the game, deletes its save file and
     /// loads "SinglePlayer" through the loading bar (nothing while that scene is
-    /// not registered).
+    /// not registered). A save that can not be read stays: SAVE_UNREADABLE instead.
     void NewSingleGame();
     /// Continues the saved single-player game in its scene ("SingleFinalWheelScene"
-    /// when the saved scene is empty). A save that cannot be read starts a new game.
+    /// when the saved scene is empty). A save that is gone starts a new game; a
+    /// lost one is told as by OfferSavedGame.
     void ContinueSingleGame();
 
-    /// Starts a new family game: resets it, deletes its save file and opens the
-    /// choice of players.
+    /// As NewSingleGame: resets the family game and opens the choice of players.
     void NewFamilyGame();
-    /// Continues the saved family game in its scene through the loading bar; with
-    /// no readable save the choice of players opens with a new game.
+    /// As ContinueSingleGame: the saved family game in its scene.
     void ContinueFamilyGame();
 
-    /// Starts a new tournament: clears it, deletes "PlayerTM.txt" and opens the
-    /// choice of players through the loading bar.
+    /// As NewSingleGame: clears the tournament and opens its choice of players.
     void NewTournament();
-    /// Continues the saved tournament in the programme through the loading bar;
-    /// with no readable save a new tournament starts.
+    /// As ContinueSingleGame: the saved tournament in the programme.
     void ContinueTournament();
 
 protected:
@@ -112,6 +111,15 @@ private:
     bool CanOpen(std::string_view scene);
     /// The notice that the saved game exists but can not be read (it is kept).
     void ShowUnreadableSave();
+    /// The mode's button on how its save was found: the NewOrContinue dialog, a
+    /// new game, or the notice of a lost save (TellLostSave).
+    void OfferSavedGame(SaveFiles::LoadStatus saved);
+    /// True when `loaded` is Loaded; otherwise a new game (Missing) or the notice.
+    bool Resumes(SaveFiles::LoadStatus loaded);
+    /// SAVE_UNREADABLE, or SAVE_DAMAGED whose closing starts a new game.
+    void TellLostSave(SaveFiles::LoadStatus saved);
+    /// The new game of `gameMode`.
+    void NewGame();
     /// Loads `scene` through a loading bar, when it can be opened.
     void LoadWithBar(std::string_view scene);
     void PlayClick();

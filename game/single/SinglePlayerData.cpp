@@ -155,28 +155,21 @@ bool SinglePlayerData::Check(std::string& error) const {
     return false;
 }
 
-SinglePlayerData::SavedGame SinglePlayerData::SavedGameState() const {
+SaveFiles::LoadStatus SinglePlayerData::SavedGameState() const {
     SinglePlayerData probe = *this;
     return probe.Load();
 }
 
 bool SinglePlayerData::LoadFromFile() {
-    return Load() == SavedGame::Saved;
+    return Load() == SaveFiles::LoadStatus::Loaded;
 }
 
-SinglePlayerData::SavedGame SinglePlayerData::Load() {
-    switch (SaveFiles(*directory_).Load(GameKeys::PLAYER_SM_SAVE_FILE, *this)) {
-        case SaveFiles::LoadStatus::Loaded:
-            return SavedGame::Saved;
-        case SaveFiles::LoadStatus::Damaged:
-            PutDamagedFileAside();
-            return SavedGame::None;
-        case SaveFiles::LoadStatus::Unreadable:
-            return SavedGame::Unreadable;
-        case SaveFiles::LoadStatus::Missing:
-            break;
-    }
-    return SavedGame::None;
+SaveFiles::LoadStatus SinglePlayerData::Load() {
+    const SaveFiles files(*directory_);
+    const auto status = files.Load(GameKeys::PLAYER_SM_SAVE_FILE, *this);
+    if (status == SaveFiles::LoadStatus::Damaged)
+        files.PutAside(GameKeys::PLAYER_SM_SAVE_FILE, DAMAGED_SAVE_FILE);
+    return status;
 }
 
 bool SinglePlayerData::DeleteSaveFile() const {
@@ -185,17 +178,6 @@ bool SinglePlayerData::DeleteSaveFile() const {
 
 std::string SinglePlayerData::ToJson() const {
     return engine::json::Write(*this);
-}
-
-void SinglePlayerData::PutDamagedFileAside() const {
-    if (SaveFiles(*directory_).MoveAside(GameKeys::PLAYER_SM_SAVE_FILE, DAMAGED_SAVE_FILE)) {
-        engine::Log::Warning(std::string("The damaged ") + GameKeys::PLAYER_SM_SAVE_FILE +
-                             " was moved to " + DAMAGED_SAVE_FILE);
-        return;
-    }
-    engine::Log::Warning(std::string("The damaged ") + GameKeys::PLAYER_SM_SAVE_FILE +
-                         " could not be moved aside; it is deleted");
-    DeleteSaveFile();
 }
 
 }  // namespace Vortanas

@@ -18,6 +18,7 @@
 #include "core/GameEnums.h"
 #include "core/RoundPlayer.h"
 #include "engine/Json.h"
+#include "ui/SaveFiles.h"
 
 namespace engine {
 class DataDirectory;
@@ -151,16 +152,16 @@ public:
     /// Writes the asset as compact JSON, replacing the file atomically. False when
     /// the write failed (the previous file stays).
     bool SaveToFile() const;
-    enum class SavedGame {
-        None,        ///< no file (or a damaged one, now moved aside)
-        Saved,       ///< a game that can be continued
-        Unreadable,  ///< the file exists but can not be read: keep it, tell the player
-    };
-    /// Whether a saved game can be continued. A file that does not parse is logged
-    /// and moved to DAMAGED_SAVE_FILE (replacing an older one; deleted when it
-    /// cannot be moved), so it counts as no saved game.
-    SavedGame SavedGameState() const;
-    bool HasSavedGame() const { return SavedGameState() == SavedGame::Saved; }
+    /// Whether a saved game can be continued: Loaded (it can), Missing, Damaged
+    /// (it did not parse: logged and moved to DAMAGED_SAVE_FILE, replacing an older
+    /// one, or deleted when it cannot be moved) or Unreadable (kept; tell the
+    /// player). The asset is left unchanged.
+    SaveFiles::LoadStatus SavedGameState() const;
+    bool HasSavedGame() const { return SavedGameState() == SaveFiles::LoadStatus::Loaded; }
+    /// Overwrites the fields the file holds (the others keep their values) and says
+    /// how the file was found, as SavedGameState; anything but Loaded leaves the
+    /// asset unchanged.
+    SaveFiles::LoadStatus Load();
     /// Overwrites the fields the file holds (the others keep their values). False
     /// when there is no file, it can not be read or it does not parse; a damaged
     /// file is handled as in SavedGameState and the asset is left unchanged.
@@ -173,9 +174,6 @@ public:
 
 private:
     void SetDiamonds(int balance);
-    SavedGame Load();
-    /// Moves a damaged save file aside (or deletes it).
-    void PutDamagedFileAside() const;
 
     engine::Preferences* preferences_;
     const engine::DataDirectory* directory_;

@@ -374,22 +374,20 @@ bool TournamentGameData::SaveToFile() const {
            directory_->WriteAllText(GameKeys::PLAYER_TM_SAVE_FILE, ToJson());
 }
 
-bool TournamentGameData::HasSavedGame() const {
+SaveFiles::LoadStatus TournamentGameData::SavedGameState() const {
     TournamentGameData probe(*directory_);
-    return probe.LoadFromFile();
+    return probe.Load();
 }
 
-bool TournamentGameData::LoadFromFile() {
+SaveFiles::LoadStatus TournamentGameData::Load() {
     const auto read = [this](std::string_view text, std::string& why) {
         return ReadFrom(text, &why);
     };
-    return SaveFiles(*directory_)
-               .LoadWith(GameKeys::PLAYER_TM_SAVE_FILE, DAMAGED_SAVE_FILE, read) ==
-           SaveFiles::LoadStatus::Loaded;
+    return SaveFiles(*directory_).LoadWith(GameKeys::PLAYER_TM_SAVE_FILE, DAMAGED_SAVE_FILE, read);
 }
 
-void TournamentGameData::DeleteSaveFile() const {
-    SaveFiles(*directory_).Delete(GameKeys::PLAYER_TM_SAVE_FILE);
+bool TournamentGameData::DeleteSaveFile() const {
+    return SaveFiles(*directory_).Delete(GameKeys::PLAYER_TM_SAVE_FILE);
 }
 
 }  // namespace Vortanas

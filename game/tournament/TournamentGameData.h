@@ -25,6 +25,7 @@
 #include "profiles/FamilyPlayerData.h"
 #include "tournament/TournamentMatchData.h"
 #include "tournament/TournamentPlayerData.h"
+#include "ui/SaveFiles.h"
 
 namespace engine {
 class DataDirectory;
@@ -137,12 +138,19 @@ public:
     bool ReadFrom(std::string_view text, std::string* why = nullptr);
     /// Writes "PlayerTM.txt" atomically; false when the write failed.
     bool SaveToFile() const;
-    /// Overwrites the asset from "PlayerTM.txt". False when it is missing or
-    /// damaged (logged and moved aside; the asset unchanged).
-    bool LoadFromFile();
+    /// How "PlayerTM.txt" is found, the asset left unchanged: Loaded (a sound
+    /// tournament), Missing, Damaged (logged and moved aside) or Unreadable (logged
+    /// and kept).
+    SaveFiles::LoadStatus SavedGameState() const;
+    /// Overwrites the asset from "PlayerTM.txt" and says how it was found, as
+    /// SavedGameState; anything but Loaded leaves the asset unchanged.
+    SaveFiles::LoadStatus Load();
+    /// Load() == Loaded.
+    bool LoadFromFile() { return Load() == SaveFiles::LoadStatus::Loaded; }
     /// "PlayerTM.txt" exists and can be read (a damaged one is logged and moved aside).
-    bool HasSavedGame() const;
-    void DeleteSaveFile() const;
+    bool HasSavedGame() const { return SavedGameState() == SaveFiles::LoadStatus::Loaded; }
+    /// False when the file exists but can not be read (it is kept).
+    bool DeleteSaveFile() const;
 
 private:
     const engine::DataDirectory* directory_;

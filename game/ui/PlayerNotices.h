@@ -20,6 +20,16 @@ public:
         "Αυτό το μέρος του παιχνιδιού δεν είναι ακόμη διαθέσιμο.";
     static constexpr char SAVE_UNREADABLE[] =
         "Το αποθηκευμένο παιχνίδι δεν μπορεί να διαβαστεί. Δεν θα σβηστεί.";
+    /// A saved game that did not parse and was moved aside.
+    static constexpr char SAVE_DAMAGED[] =
+        "Το αποθηκευμένο παιχνίδι δεν μπόρεσε να διαβαστεί. Φυλάχτηκε χωριστά και ξεκινά "
+        "νέο παιχνίδι.";
+    /// Profiles that did not parse and were moved aside.
+    static constexpr char PROFILES_DAMAGED[] =
+        "Τα προφίλ δεν μπόρεσαν να διαβαστούν. Το αρχείο τους φυλάχτηκε χωριστά.";
+    /// Profiles whose file can not be read; it is kept.
+    static constexpr char PROFILES_UNREADABLE[] =
+        "Τα προφίλ δεν μπορούν να διαβαστούν. Το αρχείο τους δεν θα σβηστεί.";
 
     /// Makes the run-long notices object, and has the runtime's unavailable
     /// scenes told through it.

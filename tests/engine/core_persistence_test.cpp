@@ -155,7 +155,20 @@ TEST_F(FilesTest, ACorruptPreferencesFileKeepsWhatCanBeReadAndIsMovedAside) {
     h.Restart();
     EXPECT_EQ(h.runtime().preferences().GetInt("a"), 1);
     EXPECT_EQ(dir().ReadAllText("prefs.json.damaged"), "{\"a\":1");
-    EXPECT_FALSE(dir().Exists("prefs.json"));
+    EXPECT_EQ(dir().ReadAllText("prefs.json"), "{\"a\":1}");
+}
+
+TEST_F(FilesTest, ValuesKeptFromADamagedStoreSurviveTwoStartsWithoutASave) {
+    // Consent and diamonds, then a write torn off.
+    ASSERT_TRUE(dir().WriteAllText(
+        "prefs.json", R"({"KeyUserConsentVersion1.3.5":1,"keyDiamonds":35,"keyBestScore":9)"));
+    for (int start = 1; start <= 2; ++start) {
+        h.Restart();
+        const auto& prefs = h.runtime().preferences();
+        EXPECT_EQ(prefs.GetInt("KeyUserConsentVersion1.3.5"), 1) << "start " << start;
+        EXPECT_EQ(prefs.GetInt("keyDiamonds"), 35) << "start " << start;
+    }
+    EXPECT_TRUE(dir().Exists("prefs.json.damaged"));
 }
 
 }  // namespace

@@ -178,7 +178,8 @@ TEST_F(RobustFilesTest, DamagedPreferencesKeepEveryValueReadAndAreMovedAside) {
         for (const auto& key : c.lost)
             EXPECT_FALSE(prefs.HasKey(key)) << key;
         EXPECT_EQ(dir().ReadAllText("prefs.json.damaged"), c.bytes) << "the file is kept aside";
-        EXPECT_FALSE(dir().Exists("prefs.json"));
+        // What was kept is on disk again at once.
+        EXPECT_EQ(dir().ReadAllText("prefs.json"), prefs.ToJson());
     }
     // A byte-order mark is no damage.
     ASSERT_TRUE(dir().WriteAllText("prefs.json", "\xEF\xBB\xBF" + good));

@@ -17,6 +17,7 @@
 #include "profiles/Nicknames.h"
 #include "profiles_fixture.h"
 #include "puzzles/PuzzleSelector.h"
+#include "ui/PlayerNotices.h"
 
 namespace {
 
@@ -220,8 +221,10 @@ TEST_F(SelectionTest, TheMainMenuOpensTheProfilesAndANewFamilyGame) {
     ASSERT_TRUE(Files().WriteAllText(GameKeys::PLAYER_FM_SAVE_FILE, "not a game"));
     Open(GameKeys::MAIN_SCENE);
     ASSERT_TRUE(harness.Tap("PlayOfflineMatchButton"));
-    harness.Step();
-    EXPECT_EQ(Current(), GameKeys::SELECT_PLAYERS_SCENE);
+    harness.RunFor(0.4);
+    EXPECT_EQ(DialogText(), Vortanas::PlayerNotices::SAVE_DAMAGED);
+    ASSERT_TRUE(harness.Tap("ButtonB"));
+    EXPECT_TRUE(harness.RunUntil([&] { return Current() == GameKeys::SELECT_PLAYERS_SCENE; }, 3));
     EXPECT_EQ(Game().Round, 1);
     EXPECT_FALSE(Files().Exists(GameKeys::PLAYER_FM_SAVE_FILE));
 }

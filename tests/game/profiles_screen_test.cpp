@@ -6,6 +6,7 @@
 #include "engine/ui/BackButton.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "profiles/CreateProfilePanel.h"
 #include "profiles/FamilyProfilesPanel.h"
 #include "profiles/ProfileButton.h"
@@ -44,6 +45,17 @@ protected:
     Vortanas::CreateProfilePanel* Editor() {
         return harness.Find<Vortanas::CreateProfilePanel>("Canvas/CreateProfilePanel");
     }
+    /// The text of the dialog shown, once it has slid in.
+    std::string DialogText() {
+        harness.RunFor(0.5);
+        auto* text = harness.Find<engine::Text>("Canvas/Dialog/Panel/MessageUI");
+        return text != nullptr ? text->text : "";
+    }
+    void CloseDialog() {
+        ASSERT_TRUE(harness.Tap("ButtonB"));
+        EXPECT_TRUE(
+            harness.RunUntil([this] { return harness.Object("Canvas/Dialog") == nullptr; }, 3));
+    }
 };
 
 TEST_F(ProfilesScreenTest, CreatingTheMainProfileWritesTheFile) {
@@ -62,13 +74,17 @@ TEST_F(ProfilesScreenTest, CreatingTheMainProfileWritesTheFile) {
     EXPECT_EQ(main->Photo->sprite, "BAvatar-7");
 }
 
-TEST_F(ProfilesScreenTest, DoneWithoutAPictureDoesNothingAndTheEditorKeepsItsChoice) {
+TEST_F(ProfilesScreenTest, DoneOnAnIncompleteFormSaysWhatIsMissingAndANewProfileStartsEmpty) {
     OpenScreen();
     Edit("CreateProfileButton");
+    ASSERT_TRUE(harness.Tap("DoneButton"));
+    EXPECT_EQ(DialogText(), Vortanas::CreateProfilePanel::NO_PICTURE_NOR_NAME);
+    CloseDialog();
     TypeOnKeys({"Ν", "Ι", "Κ", "Ο", "Σ", "Backspace"});
     ASSERT_TRUE(harness.Tap("SpaceButton"));
     ASSERT_TRUE(harness.Tap("DoneButton"));
-    harness.Step();
+    EXPECT_EQ(DialogText(), Vortanas::CreateProfilePanel::NO_PICTURE);
+    CloseDialog();
     EXPECT_TRUE(EditorShown());
     EXPECT_FALSE(Files().Exists(GameKeys::GAME_PROFILES_SAVED_FILE));
     EXPECT_EQ(Editor()->SelectedName(), "ΝΙΚΟ ");
@@ -81,15 +97,81 @@ TEST_F(ProfilesScreenTest, DoneWithoutAPictureDoesNothingAndTheEditorKeepsItsCho
         SavedProfiles(),
         R"({"Profiles":[{"AvatarName":"ΝΙΚΟ ","AvatarId":4}],"MainProfile":{"AvatarName":"","AvatarId":0}})");
 
-    // A second profile: the editor shows the last picture and name again.
+    // A second profile starts from an empty form.
     harness.RunFor(0.2);  // the keyboard slides away
     Edit("CreateProfileButton");
-    EXPECT_EQ(Editor()->SelectedAvatarId(), 4);
-    EXPECT_EQ(Editor()->SelectedName(), "ΝΙΚΟ ");
-    int framed = 0;
+    EXPECT_EQ(Editor()->SelectedAvatarId(), -1);
+    EXPECT_EQ(Editor()->SelectedName(), "");
     for (const auto* button : Editor()->simpleAvatarButtonsList)
-        framed += button->IsSelected ? 1 : 0;
-    EXPECT_EQ(framed, 1);
+        EXPECT_FALSE(button->IsSelected) << button->AvatarId;
+}
+
+TEST_F(ProfilesScreenTest, ANameWithNoLetterNorDigitIsRefused) {
+    OpenScreen();
+    Edit("CreateProfileButton");
+    ASSERT_TRUE(harness.Tap("Avatar4"));
+    ASSERT_TRUE(harness.Tap("NameField"));
+    // Right-to-left letters and symbols are cleaned away; spaces alone stay blank.
+    for (const char* typed : {"", "שלום", "★☺!?", "   "}) {
+        harness.Type(typed);
+        harness.Step();
+        ASSERT_TRUE(harness.Tap("DoneButton"));
+        EXPECT_EQ(DialogText(), Vortanas::CreateProfilePanel::NO_NAME) << typed;
+        CloseDialog();
+        ASSERT_TRUE(harness.Tap("NameField"));
+    }
+    EXPECT_FALSE(Files().Exists(GameKeys::GAME_PROFILES_SAVED_FILE));
+    EXPECT_TRUE(Family()->ProfileButtons.empty());
+}
+
+TEST_F(ProfilesScreenTest, EachProfileOpensWithItsOwnPictureAndNameAndAnEditChangesOnlyIt) {
+    WriteProfiles({"ΜΑΡΙΑ", 3}, {{"ΓΙΩΡΓΟΣ", 5}, {"ΝΙΚΟΣ", 8}});
+    const struct {
+        const char* button;
+        const char* name;
+        int id;
+    } profiles[] = {
+        {"MainProfileButton", "ΜΑΡΙΑ", 3}, {"ProfileButton0", "ΓΙΩΡΓΟΣ", 5},
+        {"ProfileButton1", "ΝΙΚΟΣ", 8},    {"ProfileButton0", "ΓΙΩΡΓΟΣ", 5},
+        {"MainProfileButton", "ΜΑΡΙΑ", 3},
+    };
+    for (int visit = 0; visit < 2; ++visit) {  // and again on a screen opened anew
+        OpenScreen();
+        for (const auto& p : profiles) {
+            Edit(p.button);
+            EXPECT_EQ(Editor()->SelectedAvatarId(), p.id) << p.button;
+            EXPECT_EQ(Editor()->SelectedName(), p.name) << p.button;
+            for (const auto* button : Editor()->simpleAvatarButtonsList)
+                EXPECT_EQ(button->IsSelected, button->AvatarId == p.id) << p.button;
+            ASSERT_TRUE(harness.Tap("CloseButton"));
+            harness.RunFor(0.3);
+        }
+    }
+    // OK on the second family profile with a new picture and name changes it alone.
+    Edit("ProfileButton1");
+    ASSERT_TRUE(harness.Tap("Avatar9"));
+    TypeOnKeys({"Backspace", "Backspace", "Υ"});
+    ASSERT_TRUE(harness.Tap("DoneButton"));
+    harness.Step();
+    EXPECT_EQ(
+        SavedProfiles(),
+        R"({"Profiles":[{"AvatarName":"ΓΙΩΡΓΟΣ","AvatarId":5},{"AvatarName":"ΝΙΚΥ","AvatarId":9}],)"
+        R"("MainProfile":{"AvatarName":"ΜΑΡΙΑ","AvatarId":3}})");
+}
+
+TEST_F(ProfilesScreenTest, CancellingANewProfileLeavesNoCard) {
+    WriteProfiles({"ΜΑΡΙΑ", 3}, {{"ΓΙΩΡΓΟΣ", 5}});
+    const auto before = SavedProfiles();
+    OpenScreen();
+    for (int time = 0; time < 2; ++time) {
+        Edit("CreateProfileButton");
+        ASSERT_TRUE(harness.Tap("Avatar7"));
+        ASSERT_TRUE(harness.Tap("CloseButton"));
+        harness.RunFor(0.3);
+    }
+    EXPECT_FALSE(EditorShown());
+    ASSERT_EQ(Family()->ProfileButtons.size(), 1u);
+    EXPECT_EQ(SavedProfiles(), before);
 }
 
 TEST_F(ProfilesScreenTest, PicturesInTwoRowsByParity) {
@@ -119,10 +201,20 @@ TEST_F(ProfilesScreenTest, TheEmptyPictureRemovesAFamilyProfileAndRebuildsTheScr
     WriteProfiles({"Μαρία", 3}, {{"Α", 2}, {"Β", 5}});
     OpenScreen();
     ASSERT_EQ(Family()->ProfileButtons.size(), 2u);
+    const auto before = SavedProfiles();
     Edit("ProfileButton0");
     ASSERT_TRUE(harness.Tap("Avatar0"));
     ASSERT_TRUE(harness.Tap("DoneButton"));
-    harness.RunFor(0.1);
+    EXPECT_EQ(DialogText(), "Να διαγραφεί το προφίλ «Α»;");
+    ASSERT_TRUE(harness.Tap("ButtonC"));  // "Όχι": nothing changes
+    harness.RunFor(0.5);
+    EXPECT_EQ(SavedProfiles(), before);
+    ASSERT_EQ(Family()->ProfileButtons.size(), 2u);
+    EXPECT_TRUE(EditorShown());
+
+    ASSERT_TRUE(harness.Tap("DoneButton"));
+    ASSERT_TRUE(harness.Tap("ButtonA"));  // "Ναι"
+    harness.RunFor(0.5);
     EXPECT_EQ(
         SavedProfiles(),
         R"({"Profiles":[{"AvatarName":"Β","AvatarId":5}],"MainProfile":{"AvatarName":"Μαρία","AvatarId":3}})");
@@ -136,7 +228,9 @@ TEST_F(ProfilesScreenTest, TheEmptyPictureEmptiesTheMainProfile) {
     Edit("MainProfileButton");
     ASSERT_TRUE(harness.Tap("Avatar0"));
     ASSERT_TRUE(harness.Tap("DoneButton"));
-    harness.RunFor(0.1);
+    EXPECT_EQ(DialogText(), "Να διαγραφεί το προφίλ «Μαρία»;");
+    ASSERT_TRUE(harness.Tap("ButtonA"));
+    harness.RunFor(0.5);
     EXPECT_EQ(
         SavedProfiles(),
         R"({"Profiles":[{"AvatarName":"Β","AvatarId":5}],"MainProfile":{"AvatarName":"","AvatarId":0}})");

@@ -125,27 +125,32 @@ TEST_F(MainMenuTest, ContinueResumesInTheSavedScene) {
     }
 }
 
-TEST_F(MainMenuTest, ADamagedSaveStartsANewGameAndIsNotReadAgain) {
+TEST_F(MainMenuTest, ADamagedSaveIsToldOnceThenANewGameStartsAndItIsNotReadAgain) {
     AnswerConsent();
     ASSERT_TRUE(runtime().dataDirectory().WriteAllText(SaveFile, "{\"Round\":4,\"Spins\":"));
     Open(GameKeys::MAIN_SCENE);
     const auto since = engine::Log::NextSerial();
-    ASSERT_TRUE(harness.Tap("PlaySingleButton"));
-    EXPECT_FALSE(HasObject("Dialog"));
+    PlaySingle();
+    EXPECT_EQ(DialogText(), Vortanas::PlayerNotices::SAVE_DAMAGED);
     EXPECT_TRUE(engine::Log::Contains(SaveFile, since));
+    EXPECT_EQ(Current(), GameKeys::MAIN_SCENE);
+    ASSERT_TRUE(harness.Tap("ButtonB"));  // "Εντάξει"
     ASSERT_TRUE(ReachScene(GameKeys::SINGLE_PLAYER_SCENE));
     ASSERT_EQ(visits.size(), 1u);
     EXPECT_FALSE(visits[0].saveFileExisted);
     EXPECT_EQ(visits[0].round, 1);
 }
 
-TEST_F(MainMenuTest, ASaveDamagedBeforeContinueStartsANewGame) {
+TEST_F(MainMenuTest, ASaveDamagedBeforeContinueIsToldThenANewGameStarts) {
     AnswerConsent();
     WriteSave(5, GameKeys::BOOSTERS_SCENE);
     Open(GameKeys::MAIN_SCENE);
     PlaySingle();
     ASSERT_TRUE(runtime().dataDirectory().WriteAllText(SaveFile, "not a saved game"));
     ASSERT_TRUE(harness.Tap("ButtonC"));
+    harness.RunFor(0.8);
+    EXPECT_EQ(DialogText(), Vortanas::PlayerNotices::SAVE_DAMAGED);
+    ASSERT_TRUE(harness.Tap("ButtonB"));
     ASSERT_TRUE(ReachScene(GameKeys::SINGLE_PLAYER_SCENE));
     ASSERT_EQ(visits.size(), 1u);
     EXPECT_FALSE(visits[0].saveFileExisted);
@@ -159,7 +164,9 @@ TEST_F(MainMenuTest, ASaveNamingNoSceneOfTheGameIsDamagedAndANewGameStarts) {
     const auto bytes = runtime().dataDirectory().ReadAllText(SaveFile);
     Open(GameKeys::MAIN_SCENE);
     const auto since = engine::Log::NextSerial();
-    ASSERT_TRUE(harness.Tap("PlaySingleButton"));
+    PlaySingle();
+    EXPECT_EQ(DialogText(), Vortanas::PlayerNotices::SAVE_DAMAGED);
+    ASSERT_TRUE(harness.Tap("ButtonB"));
     ASSERT_TRUE(ReachScene(GameKeys::SINGLE_PLAYER_SCENE));
     EXPECT_TRUE(engine::Log::Contains("CurrentScene", since));
     ASSERT_EQ(visits.size(), 1u);

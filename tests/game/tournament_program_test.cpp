@@ -12,6 +12,7 @@
 #include "engine/Utf8.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 #include "profiles/GameProfiles.h"
 #include "shell/MyGamesScene.h"
 #include "tournament/ProgramLine.h"
@@ -23,6 +24,7 @@
 #include "tournament/TurnamentSelectionScene.h"
 #include "tournament/TurnamentWheelScene.h"
 #include "ui/LanguageManager.h"
+#include "ui/PlayerNotices.h"
 
 namespace {
 
@@ -359,6 +361,11 @@ TEST_F(TournamentMenu, ADamagedSaveIsNoTournamentToContinue) {
                                                        "{\"CurrentMatchIndex\":99}"));
     OpenMenu();
     ASSERT_TRUE(h().Tap("Canvas/Background/TournamentButton"));
+    h().RunFor(0.8);
+    auto* notice = h().Find<engine::Text>("Canvas/Dialog/Panel/MessageUI");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->text, Vortanas::PlayerNotices::SAVE_DAMAGED);
+    ASSERT_TRUE(h().Tap("ButtonB"));
     EXPECT_TRUE(h().RunUntil(
         [this] { return SceneName() == GameKeys::TOURNAMENT_SELECT_PLAYERS_SCENE; }, 10));
     EXPECT_FALSE(runtime().dataDirectory().Exists(GameKeys::PLAYER_TM_SAVE_FILE));

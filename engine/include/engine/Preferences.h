@@ -5,7 +5,8 @@
 //
 // A file that can not be read whole (damaged, truncated, nested too deep, values
 // of another type) keeps every value read before the fault; the file itself is
-// moved to "<name>.damaged" (logged) so that the next save does not destroy it.
+// moved to "<name>.damaged" (logged) so that no save destroys it, and the values
+// kept are written back to "<name>" at once.
 // A file that exists but can not be read at all, nor moved aside, is never
 // overwritten: Save then fails.
 
