@@ -235,10 +235,15 @@ TEST_F(FamilyDataTest, DamagedSaveFilesAreTreatedAsAbsent) {
         EXPECT_NE(at, std::string::npos) << from;
         return at == std::string::npos ? text : text.replace(at, from.size(), to);
     };
+    // A game of nobody: the round would spin the wheel by itself for ever.
+    FamilyGameData nobody(Files());
+    nobody.TotalRounds = 3;
+    nobody.CurrentScene = GameKeys::FAMILY_MODE_SCENE;
     const struct {
         const char* name;
         std::string text;
     } cases[] = {
+        {"no players", nobody.ToJson()},
         {"not JSON", "{\"CurrentScene\":"},
         {"empty", ""},
         {"wrong type", with("\"Round\":1", "\"Round\":\"1\"")},

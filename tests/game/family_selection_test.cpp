@@ -229,6 +229,26 @@ TEST_F(SelectionTest, TheMainMenuOpensTheProfilesAndANewFamilyGame) {
     EXPECT_FALSE(Files().Exists(GameKeys::PLAYER_FM_SAVE_FILE));
 }
 
+TEST_F(SelectionTest, ASaveOfNobodyIsToldAndLeadsToTheChoiceOfPlayers) {
+    MyUtilities::AdsManager::StoreUserConsent(runtime().preferences(),
+                                              MyUtilities::UserConsent::Yes);
+    WriteProfiles({"Μαρία", 3}, {});
+    Vortanas::FamilyGameData nobody(Files());
+    nobody.TotalRounds = 3;
+    nobody.CurrentScene = GameKeys::FAMILY_MODE_SCENE;
+    ASSERT_TRUE(nobody.SaveToFile());
+    ASSERT_NE(Files().ReadAllText(GameKeys::PLAYER_FM_SAVE_FILE)->find("\"Players\":[]"),
+              std::string::npos);
+    Open(GameKeys::MAIN_SCENE);
+    ASSERT_TRUE(harness.Tap("PlayOfflineMatchButton"));
+    harness.RunFor(0.4);
+    EXPECT_EQ(DialogText(), Vortanas::PlayerNotices::SAVE_DAMAGED);
+    ASSERT_TRUE(harness.Tap("ButtonB"));
+    EXPECT_TRUE(harness.RunUntil([&] { return Current() == GameKeys::SELECT_PLAYERS_SCENE; }, 3));
+    EXPECT_TRUE(Files().Exists(Vortanas::FamilyGameData::DAMAGED_SAVE_FILE));
+    EXPECT_FALSE(Files().Exists(GameKeys::PLAYER_FM_SAVE_FILE));
+}
+
 TEST_F(SelectionTest, TheMainMenuContinuesASavedFamilyGame) {
     MyUtilities::AdsManager::StoreUserConsent(runtime().preferences(),
                                               MyUtilities::UserConsent::Yes);

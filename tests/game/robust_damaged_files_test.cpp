@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -20,12 +21,15 @@
 #include "engine/Log.h"
 #include "engine/ui/Text.h"
 #include "family/FamilyGameData.h"
+#include "profiles/FamilyPlayerData.h"
+#include "profiles/GameProfiles.h"
 #include "puzzles/PuzzleGenerator.h"
 #include "puzzles/PuzzlesList.h"
 #include "single/SinglePlayerData.h"
 #include "support/Harness.h"
 #include "tournament/TournamentGameData.h"
 #include "ui/PlayerNotices.h"
+#include "ui/SaveFiles.h"
 
 namespace {
 
@@ -132,6 +136,43 @@ std::vector<Reader> Readers() {
              return used.Puzzles.size() == 2;
          },
          ""},
+        {"profiles",
+         GameKeys::GAME_PROFILES_SAVED_FILE,
+         R"({"Profiles":[{"AvatarName":"Νίκος","AvatarId":4}],)"
+         R"("MainProfile":{"AvatarName":"Μαρία","AvatarId":3}})",
+         {R"({"Profiles":{"AvatarId":4}})", R"({"MainProfile":{"AvatarId":"3"}})",
+          R"({"MainProfile":[3]})"},
+         {R"({"MainProfile":{"AvatarId":99999999999}})"},
+         [](Harness& h) {
+             Vortanas::GameProfiles profiles;
+             profiles.MainProfile = {"Πριν", 1};
+             const std::string before = profiles.ToJson();
+             const bool loaded = profiles.Load(h.runtime().dataDirectory()) ==
+                                 Vortanas::SaveFiles::LoadStatus::Loaded;
+             if (!loaded) {
+                 EXPECT_EQ(profiles.ToJson(), before) << "the profiles are left as they were";
+             }
+             return loaded && profiles.MainProfile.AvatarId == 3;
+         },
+         Vortanas::GameProfiles::DAMAGED_FILE},
+        {"player slot",
+         "2AvatarTM.txt",
+         R"({"IsActive":true,"Avatar":{"AvatarName":"Ελένη","AvatarId":5},"IsMain":false,)"
+         R"("PlayerType":0,"Consonants":[],"Vowels":[],"GameScore":0,"RoundScore":0,)"
+         R"("DoubleScore":0,"SecondChange":0,"Jackpot":0})",
+         {R"({"IsActive":"yes"})", R"({"Avatar":{"AvatarId":"5"}})", R"({"Vowels":"Α"})"},
+         {R"({"IsActive":true,"Avatar":{"AvatarId":33}})", R"({"GameScore":-2000000000})",
+          R"({"PlayerType":7})"},
+         [](Harness& h) {
+             Vortanas::FamilyPlayerData slot;
+             const bool loaded =
+                 slot.Load(h.runtime().dataDirectory(), 2, GameKeys::AVATAR_TM_SAVE_FILE);
+             if (!loaded) {
+                 EXPECT_EQ(slot.Avatar.AvatarId, 0) << "the slot is left empty";
+             }
+             return loaded && slot.Avatar.AvatarId == 5;
+         },
+         "2AvatarTM.txt.damaged"},
         {"preferences",
          "prefs.json",
          R"({"keyDiamonds":35,"Name":"Μαρία"})",
@@ -318,5 +359,66 @@ TEST(DamagedModeSaves, AreMovedAsideAndReadAsNoGame) {
         EXPECT_FALSE(std::filesystem::exists(h.dataDir() / name)) << name;
         EXPECT_TRUE(std::filesystem::exists(h.dataDir() / (std::string(name) + ".damaged")))
             << name;
+    }
+}
+
+TEST(UnreadableModeSaves, EveryModeTellsTheSameNoticeOnItsButtonAndOnContinue) {
+    const struct {
+        const char* button;
+        const char* file;
+    } modes[] = {
+        {"PlaySingleButton", GameKeys::PLAYER_SM_SAVE_FILE},
+        {"PlayOfflineMatchButton", GameKeys::PLAYER_FM_SAVE_FILE},
+        {"TournamentButton", GameKeys::PLAYER_TM_SAVE_FILE},
+    };
+    for (const auto& mode : modes) {
+        for (bool continues : {false, true}) {
+            SCOPED_TRACE(std::string(mode.button) + (continues ? " then continue" : ""));
+            Harness h;
+            Vortanas::Game game(h.runtime());
+            MyUtilities::AdsManager::StoreUserConsent(h.runtime().preferences(),
+                                                      MyUtilities::UserConsent::Yes);
+            const auto unreadable = [&] {
+                std::filesystem::remove(h.dataDir() / mode.file);
+                std::filesystem::create_directories(h.dataDir() / mode.file / "inner");
+            };
+            if (continues) {
+                // A sound game of the mode, made unreadable once "continue" is offered.
+                ASSERT_TRUE(game.SinglePlayerData().SaveToFile());
+                auto& family = game.FamilyGameData();
+                std::vector<Vortanas::FamilyPlayer> players(1);
+                players[0].Avatar = {"Μαρία", 3};
+                players[0].Type = Vortanas::PlayerType::Human;
+                family.StartNewGame(players, 3, Vortanas::GameMode::Offline);
+                family.SetCurrentPlayer();
+                family.CurrentScene = GameKeys::FAMILY_MODE_SCENE;
+                ASSERT_TRUE(family.SaveToFile());
+                std::array<Vortanas::FamilyPlayerData, Vortanas::FamilyPlayerData::SLOTS> slots{};
+                slots[0].IsActive = true;
+                slots[0].Avatar = {"Μαρία", 3};
+                ASSERT_TRUE(game.TournamentGameData().StartNewTournament(
+                    Vortanas::TournamentCity::Athens, slots, h.runtime().preferences()));
+            } else {
+                unreadable();
+            }
+            ASSERT_TRUE(h.runtime().LoadSceneNow(GameKeys::MAIN_SCENE));
+            h.Step();
+            ASSERT_TRUE(h.Tap(mode.button));
+            h.RunFor(0.6);
+            if (continues) {
+                unreadable();
+                ASSERT_TRUE(h.Tap("ButtonC"));  // "Συνέχεια"
+                h.RunFor(1.0);
+            }
+            auto* text = h.Find<engine::Text>("Canvas/Dialog/Panel/MessageUI");
+            ASSERT_NE(text, nullptr);
+            EXPECT_EQ(text->text, Vortanas::PlayerNotices::SAVE_UNREADABLE);
+            EXPECT_EQ(h.runtime().currentScene()->name(), GameKeys::MAIN_SCENE);
+            // "Εντάξει" leaves the player on the menu, the save where it was.
+            ASSERT_TRUE(h.Tap("ButtonB"));
+            h.RunFor(1.0);
+            EXPECT_EQ(h.runtime().currentScene()->name(), GameKeys::MAIN_SCENE);
+            EXPECT_TRUE(std::filesystem::is_directory(h.dataDir() / mode.file / "inner"));
+        }
     }
 }

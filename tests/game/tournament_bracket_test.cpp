@@ -292,6 +292,8 @@ TEST_F(TournamentBracket, ADamagedSaveFileIsNoTournamentAndIsMovedAside) {
     TournamentGameData crowded = good;
     crowded.Players.push_back(crowded.Players[0]);
     const std::string seventeen = crowded.ToJson();
+    TournamentGameData nobody = good;
+    nobody.HumanPlayers.clear();
     struct Case {
         const char* name;
         std::string text;
@@ -304,6 +306,7 @@ TEST_F(TournamentBracket, ADamagedSaveFileIsNoTournamentAndIsMovedAside) {
         {"an id with no player", with("\"ActivePlayerIds\":" + ids(good.ActivePlayerIds[0]),
                                       "\"ActivePlayerIds\":" + ids(99))},
         {"more than sixteen players", seventeen},
+        {"no human player", nobody.ToJson()},
         {"city outside", with("\"TournamentCity\":1", "\"TournamentCity\":6")},
         {"city none", with("\"TournamentCity\":1", "\"TournamentCity\":0")},
         {"wins above three", with("\"Wins\":0", "\"Wins\":4")},

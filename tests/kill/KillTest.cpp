@@ -1,7 +1,9 @@
-// Kills the game at random moments of single-player play, many times over three
-// data directories side by side, and checks after every kill that each file there is whole (the
-// save, the preferences and the used-puzzle lists parse and hold values in range),
-// then that a restart removes the unfinished writes and continues the last save.
+// Kills the game at random moments of play (profiles edited, the family game's
+// seats chosen, single-player games), many times over three data directories side
+// by side, and checks after every kill that each file there is whole (the save,
+// the preferences, the profiles, the player slots and the used-puzzle lists parse
+// and hold values in range), then that a restart removes the unfinished writes
+// and continues the last save.
 //
 //   vortana_kill_test VORTANA_BINARY KILLS [BUDGET_SECONDS]
 //
@@ -29,6 +31,8 @@
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
+#include "profiles/FamilyPlayerData.h"
+#include "profiles/GameProfiles.h"
 #include "puzzles/UsedPuzzlesList.h"
 #include "single/SinglePlayerData.h"
 #include "ui/SaveFiles.h"
@@ -38,8 +42,35 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-/// Single-player play through the driver: new or continued games, spins and
-/// letters, leaving with the back key (each leave saves or deletes the game).
+/// The main profile given another picture, then two seats of the family game
+/// chosen and the screen left (each step writes the profiles or the slot files).
+void EditProfilesAndSeats(std::ostringstream& s, int game) {
+    s << R"({"cmd":"tap","target":"ProfileButton"})" << '\n';
+    s << R"({"cmd":"until","scene":"CreateProfilesScene","timeout":3})" << '\n';
+    s << R"({"cmd":"tap","target":"MainProfileButton"})" << '\n';
+    s << R"({"cmd":"advance","seconds":0.7})" << '\n';
+    s << R"({"cmd":"tap","target":"Avatar)" << 1 + game % 16 << R"("})" << '\n';
+    s << R"({"cmd":"tap","target":"NameField"})" << '\n';
+    s << R"({"cmd":"text","text":"Ά"})" << '\n';
+    s << R"({"cmd":"tap","target":"DoneButton"})" << '\n';
+    s << R"({"cmd":"advance","seconds":0.3})" << '\n';
+    s << R"({"cmd":"tap","target":"ExitButton"})" << '\n';
+    s << R"({"cmd":"until","scene":"MainScene","timeout":3})" << '\n';
+    s << R"({"cmd":"tap","target":"PlayOfflineMatchButton"})" << '\n';
+    s << R"({"cmd":"until","scene":"SelectPlayersScene","timeout":3})" << '\n';
+    s << R"({"cmd":"advance","seconds":0.2})" << '\n';
+    s << R"({"cmd":"tap","target":"AvatarPanel0"})" << '\n';
+    s << R"({"cmd":"tap","target":"MainButton"})" << '\n';
+    s << R"({"cmd":"tap","target":"AvatarPanel1"})" << '\n';
+    s << R"({"cmd":"tap","target":"Candidate-BAvatar-)" << 20 + game % 4 << R"("})" << '\n';
+    s << R"({"cmd":"advance","seconds":0.2})" << '\n';
+    s << R"({"cmd":"key","key":"Escape"})" << '\n';
+    s << R"({"cmd":"until","scene":"MainScene","timeout":3})" << '\n';
+}
+
+/// Play through the driver: profiles and seats, then single-player games, new or
+/// continued, with spins and letters, leaving with the back key (each leave saves
+/// or deletes the game).
 std::string PlayScript() {
     std::ostringstream s;
     s << R"({"cmd":"until","scene":"MainScene","timeout":5})" << '\n';
@@ -48,6 +79,7 @@ std::string PlayScript() {
       << '\n';
     const char* letters[] = {"Σ", "Τ", "Ν", "Ρ", "Κ", "Λ", "Μ", "Π"};
     for (int game = 0; game < 6; ++game) {
+        EditProfilesAndSeats(s, game);
         s << R"({"cmd":"tap","target":"PlaySingleButton"})" << '\n';
         s << R"({"cmd":"advance","seconds":0.6})" << '\n';
         s << R"({"cmd":"tap","target":"ButtonC"})" << '\n';
@@ -97,6 +129,17 @@ bool IsTemporary(const std::string& name) {
     return !name.empty() && name[0] == '.' && name.find(".tmp") != std::string::npos;
 }
 
+bool IsSlotFile(const std::string& name) {
+    for (int slot = 0; slot < Vortanas::FamilyPlayerData::SLOTS; ++slot) {
+        for (const char* base :
+             {Vortanas::GameKeys::AVATAR_FM_SAVE_FILE, Vortanas::GameKeys::AVATAR_TM_SAVE_FILE}) {
+            if (name == Vortanas::SaveFiles::SlotFileName(slot, base))
+                return true;
+        }
+    }
+    return false;
+}
+
 /// Every file of the directory is whole; returns the temporaries seen.
 int CheckFiles(const fs::path& dir, const std::string& when) {
     int temporaries = 0;
@@ -121,6 +164,16 @@ int CheckFiles(const fs::path& dir, const std::string& when) {
             if (Vortanas::SaveFiles::Parse(name, *text, game) !=
                 Vortanas::SaveFiles::LoadStatus::Loaded)
                 Fail(when + ": the save is not whole: " + *text);
+        } else if (name == Vortanas::GameKeys::GAME_PROFILES_SAVED_FILE) {
+            Vortanas::GameProfiles profiles;
+            std::string why;
+            if (!profiles.ReadFrom(*text, &why) || !profiles.HasValidProfiles())
+                Fail(when + ": the profiles are not whole (" + why + "): " + *text);
+        } else if (IsSlotFile(name)) {
+            Vortanas::FamilyPlayerData slot;
+            std::string why;
+            if (!slot.ReadFrom(*text, &why))
+                Fail(when + ": " + name + " is not whole (" + why + "): " + *text);
         } else if (name == "prefs.json") {
             engine::Preferences::Values values;
             std::string problem;
@@ -220,6 +273,13 @@ int main(int argc, char** argv) {
     const double whole = RunWhole(binary, dirs[0], script, root / "output.txt");
     if (!fs::exists(dirs[0] / Vortanas::GameKeys::PLAYER_SM_SAVE_FILE))
         Fail("a whole run saved no game");
+    for (const std::string& name :
+         {std::string(Vortanas::GameKeys::GAME_PROFILES_SAVED_FILE),
+          Vortanas::SaveFiles::SlotFileName(1, Vortanas::GameKeys::AVATAR_FM_SAVE_FILE)}) {
+        if (!fs::exists(dirs[0] / name))
+            Fail("a whole run wrote no " + name);
+    }
+    CheckFiles(dirs[0], "the whole run");
     std::cout << "a whole run takes " << whole << " s\n";
 
     std::mutex checking;
