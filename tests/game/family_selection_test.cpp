@@ -55,6 +55,16 @@ protected:
         harness.Step();
     }
     Vortanas::FamilyGameData& Game() { return game->FamilyGameData(); }
+    /// The family button of the main menu: the player is told, then the choice of players.
+    void OpenTheFamilyGameOnADamagedSave() {
+        Open(GameKeys::MAIN_SCENE);
+        ASSERT_TRUE(harness.Tap("PlayOfflineMatchButton"));
+        harness.RunFor(0.4);
+        EXPECT_EQ(DialogText(), Vortanas::PlayerNotices::SAVE_DAMAGED);
+        ASSERT_TRUE(harness.Tap("ButtonB"));
+        EXPECT_TRUE(
+            harness.RunUntil([&] { return Current() == GameKeys::SELECT_PLAYERS_SCENE; }, 3));
+    }
 };
 
 TEST_F(SelectionTest, ComputerCandidatesAreThoseNoProfileUsesInAlternatingColumns) {
@@ -219,12 +229,7 @@ TEST_F(SelectionTest, TheMainMenuOpensTheProfilesAndANewFamilyGame) {
 
     Game().Round = 3;
     ASSERT_TRUE(Files().WriteAllText(GameKeys::PLAYER_FM_SAVE_FILE, "not a game"));
-    Open(GameKeys::MAIN_SCENE);
-    ASSERT_TRUE(harness.Tap("PlayOfflineMatchButton"));
-    harness.RunFor(0.4);
-    EXPECT_EQ(DialogText(), Vortanas::PlayerNotices::SAVE_DAMAGED);
-    ASSERT_TRUE(harness.Tap("ButtonB"));
-    EXPECT_TRUE(harness.RunUntil([&] { return Current() == GameKeys::SELECT_PLAYERS_SCENE; }, 3));
+    OpenTheFamilyGameOnADamagedSave();
     EXPECT_EQ(Game().Round, 1);
     EXPECT_FALSE(Files().Exists(GameKeys::PLAYER_FM_SAVE_FILE));
 }
@@ -239,12 +244,7 @@ TEST_F(SelectionTest, ASaveOfNobodyIsToldAndLeadsToTheChoiceOfPlayers) {
     ASSERT_TRUE(nobody.SaveToFile());
     ASSERT_NE(Files().ReadAllText(GameKeys::PLAYER_FM_SAVE_FILE)->find("\"Players\":[]"),
               std::string::npos);
-    Open(GameKeys::MAIN_SCENE);
-    ASSERT_TRUE(harness.Tap("PlayOfflineMatchButton"));
-    harness.RunFor(0.4);
-    EXPECT_EQ(DialogText(), Vortanas::PlayerNotices::SAVE_DAMAGED);
-    ASSERT_TRUE(harness.Tap("ButtonB"));
-    EXPECT_TRUE(harness.RunUntil([&] { return Current() == GameKeys::SELECT_PLAYERS_SCENE; }, 3));
+    OpenTheFamilyGameOnADamagedSave();
     EXPECT_TRUE(Files().Exists(Vortanas::FamilyGameData::DAMAGED_SAVE_FILE));
     EXPECT_FALSE(Files().Exists(GameKeys::PLAYER_FM_SAVE_FILE));
 }
