@@ -273,15 +273,18 @@ std::vector<ContentFault> PuzzleContentCheck::CheckFile(const std::string& fileN
 
 std::vector<ContentRepeat> PuzzleContentCheck::FindRepeats(const fs::path& dir) {
     std::vector<ContentRepeat> repeats;
-    std::map<std::string, std::size_t> where;  // text -> index in `repeats`
+    std::map<std::string, std::size_t> where;  // key -> index in `repeats`
     for (const int id : PuzzleCategoryId::CategoryIds()) {
         const std::string fileName = PuzzleFiles::GetFileForCategoryId(id) + ".json";
         const auto text = engine::ReadFile(dir / fileName);
         if (!text)
             continue;
         const auto entries = EntriesOf(*text);
-        for (const auto& entry : std::set<std::string>(entries.begin(), entries.end())) {
-            const auto [it, fresh] = where.emplace(entry, repeats.size());
+        std::map<std::string, std::string> keys;  // key -> the file's first text of it
+        for (const auto& entry : entries)
+            keys.emplace(RepeatKey(entry), entry);
+        for (const auto& [key, entry] : keys) {
+            const auto [it, fresh] = where.emplace(key, repeats.size());
             if (fresh)
                 repeats.push_back({entry, {}});
             repeats[it->second].files.push_back(fileName);
@@ -289,6 +292,20 @@ std::vector<ContentRepeat> PuzzleContentCheck::FindRepeats(const fs::path& dir) 
     }
     std::erase_if(repeats, [](const ContentRepeat& r) { return r.files.size() < 2; });
     return repeats;
+}
+
+std::string PuzzleContentCheck::RepeatKey(std::string_view text) {
+    static const std::set<std::string> kArticles{"Ο",   "Η",   "ΤΟ",  "ΟΙ",  "ΤΑ",
+                                                 "ΤΗΣ", "ΤΟΥ", "ΤΩΝ", "ΤΗΝ", "ΤΟΝ"};
+    std::string key;
+    for (const auto& line : engine::utf8::Split(text, "-")) {
+        for (const auto& word : engine::utf8::Split(line, " ")) {
+            if (word.empty() || kArticles.contains(word))
+                continue;
+            key += (key.empty() ? "" : " ") + word;
+        }
+    }
+    return key.empty() ? std::string(text) : key;
 }
 
 std::vector<ContentFault> PuzzleContentCheck::ReviewRepeats(

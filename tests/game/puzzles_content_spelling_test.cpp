@@ -203,16 +203,19 @@ TEST_F(ContentSpellingTest, ReportShowsTheUnconfirmedEntriesOfEachCategory) {
 }
 
 TEST_F(ContentSpellingTest, WarnsOnARepeatThatIsNotReviewed) {
-    // ΓΡΥΛΟΣ stands in two files and is kept; ΛΑΒΡΑΚΙ is new; ΣΚΟΡΠΙΟΣ is kept
-    // but stands in one file only. Every other entry is the file's own.
+    // ΓΡΥΛΟΣ stands in two files and is kept; ΛΑΒΡΑΚΙ is new (once with its
+    // article: the same puzzle to solve); ΣΚΟΡΠΙΟΣ is kept but stands in one file
+    // only. Every other entry is the file's own.
     using Id = Vortanas::PuzzleCategoryId;
     WriteCategories(assets.path(), [](int id) -> std::optional<std::string> {
         auto list = Category(id, 0);
         list.Puzzles = {"ΘΕΜΑ " + std::to_string(id)};
         if (id == Id::ANIMALS_ENTOMA || id == Id::TOOLS)
             list.Puzzles.push_back("ΓΡΥΛΟΣ");
-        if (id == Id::FISHES || id == Id::ANIMALS_FISHES || id == Id::COOKING)
+        if (id == Id::FISHES || id == Id::ANIMALS_FISHES)
             list.Puzzles.push_back("ΛΑΒΡΑΚΙ");
+        if (id == Id::COOKING)
+            list.Puzzles.push_back("ΤΟ-ΛΑΒΡΑΚΙ");
         if (id == Id::ASTRONOMY)
             list.Puzzles.push_back("ΣΚΟΡΠΙΟΣ");
         list.Total = static_cast<int>(list.Puzzles.size());
