@@ -235,4 +235,46 @@ TEST_F(ContentSpellingTest, WarnsOnARepeatThatIsNotReviewed) {
     EXPECT_EQ(warnings[1].entry, "ΣΚΟΡΠΙΟΣ");
 }
 
+// Letters, distinct letters, rare tiles, words and words the dictionary lacks.
+TEST(ContentDifficulty, MeasuresEachEntry) {
+    const auto known = [](const std::string& w) { return w != "ΓΚΟΥΦΙ" && w != "ΛΙΟΥΙ"; };
+    const struct {
+        const char* entry;
+        int letters, distinct, rare, words, uncommon, score;
+    } cases[] = {
+        {"ΑΝΑΝΑΣ", 6, 3, 0, 1, 0, 3},
+        {"ΨΑΞΕ ΤΟ-ΤΣΑΪ", 10, 8, 3, 3, 0, 11},
+        {"ΓΚΟΥΦΙ-ΚΑΙ ΛΙΟΥΙ", 14, 8, 1, 3, 2, 15},
+        {"Τ' ΑΓΑΠΩ", 6, 5, 0, 2, 0, 5},
+    };
+    for (const auto& c : cases) {
+        const auto d = Vortanas::EntryDifficulty::Of(c.entry, known);
+        EXPECT_EQ(d.letters, c.letters) << c.entry;
+        EXPECT_EQ(d.distinct, c.distinct) << c.entry;
+        EXPECT_EQ(d.rare, c.rare) << c.entry;
+        EXPECT_EQ(d.words, c.words) << c.entry;
+        EXPECT_EQ(d.uncommon, c.uncommon) << c.entry;
+        EXPECT_EQ(d.Score(), c.score) << c.entry;
+    }
+    EXPECT_EQ(Vortanas::EntryDifficulty::Of("ΓΚΟΥΦΙ", {}).uncommon, -1) << "not spelled";
+}
+
+TEST_F(ContentSpellingTest, ReportShowsThePhrasesAndTheDifficultyOfEachCategory) {
+    Write({"ΚΑΛΗΜΕΡΑ"}, {"ΤΣΑΙ ΜΕ ΛΕΜΟΝΙ", "ΜΙΑ-ΦΟΡΑ ΚΙ-ΕΝΑΝ-ΚΑΙΡΟ", "ΓΚΟΥΦΙ"});
+    const auto reports = Vortanas::PuzzleContentReport::Collect(
+        Dir(), [this](const std::string& w) { return speller_->Check(w).known; });
+    const auto cooking = std::find_if(reports.begin(), reports.end(),
+                                      [](const auto& r) { return r.file == "A_GR_Cooking"; });
+    ASSERT_NE(cooking, reports.end());
+    EXPECT_EQ(cooking->phrases, 2);
+    ASSERT_EQ(cooking->difficulty.size(), 4u);
+    EXPECT_EQ(cooking->difficulty[3].uncommon, 1);  // ΓΚΟΥΦΙ
+    const auto text = Vortanas::PuzzleContentReport::FormatDifficulty(reports);
+    // Cooking: 4 entries, 2 of two or more words, 1 of four lines.
+    EXPECT_NE(text.find("A_GR_Cooking                      4      50%        25%"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("\nAll "), std::string::npos) << text;
+}
+
 }  // namespace
