@@ -214,6 +214,22 @@ std::vector<std::string> EntriesOf(std::string_view text) {
     return entries;
 }
 
+/// The category ids of a file's TeamID; empty when it does not parse that far.
+std::set<long long> TeamOf(std::string_view text) {
+    const auto root = engine::json::Parse(text);
+    std::set<long long> team;
+    if (!root || !root->is_object())
+        return team;
+    const auto it = root->find("TeamID");
+    if (it == root->end() || !it->is_array())
+        return team;
+    for (const auto& id : *it) {
+        if (id.is_number_integer())
+            team.insert(id.get<long long>());
+    }
+    return team;
+}
+
 }  // namespace
 
 bool PuzzleContentCheck::IsAllowedCharacter(char32_t cp) {
@@ -274,20 +290,30 @@ std::vector<ContentFault> PuzzleContentCheck::CheckFile(const std::string& fileN
 std::vector<ContentRepeat> PuzzleContentCheck::FindRepeats(const fs::path& dir) {
     std::vector<ContentRepeat> repeats;
     std::map<std::string, std::size_t> where;  // key -> index in `repeats`
+    std::vector<std::vector<std::pair<int, std::set<long long>>>>
+        owners;  // id and team, per repeat
     for (const int id : PuzzleCategoryId::CategoryIds()) {
         const std::string fileName = PuzzleFiles::GetFileForCategoryId(id) + ".json";
         const auto text = engine::ReadFile(dir / fileName);
         if (!text)
             continue;
         const auto entries = EntriesOf(*text);
+        const auto team = TeamOf(*text);
         std::map<std::string, std::string> keys;  // key -> the file's first text of it
         for (const auto& entry : entries)
             keys.emplace(RepeatKey(entry), entry);
         for (const auto& [key, entry] : keys) {
             const auto [it, fresh] = where.emplace(key, repeats.size());
-            if (fresh)
+            if (fresh) {
                 repeats.push_back({entry, {}});
-            repeats[it->second].files.push_back(fileName);
+                owners.emplace_back();
+            }
+            ContentRepeat& repeat = repeats[it->second];
+            for (const auto& [other, otherTeam] : owners[it->second])
+                repeat.oneCycle =
+                    repeat.oneCycle || (!team.contains(other) && !otherTeam.contains(id));
+            owners[it->second].emplace_back(id, team);
+            repeat.files.push_back(fileName);
         }
     }
     std::erase_if(repeats, [](const ContentRepeat& r) { return r.files.size() < 2; });
@@ -314,13 +340,16 @@ std::vector<ContentFault> PuzzleContentCheck::ReviewRepeats(
     std::vector<ContentFault> warnings;
     std::set<std::string> unused(kept.begin(), kept.end());
     for (const auto& repeat : repeats) {
-        if (unused.erase(repeat.text) != 0)
+        const bool reviewed = unused.erase(repeat.text) != 0;
+        if (reviewed && !repeat.oneCycle)
             continue;
         std::string others;
         for (std::size_t i = 1; i < repeat.files.size(); ++i)
             others += (i > 1 ? ", " : "") + repeat.files[i];
         warnings.push_back({repeat.files.front(), repeat.text,
-                            "also stands in " + others + "; not a reviewed repeat"});
+                            "also stands in " + others +
+                                (reviewed ? ", a category that can be drawn in the same cycle"
+                                          : "; not a reviewed repeat")});
     }
     for (const auto& text : unused)
         warnings.push_back({listName, text, "kept as a repeat but stands in one category"});

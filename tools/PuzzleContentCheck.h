@@ -22,6 +22,8 @@ struct ContentFault {
 struct ContentRepeat {
     std::string text;
     std::vector<std::string> files;  ///< file names, in catalogue order
+    /// Two of the files can be drawn in one cycle: neither's TeamID holds the other.
+    bool oneCycle = false;
 };
 
 struct ContentLimits {
@@ -56,8 +58,9 @@ public:
     /// solves whatever the line breaks ("Η ΕΠΟΧΗ ΤΩΝ-ΠΑΓΕΤΩΝΩΝ": "ΕΠΟΧΗ ΠΑΓΕΤΩΝΩΝ").
     static std::string RepeatKey(std::string_view text);
 
-    /// Warnings for the repeats that `kept` (a reviewed list) does not hold,
-    /// and for kept texts that no longer repeat; `listName` names the list.
+    /// Warnings for the repeats that `kept` (a reviewed list) does not hold, for
+    /// kept ones that two categories of one cycle share, and for kept texts that
+    /// no longer repeat; `listName` names the list.
     static std::vector<ContentFault> ReviewRepeats(const std::vector<ContentRepeat>& repeats,
                                                    const std::vector<std::string>& kept,
                                                    const std::string& listName);

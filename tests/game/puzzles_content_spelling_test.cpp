@@ -203,15 +203,20 @@ TEST_F(ContentSpellingTest, ReportShowsTheUnconfirmedEntriesOfEachCategory) {
 }
 
 TEST_F(ContentSpellingTest, WarnsOnARepeatThatIsNotReviewed) {
-    // ΓΡΥΛΟΣ stands in two files and is kept; ΛΑΒΡΑΚΙ is new (once with its
-    // article: the same puzzle to solve); ΣΚΟΡΠΙΟΣ is kept but stands in one file
-    // only. Every other entry is the file's own.
+    // ΓΡΥΛΟΣ stands in two files of one team and is kept; ΤΣΙΧΛΑ is kept but
+    // stands in two files that can be drawn in one cycle; ΛΑΒΡΑΚΙ is new (once
+    // with its article: the same puzzle to solve); ΣΚΟΡΠΙΟΣ is kept but stands in
+    // one file only. Every other entry is the file's own.
     using Id = Vortanas::PuzzleCategoryId;
     WriteCategories(assets.path(), [](int id) -> std::optional<std::string> {
         auto list = Category(id, 0);
         list.Puzzles = {"ΘΕΜΑ " + std::to_string(id)};
-        if (id == Id::ANIMALS_ENTOMA || id == Id::TOOLS)
+        if (id == Id::ANIMALS_ENTOMA || id == Id::TOOLS) {
             list.Puzzles.push_back("ΓΡΥΛΟΣ");
+            list.TeamID = {Id::ANIMALS_ENTOMA, Id::TOOLS};
+        }
+        if (id == Id::ANIMALS_PTINA || id == Id::SWEETS)
+            list.Puzzles.push_back("ΤΣΙΧΛΑ");
         if (id == Id::FISHES || id == Id::ANIMALS_FISHES)
             list.Puzzles.push_back("ΛΑΒΡΑΚΙ");
         if (id == Id::COOKING)
@@ -222,17 +227,22 @@ TEST_F(ContentSpellingTest, WarnsOnARepeatThatIsNotReviewed) {
         return engine::json::Write(list);
     });
     const auto repeats = PuzzleContentCheck::FindRepeats(Dir());
-    ASSERT_EQ(repeats.size(), 2u);
+    ASSERT_EQ(repeats.size(), 3u);
     const auto warnings =
-        PuzzleContentCheck::ReviewRepeats(repeats, {"ΓΡΥΛΟΣ", "ΣΚΟΡΠΙΟΣ"}, "kept.txt");
-    ASSERT_EQ(warnings.size(), 2u);
+        PuzzleContentCheck::ReviewRepeats(repeats, {"ΓΡΥΛΟΣ", "ΤΣΙΧΛΑ", "ΣΚΟΡΠΙΟΣ"}, "kept.txt");
+    ASSERT_EQ(warnings.size(), 3u);
     // Named at its first file in catalogue order, with the others in the reason.
-    EXPECT_EQ(warnings[0].file, "A_GR_Animals_Fishes.json");
-    EXPECT_EQ(warnings[0].entry, "ΛΑΒΡΑΚΙ");
-    EXPECT_NE(warnings[0].reason.find("A_GR_Cooking.json, A_GR_Fishes.json"), std::string::npos)
+    EXPECT_EQ(warnings[0].file, "A_GR_Animals_Ptina.json");
+    EXPECT_EQ(warnings[0].entry, "ΤΣΙΧΛΑ");
+    EXPECT_NE(warnings[0].reason.find("A_GR_Sweet.json, a category that can be drawn in the same"),
+              std::string::npos)
         << warnings[0].reason;
-    EXPECT_EQ(warnings[1].file, "kept.txt");
-    EXPECT_EQ(warnings[1].entry, "ΣΚΟΡΠΙΟΣ");
+    EXPECT_EQ(warnings[1].file, "A_GR_Animals_Fishes.json");
+    EXPECT_EQ(warnings[1].entry, "ΛΑΒΡΑΚΙ");
+    EXPECT_NE(warnings[1].reason.find("A_GR_Cooking.json, A_GR_Fishes.json"), std::string::npos)
+        << warnings[1].reason;
+    EXPECT_EQ(warnings[2].file, "kept.txt");
+    EXPECT_EQ(warnings[2].entry, "ΣΚΟΡΠΙΟΣ");
 }
 
 // Letters, distinct letters, rare tiles, words and words the dictionary lacks.
