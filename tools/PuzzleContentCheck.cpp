@@ -198,32 +198,32 @@ private:
     long long amount_ = 0;
 };
 
-/// Entries of a file that parses as far as its Puzzles go; empty otherwise.
-std::vector<std::string> EntriesOf(std::string_view text) {
+/// The items of the array field `name` of a file that parses as far as it goes;
+/// none otherwise.
+std::vector<Value> ArrayOf(std::string_view text, const char* name) {
     const auto root = engine::json::Parse(text);
-    std::vector<std::string> entries;
     if (!root || !root->is_object())
-        return entries;
-    const auto it = root->find("Puzzles");
+        return {};
+    const auto it = root->find(name);
     if (it == root->end() || !it->is_array())
-        return entries;
-    for (const auto& item : *it) {
+        return {};
+    return std::vector<Value>(it->begin(), it->end());
+}
+
+/// The string entries of a file's Puzzles.
+std::vector<std::string> EntriesOf(std::string_view text) {
+    std::vector<std::string> entries;
+    for (const auto& item : ArrayOf(text, "Puzzles")) {
         if (item.is_string())
             entries.push_back(item.get<std::string>());
     }
     return entries;
 }
 
-/// The category ids of a file's TeamID; empty when it does not parse that far.
+/// The category ids of a file's TeamID.
 std::set<long long> TeamOf(std::string_view text) {
-    const auto root = engine::json::Parse(text);
     std::set<long long> team;
-    if (!root || !root->is_object())
-        return team;
-    const auto it = root->find("TeamID");
-    if (it == root->end() || !it->is_array())
-        return team;
-    for (const auto& id : *it) {
+    for (const auto& id : ArrayOf(text, "TeamID")) {
         if (id.is_number_integer())
             team.insert(id.get<long long>());
     }
