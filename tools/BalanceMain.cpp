@@ -1,6 +1,7 @@
 // vortana_balance [puzzles dir]: plays many simulated games, matches and
-// tournaments on the packaged puzzles, drawn as the game draws them, and prints how often the
-// stronger computer player wins, the mean round scores and game lengths, and each city's odds.
+// tournaments on the packaged puzzles, drawn as the game draws them, and prints
+// how often the stronger computer player wins, the mean round scores and game
+// lengths, and each city's odds.
 
 #include <CLI/CLI.hpp>
 #include <iostream>

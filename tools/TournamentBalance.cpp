@@ -32,17 +32,24 @@ std::string Mean(long long sum, int count, int width = 7) {
 }  // namespace
 
 const PuzzleElement& TournamentBalance::NextPuzzle() {
-    // A deck without puzzles is refused before play; keep the last one otherwise.
+    // Play starts only once a draw gave a puzzle (HasPuzzles); a later failed
+    // draw plays the last puzzle again.
     if (auto next = deck_.Next())
         puzzle_ = std::move(*next);
     return puzzle_;
+}
+
+bool TournamentBalance::HasPuzzles() {
+    if (puzzle_.Puzzle.empty())
+        NextPuzzle();
+    return !puzzle_.Puzzle.empty();
 }
 
 PairBalance TournamentBalance::PlayPair(int weaker, int stronger, int games, int matches) {
     PairBalance result;
     result.weaker = weaker;
     result.stronger = stronger;
-    if (deck_.Categories() == 0)
+    if (!HasPuzzles())
         return result;
     // Games: the wins decide the starter, so every game starts from 0-0 (a draw).
     for (int g = 0; g < games; ++g) {
@@ -84,7 +91,7 @@ CityBalance TournamentBalance::PlayCity(TournamentCity city, int tournaments) {
     const std::vector<PlayerSkills> skills = TournamentCities::SkillTable(city);
     for (const PlayerSkills skill : skills)
         ++result.players[static_cast<std::size_t>(skill)];
-    if (deck_.Categories() == 0 || skills.empty())
+    if (skills.empty() || !HasPuzzles())
         return result;
     const engine::DataDirectory directory(std::filesystem::temp_directory_path());
     for (int t = 0; t < tournaments; ++t) {

@@ -48,6 +48,8 @@ public:
 
 private:
     const PuzzleElement& NextPuzzle();
+    /// True once the deck has given a puzzle (drawing one if none was drawn yet).
+    bool HasPuzzles();
 
     PuzzleDeck deck_;
     PuzzleElement puzzle_;
