@@ -272,7 +272,7 @@ TEST(ContentDifficulty, MeasuresEachEntry) {
 TEST_F(ContentSpellingTest, ReportShowsThePhrasesAndTheDifficultyOfEachCategory) {
     Write({"ΚΑΛΗΜΕΡΑ"}, {"ΤΣΑΙ ΜΕ ΛΕΜΟΝΙ", "ΜΙΑ-ΦΟΡΑ ΚΙ-ΕΝΑΝ-ΚΑΙΡΟ", "ΓΚΟΥΦΙ"});
     const auto reports = Vortanas::PuzzleContentReport::Collect(
-        Dir(), [this](const std::string& w) { return speller_->Check(w).known; });
+        Dir(), [](const std::string& w) { return speller_->Check(w).known; });
     const auto cooking = std::find_if(reports.begin(), reports.end(),
                                       [](const auto& r) { return r.file == "A_GR_Cooking"; });
     ASSERT_NE(cooking, reports.end());
