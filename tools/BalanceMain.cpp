@@ -1,6 +1,7 @@
 // vortana_balance [puzzles dir]: plays many simulated games, matches and
-// tournaments on the packaged puzzles and prints how often the stronger computer
-// player wins, the mean round scores and game lengths, and each city's odds.
+// tournaments on the packaged puzzles, drawn as the game draws them, and prints
+// how often the stronger computer player wins, the mean round scores and game
+// lengths, and each city's odds.
 
 #include <CLI/CLI.hpp>
 #include <iostream>
@@ -26,7 +27,8 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     engine::Random::Seed(seed);
-    Vortanas::TournamentBalance balance(Vortanas::TournamentBalance::ReadPuzzles(dir));
+    // Matches of two computer players draw as the programme does: the cycle stays whole.
+    Vortanas::TournamentBalance balance(Vortanas::PuzzleDeck::Read(dir, false));
     std::vector<Vortanas::PairBalance> pairs;
     for (int stronger = 1; stronger <= 5; ++stronger)
         for (int weaker = 1; weaker <= stronger; ++weaker)

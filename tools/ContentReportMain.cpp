@@ -1,8 +1,10 @@
 // vortana_content_report <puzzles dir>: prints the content summary table, with
-// the entries per category that the Greek dictionary does not confirm.
+// the entries per category that the Greek dictionary does not confirm, and the
+// table of phrases and difficulty.
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <functional>
 #include <iostream>
 
 #include "PuzzleContentReport.h"
@@ -20,9 +22,13 @@ int main(int argc, char** argv) {
     app.add_option("--allowlist", allowlistPath, "words the dictionary lacks, reviewed");
     CLI11_PARSE(app, argc, argv);
 
-    auto reports = Vortanas::PuzzleContentReport::Collect(dir);
     std::string error;
-    if (auto speller = Vortanas::GreekSpeller::Open(dictionary, &error)) {
+    auto speller = Vortanas::GreekSpeller::Open(dictionary, &error);
+    std::function<bool(const std::string&)> known;
+    if (speller)
+        known = [&](const std::string& word) { return speller->Check(word).known; };
+    auto reports = Vortanas::PuzzleContentReport::Collect(dir, known);
+    if (speller) {
         Vortanas::WordList allowed;
         if (!allowlistPath.empty()) {
             const auto text = engine::ReadFile(allowlistPath);

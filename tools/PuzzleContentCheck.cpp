@@ -198,20 +198,36 @@ private:
     long long amount_ = 0;
 };
 
-/// Entries of a file that parses as far as its Puzzles go; empty otherwise.
-std::vector<std::string> EntriesOf(std::string_view text) {
+/// The items of the array field `name` of a file that parses as far as it goes;
+/// none otherwise.
+std::vector<Value> ArrayOf(std::string_view text, const char* name) {
     const auto root = engine::json::Parse(text);
-    std::vector<std::string> entries;
     if (!root || !root->is_object())
-        return entries;
-    const auto it = root->find("Puzzles");
+        return {};
+    const auto it = root->find(name);
     if (it == root->end() || !it->is_array())
-        return entries;
-    for (const auto& item : *it) {
+        return {};
+    return std::vector<Value>(it->begin(), it->end());
+}
+
+/// The string entries of a file's Puzzles.
+std::vector<std::string> EntriesOf(std::string_view text) {
+    std::vector<std::string> entries;
+    for (const auto& item : ArrayOf(text, "Puzzles")) {
         if (item.is_string())
             entries.push_back(item.get<std::string>());
     }
     return entries;
+}
+
+/// The category ids of a file's TeamID.
+std::set<long long> TeamOf(std::string_view text) {
+    std::set<long long> team;
+    for (const auto& id : ArrayOf(text, "TeamID")) {
+        if (id.is_number_integer())
+            team.insert(id.get<long long>());
+    }
+    return team;
 }
 
 }  // namespace
@@ -273,22 +289,49 @@ std::vector<ContentFault> PuzzleContentCheck::CheckFile(const std::string& fileN
 
 std::vector<ContentRepeat> PuzzleContentCheck::FindRepeats(const fs::path& dir) {
     std::vector<ContentRepeat> repeats;
-    std::map<std::string, std::size_t> where;  // text -> index in `repeats`
+    std::map<std::string, std::size_t> where;  // key -> index in `repeats`
+    std::vector<std::vector<std::pair<int, std::set<long long>>>>
+        owners;  // id and team, per repeat
     for (const int id : PuzzleCategoryId::CategoryIds()) {
         const std::string fileName = PuzzleFiles::GetFileForCategoryId(id) + ".json";
         const auto text = engine::ReadFile(dir / fileName);
         if (!text)
             continue;
         const auto entries = EntriesOf(*text);
-        for (const auto& entry : std::set<std::string>(entries.begin(), entries.end())) {
-            const auto [it, fresh] = where.emplace(entry, repeats.size());
-            if (fresh)
+        const auto team = TeamOf(*text);
+        std::map<std::string, std::string> keys;  // key -> the file's first text of it
+        for (const auto& entry : entries)
+            keys.emplace(RepeatKey(entry), entry);
+        for (const auto& [key, entry] : keys) {
+            const auto [it, fresh] = where.emplace(key, repeats.size());
+            if (fresh) {
                 repeats.push_back({entry, {}});
-            repeats[it->second].files.push_back(fileName);
+                owners.emplace_back();
+            }
+            ContentRepeat& repeat = repeats[it->second];
+            for (const auto& [other, otherTeam] : owners[it->second])
+                repeat.oneCycle =
+                    repeat.oneCycle || (!team.contains(other) && !otherTeam.contains(id));
+            owners[it->second].emplace_back(id, team);
+            repeat.files.push_back(fileName);
         }
     }
     std::erase_if(repeats, [](const ContentRepeat& r) { return r.files.size() < 2; });
     return repeats;
+}
+
+std::string PuzzleContentCheck::RepeatKey(std::string_view text) {
+    static const std::set<std::string> kArticles{"Ο",   "Η",   "ΤΟ",  "ΟΙ",  "ΤΑ",
+                                                 "ΤΗΣ", "ΤΟΥ", "ΤΩΝ", "ΤΗΝ", "ΤΟΝ"};
+    std::string key;
+    for (const auto& line : engine::utf8::Split(text, "-")) {
+        for (const auto& word : engine::utf8::Split(line, " ")) {
+            if (word.empty() || kArticles.contains(word))
+                continue;
+            key += (key.empty() ? "" : " ") + word;
+        }
+    }
+    return key.empty() ? std::string(text) : key;
 }
 
 std::vector<ContentFault> PuzzleContentCheck::ReviewRepeats(
@@ -297,13 +340,16 @@ std::vector<ContentFault> PuzzleContentCheck::ReviewRepeats(
     std::vector<ContentFault> warnings;
     std::set<std::string> unused(kept.begin(), kept.end());
     for (const auto& repeat : repeats) {
-        if (unused.erase(repeat.text) != 0)
+        const bool reviewed = unused.erase(repeat.text) != 0;
+        if (reviewed && !repeat.oneCycle)
             continue;
         std::string others;
         for (std::size_t i = 1; i < repeat.files.size(); ++i)
             others += (i > 1 ? ", " : "") + repeat.files[i];
         warnings.push_back({repeat.files.front(), repeat.text,
-                            "also stands in " + others + "; not a reviewed repeat"});
+                            "also stands in " + others +
+                                (reviewed ? ", a category that can be drawn in the same cycle"
+                                          : "; not a reviewed repeat")});
     }
     for (const auto& text : unused)
         warnings.push_back({listName, text, "kept as a repeat but stands in one category"});

@@ -22,6 +22,8 @@ struct ContentFault {
 struct ContentRepeat {
     std::string text;
     std::vector<std::string> files;  ///< file names, in catalogue order
+    /// Two of the files can be drawn in one cycle: neither's TeamID holds the other.
+    bool oneCycle = false;
 };
 
 struct ContentLimits {
@@ -48,11 +50,17 @@ public:
     static std::vector<std::string> CheckEntry(std::string_view entry, bool dynamic);
 
     /// The texts that stand in more than one catalogue file of `dir`, in the
-    /// catalogue order of their first file.
+    /// catalogue order of their first file. Texts with the same RepeatKey count as
+    /// one ("Η ΛΑΜΨΗ" repeats "ΛΑΜΨΗ"); a repeat is named by its first text.
     static std::vector<ContentRepeat> FindRepeats(const std::filesystem::path& dir);
 
-    /// Warnings for the repeats that `kept` (a reviewed list) does not hold,
-    /// and for kept texts that no longer repeat; `listName` names the list.
+    /// The words of `text` without its articles, one space apart: what a player
+    /// solves whatever the line breaks ("Η ΕΠΟΧΗ ΤΩΝ-ΠΑΓΕΤΩΝΩΝ": "ΕΠΟΧΗ ΠΑΓΕΤΩΝΩΝ").
+    static std::string RepeatKey(std::string_view text);
+
+    /// Warnings for the repeats that `kept` (a reviewed list) does not hold, for
+    /// kept ones that two categories of one cycle share, and for kept texts that
+    /// no longer repeat; `listName` names the list.
     static std::vector<ContentFault> ReviewRepeats(const std::vector<ContentRepeat>& repeats,
                                                    const std::vector<std::string>& kept,
                                                    const std::string& listName);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <set>
 #include <sstream>
 
@@ -30,9 +31,95 @@ std::string Percent(int part, int whole) {
     return std::to_string(static_cast<int>(std::nearbyint(share))) + "%";
 }
 
+std::string Fixed(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", value);
+    return text;
+}
+
+/// The measures of a set of entries, summed for one line of the table.
+struct Spread {
+    int entries = 0;
+    int phrases = 0;
+    int threeOrFourLines = 0;
+    long letters = 0;
+    long rare = 0;
+    long words = 0;
+    long uncommon = 0;
+    bool spelled = false;
+    std::vector<int> scores;
+
+    void Add(const CategoryReport& r) {
+        entries += r.entries;
+        phrases += r.phrases;
+        threeOrFourLines += r.byLines[2] + r.byLines[3];
+        for (const auto& d : r.difficulty) {
+            letters += d.letters;
+            rare += d.rare;
+            words += d.words;
+            uncommon += std::max(d.uncommon, 0);
+            spelled = spelled || d.uncommon >= 0;
+            scores.push_back(d.Score());
+        }
+    }
+
+    std::string Percentile(int p) {
+        if (scores.empty())
+            return "-";
+        std::sort(scores.begin(), scores.end());
+        const std::size_t at = (scores.size() - 1) * static_cast<std::size_t>(p) / 100;
+        return std::to_string(scores[at]);
+    }
+
+    std::string Line(const std::string& name, std::size_t width) {
+        const double n = std::max(1, entries);
+        return Pad(name, width) + "  " + Pad(std::to_string(entries), 7, true) + "  " +
+               Pad(Percent(phrases, entries), 7, true) + "  " +
+               Pad(Percent(threeOrFourLines, entries), 9, true) + "  " +
+               Pad(Fixed(static_cast<double>(letters) / n), 7, true) + "  " +
+               Pad(Fixed(static_cast<double>(rare) / n), 4, true) + "  " +
+               Pad(Fixed(static_cast<double>(words) / n), 5, true) + "  " +
+               Pad(spelled ? Percent(static_cast<int>(uncommon), static_cast<int>(words)) : "-", 8,
+                   true) +
+               "  " + Pad(Percentile(10), 4, true) + "  " + Pad(Percentile(50), 6, true) + "  " +
+               Pad(Percentile(90), 4, true) + "\n";
+    }
+};
+
 }  // namespace
 
-std::vector<CategoryReport> PuzzleContentReport::Collect(const std::filesystem::path& dir) {
+int EntryDifficulty::Score() const {
+    return distinct + rare + 3 * std::max(uncommon, 0);
+}
+
+bool EntryDifficulty::IsRareLetter(char32_t letter) {
+    return std::u32string_view(U"ΒΖΘΞΦΧΨΪ").find(letter) != std::u32string_view::npos;
+}
+
+EntryDifficulty EntryDifficulty::Of(std::string_view entry,
+                                    const std::function<bool(const std::string&)>& known) {
+    EntryDifficulty d;
+    std::set<char32_t> seen;
+    for (std::size_t pos = 0; pos < entry.size();) {
+        const char32_t cp = engine::utf8::Decode(entry, pos);
+        if ((cp < U'Α' || cp > U'Ω') && cp != U'Ϊ')
+            continue;
+        ++d.letters;
+        seen.insert(cp);
+        d.rare += IsRareLetter(cp) ? 1 : 0;
+    }
+    d.distinct = static_cast<int>(seen.size());
+    const auto words = WordsOf(entry);
+    d.words = static_cast<int>(words.size());
+    if (known) {
+        d.uncommon = static_cast<int>(
+            std::count_if(words.begin(), words.end(), [&](const auto& w) { return !known(w); }));
+    }
+    return d;
+}
+
+std::vector<CategoryReport> PuzzleContentReport::Collect(
+    const std::filesystem::path& dir, const std::function<bool(const std::string&)>& known) {
     std::vector<CategoryReport> reports;
     for (const int id : PuzzleCategoryId::CategoryIds()) {
         CategoryReport report;
@@ -45,6 +132,8 @@ std::vector<CategoryReport> PuzzleContentReport::Collect(const std::filesystem::
             report.entries = static_cast<int>(list.Puzzles.size());
             report.amount = list.IsDynamic != 0 ? list.Amount : 0;
             for (const auto& entry : list.Puzzles) {
+                report.difficulty.push_back(EntryDifficulty::Of(entry, known));
+                report.phrases += report.difficulty.back().words >= 2 ? 1 : 0;
                 const auto lines = engine::utf8::Split(entry, "-");
                 ++report.byLines[std::min<std::size_t>(lines.size(), 5) - 1];
                 for (const auto& line : lines) {
@@ -130,7 +219,33 @@ std::string PuzzleContentReport::Format(const std::vector<CategoryReport>& repor
         out << unconfirmed << " entries hold a word the dictionary lacks, " << unknown
             << " of them a word the allow-list lacks too\n";
     }
+    out << "\n" << FormatDifficulty(reports);
     return out.str();
+}
+
+std::string PuzzleContentReport::FormatDifficulty(const std::vector<CategoryReport>& reports) {
+    std::size_t fileWidth = 4;
+    for (const auto& r : reports)
+        fileWidth = std::max(fileWidth, r.file.size());
+    std::string out =
+        "Phrases and difficulty (score = distinct letters + rare tiles + 3 × uncommon words;\n"
+        "rare letters: Β Ζ Θ Ξ Φ Χ Ψ Ϊ; uncommon: a word the dictionary lacks)\n";
+    out += Pad("File", fileWidth) + "  " + Pad("Entries", 7, true) + "  " +
+           Pad("2+ words", 7, true) + "  " + Pad("3-4 lines", 9, true) + "  " +
+           Pad("Letters", 7, true) + "  " + Pad("Rare", 4, true) + "  " + Pad("Words", 5, true) +
+           "  " + Pad("Uncommon", 8, true) + "  " + Pad("p10", 4, true) + "  " +
+           Pad("median", 6, true) + "  " + Pad("p90", 4, true) + "\n";
+    Spread all;
+    for (const auto& r : reports) {
+        if (!r.readable)
+            continue;
+        Spread one;
+        one.Add(r);
+        all.Add(r);
+        out += one.Line(r.file, fileWidth);
+    }
+    out += all.Line("All", fileWidth);
+    return out;
 }
 
 }  // namespace Vortanas

@@ -1,13 +1,9 @@
 #include "TournamentBalance.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
 #include "engine/Files.h"
-#include "engine/Json.h"
-#include "engine/Random.h"
-#include "puzzles/PuzzlesList.h"
 #include "tournament/TournamentCities.h"
 #include "tournament/TournamentGameData.h"
 #include "tournament/TournamentMatchData.h"
@@ -35,37 +31,25 @@ std::string Mean(long long sum, int count, int width = 7) {
 
 }  // namespace
 
-std::vector<PuzzleElement> TournamentBalance::ReadPuzzles(const std::string& dir) {
-    std::vector<PuzzleElement> puzzles;
-    std::error_code error;
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(dir, error))
-        if (entry.path().extension() == ".json")
-            files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    for (const auto& file : files) {
-        const auto text = engine::ReadFile(file);
-        PuzzlesList list;
-        if (!text || !engine::json::Read(*text, list).ok())
-            continue;
-        for (const std::string& puzzle : list.Puzzles)
-            if (puzzle.find_first_not_of(" -") != std::string::npos)
-                puzzles.emplace_back(list.Category, puzzle);
-    }
-    return puzzles;
+const PuzzleElement& TournamentBalance::NextPuzzle() {
+    // Play starts only once a draw gave a puzzle (HasPuzzles); a later failed
+    // draw plays the last puzzle again.
+    if (auto next = deck_.Next())
+        puzzle_ = std::move(*next);
+    return puzzle_;
 }
 
-const PuzzleElement& TournamentBalance::NextPuzzle() {
-    // A random puzzle each game, as the generator hands them out.
-    next_ = static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(puzzles_.size())));
-    return puzzles_[next_];
+bool TournamentBalance::HasPuzzles() {
+    if (puzzle_.Puzzle.empty())
+        NextPuzzle();
+    return !puzzle_.Puzzle.empty();
 }
 
 PairBalance TournamentBalance::PlayPair(int weaker, int stronger, int games, int matches) {
     PairBalance result;
     result.weaker = weaker;
     result.stronger = stronger;
-    if (puzzles_.empty())
+    if (!HasPuzzles())
         return result;
     // Games: the wins decide the starter, so every game starts from 0-0 (a draw).
     for (int g = 0; g < games; ++g) {
@@ -107,7 +91,7 @@ CityBalance TournamentBalance::PlayCity(TournamentCity city, int tournaments) {
     const std::vector<PlayerSkills> skills = TournamentCities::SkillTable(city);
     for (const PlayerSkills skill : skills)
         ++result.players[static_cast<std::size_t>(skill)];
-    if (puzzles_.empty() || skills.empty())
+    if (skills.empty() || !HasPuzzles())
         return result;
     const engine::DataDirectory directory(std::filesystem::temp_directory_path());
     for (int t = 0; t < tournaments; ++t) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "PuzzleDeck.h"
 #include "core/GameEnums.h"
 #include "puzzles/PuzzleElement.h"
 
@@ -36,10 +37,8 @@ struct CityBalance {
 
 class TournamentBalance {
 public:
-    explicit TournamentBalance(std::vector<PuzzleElement> puzzles) : puzzles_(std::move(puzzles)) {}
-
-    /// The puzzles of every category file in `dir` ("*.json"); none when unreadable.
-    static std::vector<PuzzleElement> ReadPuzzles(const std::string& dir);
+    /// Plays on the puzzles of `deck`, drawn as the game draws them.
+    explicit TournamentBalance(PuzzleDeck deck) : deck_(std::move(deck)) {}
 
     PairBalance PlayPair(int weaker, int stronger, int games, int matches);
     CityBalance PlayCity(TournamentCity city, int tournaments);
@@ -49,9 +48,11 @@ public:
 
 private:
     const PuzzleElement& NextPuzzle();
+    /// True once the deck has given a puzzle (drawing one if none was drawn yet).
+    bool HasPuzzles();
 
-    std::vector<PuzzleElement> puzzles_;
-    std::size_t next_ = 0;
+    PuzzleDeck deck_;
+    PuzzleElement puzzle_;
 };
 
 }  // namespace Vortanas

@@ -1,6 +1,7 @@
 #pragma once
-// The about panel: the game's title and the number of puzzles and categories,
-// filled in once before the panel's first frame.
+// The about panel: the game's title and the number of puzzles and categories
+// counted from the packaged category files, filled in once before the panel's
+// first frame.
 
 #include "engine/Component.h"
 

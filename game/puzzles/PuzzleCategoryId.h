@@ -4,6 +4,10 @@
 
 #include <vector>
 
+namespace engine {
+class Assets;
+}  // namespace engine
+
 namespace Vortanas {
 
 class PuzzleCategoryId {
@@ -69,10 +73,10 @@ public:
 
     /// A new list of the 56 ids, in catalogue order.
     static std::vector<int> CategoryIds();
-    /// The number of categories told to the player (a fixed figure, not a count).
-    static constexpr int TotalGategories() { return 50; }
-    /// The number of puzzles told to the player (a fixed figure, not a count).
-    static constexpr int TotalPuzzles() { return 3665; }
+    /// The catalogue categories whose file in `assets` holds puzzles.
+    static int TotalGategories(const engine::Assets& assets);
+    /// The distinct entries of those files, added up (counted once per run).
+    static int TotalPuzzles(const engine::Assets& assets);
 };
 
 }  // namespace Vortanas

@@ -1,13 +1,9 @@
 #include "puzzles/PuzzleGenerator.h"
 
-#include <algorithm>
-
 #include "engine/GameObject.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
-#include "engine/Random.h"
 #include "engine/Runtime.h"
-#include "puzzles/PuzzleCategoryId.h"
 #include "puzzles/PuzzleFiles.h"
 #include "puzzles/PuzzlesList.h"
 
@@ -45,20 +41,11 @@ void PuzzleGenerator::OnDestroy() {
 }
 
 void PuzzleGenerator::RefillUsedCategories() {
-    _usedCategories = PuzzleCategoryId::CategoryIds();
+    _pool.Refill();
 }
 
 std::string PuzzleGenerator::SelectNewCategory(bool /*savePuzzle*/) {
-    if (_usedCategories.empty())
-        RefillUsedCategories();
-    const int count = static_cast<int>(_usedCategories.size());
-    int index = 0;
-    if (count == 2) {
-        index = 1;
-    } else if (count > 2) {
-        index = engine::Random::Range(0, count);
-    }
-    return PuzzleFiles::GetFileForCategoryId(_usedCategories[static_cast<std::size_t>(index)]);
+    return PuzzleFiles::GetFileForCategoryId(_pool.Next());
 }
 
 void PuzzleGenerator::Generate(bool savePuzzle, Callback callback) {
@@ -79,12 +66,8 @@ engine::Routine PuzzleGenerator::IGetDataInAndroid(std::string filename, bool sa
         engine::Log::Error(request->error);
     } else if (auto list = ParseCategory(path, request->text)) {
         std::string puzzle = list->GetPuzzle(runtime().dataDirectory(), filename);
-        if (savePuzzle) {
-            std::erase_if(_usedCategories, [&](int id) {
-                return std::find(list->TeamID.begin(), list->TeamID.end(), id) !=
-                       list->TeamID.end();
-            });
-        }
+        if (savePuzzle)
+            _pool.Withdraw(list->TeamID);
         element.emplace(list->Category, std::move(puzzle));
     }
     if (callback)

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "puzzles/CategoryPool.h"
 #include "puzzles/PuzzleElement.h"
 
 namespace Vortanas {
@@ -54,7 +55,7 @@ public:
                                                     const std::string& text);
 
     /// The category ids still to be played in this cycle.
-    const std::vector<int>& UsedCategories() const { return _usedCategories; }
+    const std::vector<int>& UsedCategories() const { return _pool.Ids(); }
 
 protected:
     void Awake() override;
@@ -63,7 +64,7 @@ protected:
 private:
     engine::Routine IGetDataInAndroid(std::string filename, bool savePuzzle, Callback callback);
 
-    std::vector<int> _usedCategories;
+    CategoryPool _pool;
 };
 
 }  // namespace Vortanas

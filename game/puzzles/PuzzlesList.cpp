@@ -45,23 +45,41 @@ std::string PuzzlesList::GetPuzzle(const engine::DataDirectory& data, const std:
     if (Puzzles.empty())
         return "";
     UsedPuzzlesList used = LoadUsedPuzzles(data, filename);
+    std::string puzzle = Draw(used, filename);
+    if (puzzle.empty())
+        return "";
+    if (used.Puzzles.empty())
+        DeleteUsedPuzzles(data, filename);
+    else
+        SaveUsedPuzzles(data, filename, used);
+    return puzzle;
+}
+
+std::string PuzzlesList::Draw(UsedPuzzlesList& used, const std::string& filename) {
+    if (Puzzles.empty())
+        return "";
+    UsedPuzzlesList current;
+    for (const auto& text : used.Puzzles) {
+        if (Holds(Puzzles, text))
+            current.Add(text);
+    }
     std::string puzzle;
     if (IsDynamic == 0) {
-        puzzle = GetPuzzle(used.Puzzles);
-        used.Add(puzzle);
+        puzzle = GetPuzzle(current.Puzzles);
+        current.Add(puzzle);
     } else {
-        const std::vector<std::string> chosen = DrawDynamic(filename, used);
+        const std::vector<std::string> chosen = DrawDynamic(filename, current);
         if (chosen.empty())
             return "";
         for (const auto& entry : chosen)
-            used.Add(entry);
+            current.Add(entry);
         puzzle = engine::utf8::Join(chosen, "-");
     }
-    SaveUsedPuzzles(data, filename, used);
-    if (static_cast<long>(used.Puzzles.size()) >
+    if (static_cast<long>(current.Puzzles.size()) >
         static_cast<long>(Puzzles.size()) - kFreshReserve) {
-        DeleteUsedPuzzles(data, filename);
+        current.Puzzles.clear();
     }
+    used = std::move(current);
     return puzzle;
 }
 

@@ -11,7 +11,8 @@
 // The played puzzles of a category are kept in the data file
 // "<base name>Used.txt" (a UsedPuzzlesList as JSON, written atomically). It is
 // deleted when only four or fewer unplayed entries are left, so the category
-// starts afresh with its next draw. An unreadable used file counts as absent.
+// starts afresh with its next draw. An unreadable used file counts as absent; a
+// recorded text the category no longer holds is dropped at the next draw.
 
 #include <limits>
 #include <string>
@@ -58,6 +59,12 @@ public:
     /// 2..4 or larger than its number of distinct entries (logged with `filename`);
     /// the used file is left as it was then.
     std::string GetPuzzle(const engine::DataDirectory& data, const std::string& filename);
+
+    /// The draw of GetPuzzle(data, filename) on a used list held in memory: drops
+    /// the texts of `used` that the category no longer holds, draws, records the
+    /// puzzle in `used` and clears `used` when four or fewer unplayed entries are
+    /// left. "" (and `used` untouched) when no puzzle can be drawn.
+    std::string Draw(UsedPuzzlesList& used, const std::string& filename);
 
     /// A random entry not in `exclude`, retrying while `counter` allows; once the
     /// budget is spent, the entry drawn even if excluded. "" when Puzzles is empty.

@@ -2,6 +2,7 @@
 list(APPEND VORTANA_TEST_SOURCES
   game/core_character_test.cpp
   game/puzzles_catalogue_test.cpp
+  game/puzzles_deck_test.cpp
   game/puzzles_generator_test.cpp
   game/puzzles_headless_test.cpp
   game/puzzles_list_test.cpp

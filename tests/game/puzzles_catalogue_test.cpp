@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "engine/Assets.h"
 #include "puzzles/PuzzleCategoryId.h"
 #include "puzzles/PuzzleFiles.h"
 
@@ -25,9 +26,13 @@ TEST(PuzzleCatalogueTest, FiftySixDistinctIdsInPoolOrder) {
     EXPECT_EQ(PuzzleCategoryId::CategoryIds().size(), 56u);
 }
 
-TEST(PuzzleCatalogueTest, AboutFiguresAreFixed) {
-    EXPECT_EQ(PuzzleCategoryId::TotalGategories(), 50);
-    EXPECT_EQ(PuzzleCategoryId::TotalPuzzles(), 3665);
+// The packaged files give every category, each with at least the content's
+// minimum of 40 entries.
+TEST(PuzzleCatalogueTest, AboutFiguresCountThePackagedFiles) {
+    const engine::Assets assets(VORTANA_TEST_ASSETS_DIR);
+    const int categories = static_cast<int>(PuzzleCategoryId::CategoryIds().size());
+    EXPECT_EQ(PuzzleCategoryId::TotalGategories(assets), categories);
+    EXPECT_GE(PuzzleCategoryId::TotalPuzzles(assets), 40 * categories);
 }
 
 TEST(PuzzleCatalogueTest, EveryIdHasItsOwnFile) {

@@ -24,6 +24,24 @@ bool Mentions(const std::vector<std::string>& reasons, const std::string& text) 
                        [&](const std::string& r) { return r.find(text) != std::string::npos; });
 }
 
+// Texts that leave the same words to solve are one puzzle, whatever their
+// articles and line breaks.
+TEST(ContentRepeatKey, DropsArticlesAndLineBreaks) {
+    const struct {
+        const char* text;
+        const char* key;
+    } cases[] = {
+        {"ΣΤΑΧΤΟΠΟΥΤΑ", "ΣΤΑΧΤΟΠΟΥΤΑ"},
+        {"Η ΣΤΑΧΤΟΠΟΥΤΑ", "ΣΤΑΧΤΟΠΟΥΤΑ"},
+        {"Η ΕΠΟΧΗ ΤΩΝ-ΠΑΓΕΤΩΝΩΝ", "ΕΠΟΧΗ ΠΑΓΕΤΩΝΩΝ"},
+        {"ΕΠΟΧΗ-ΤΩΝ ΠΑΓΕΤΩΝΩΝ", "ΕΠΟΧΗ ΠΑΓΕΤΩΝΩΝ"},
+        {"ΧΑΝΣΕΛ ΚΑΙ-ΓΚΡΕΤΕΛ", "ΧΑΝΣΕΛ ΚΑΙ ΓΚΡΕΤΕΛ"},
+        {"ΤΟ", "ΤΟ"},  // nothing but an article stays itself
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PuzzleContentCheck::RepeatKey(c.text), c.key) << c.text;
+}
+
 struct EntryCase {
     const char* entry;
     bool dynamic;

@@ -203,33 +203,88 @@ TEST_F(ContentSpellingTest, ReportShowsTheUnconfirmedEntriesOfEachCategory) {
 }
 
 TEST_F(ContentSpellingTest, WarnsOnARepeatThatIsNotReviewed) {
-    // ΓΡΥΛΟΣ stands in two files and is kept; ΛΑΒΡΑΚΙ is new; ΣΚΟΡΠΙΟΣ is kept
-    // but stands in one file only. Every other entry is the file's own.
+    // ΓΡΥΛΟΣ stands in two files of one team and is kept; ΤΣΙΧΛΑ is kept but
+    // stands in two files that can be drawn in one cycle; ΛΑΒΡΑΚΙ is new (once
+    // with its article: the same puzzle to solve); ΣΚΟΡΠΙΟΣ is kept but stands in
+    // one file only. Every other entry is the file's own.
     using Id = Vortanas::PuzzleCategoryId;
     WriteCategories(assets.path(), [](int id) -> std::optional<std::string> {
         auto list = Category(id, 0);
         list.Puzzles = {"ΘΕΜΑ " + std::to_string(id)};
-        if (id == Id::ANIMALS_ENTOMA || id == Id::TOOLS)
+        if (id == Id::ANIMALS_ENTOMA || id == Id::TOOLS) {
             list.Puzzles.push_back("ΓΡΥΛΟΣ");
-        if (id == Id::FISHES || id == Id::ANIMALS_FISHES || id == Id::COOKING)
+            list.TeamID = {Id::ANIMALS_ENTOMA, Id::TOOLS};
+        }
+        if (id == Id::ANIMALS_PTINA || id == Id::SWEETS)
+            list.Puzzles.push_back("ΤΣΙΧΛΑ");
+        if (id == Id::FISHES || id == Id::ANIMALS_FISHES)
             list.Puzzles.push_back("ΛΑΒΡΑΚΙ");
+        if (id == Id::COOKING)
+            list.Puzzles.push_back("ΤΟ-ΛΑΒΡΑΚΙ");
         if (id == Id::ASTRONOMY)
             list.Puzzles.push_back("ΣΚΟΡΠΙΟΣ");
         list.Total = static_cast<int>(list.Puzzles.size());
         return engine::json::Write(list);
     });
     const auto repeats = PuzzleContentCheck::FindRepeats(Dir());
-    ASSERT_EQ(repeats.size(), 2u);
+    ASSERT_EQ(repeats.size(), 3u);
     const auto warnings =
-        PuzzleContentCheck::ReviewRepeats(repeats, {"ΓΡΥΛΟΣ", "ΣΚΟΡΠΙΟΣ"}, "kept.txt");
-    ASSERT_EQ(warnings.size(), 2u);
+        PuzzleContentCheck::ReviewRepeats(repeats, {"ΓΡΥΛΟΣ", "ΤΣΙΧΛΑ", "ΣΚΟΡΠΙΟΣ"}, "kept.txt");
+    ASSERT_EQ(warnings.size(), 3u);
     // Named at its first file in catalogue order, with the others in the reason.
-    EXPECT_EQ(warnings[0].file, "A_GR_Animals_Fishes.json");
-    EXPECT_EQ(warnings[0].entry, "ΛΑΒΡΑΚΙ");
-    EXPECT_NE(warnings[0].reason.find("A_GR_Cooking.json, A_GR_Fishes.json"), std::string::npos)
+    EXPECT_EQ(warnings[0].file, "A_GR_Animals_Ptina.json");
+    EXPECT_EQ(warnings[0].entry, "ΤΣΙΧΛΑ");
+    EXPECT_NE(warnings[0].reason.find("A_GR_Sweet.json, a category that can be drawn in the same"),
+              std::string::npos)
         << warnings[0].reason;
-    EXPECT_EQ(warnings[1].file, "kept.txt");
-    EXPECT_EQ(warnings[1].entry, "ΣΚΟΡΠΙΟΣ");
+    EXPECT_EQ(warnings[1].file, "A_GR_Animals_Fishes.json");
+    EXPECT_EQ(warnings[1].entry, "ΛΑΒΡΑΚΙ");
+    EXPECT_NE(warnings[1].reason.find("A_GR_Cooking.json, A_GR_Fishes.json"), std::string::npos)
+        << warnings[1].reason;
+    EXPECT_EQ(warnings[2].file, "kept.txt");
+    EXPECT_EQ(warnings[2].entry, "ΣΚΟΡΠΙΟΣ");
+}
+
+// Letters, distinct letters, rare tiles, words and words the dictionary lacks.
+TEST(ContentDifficulty, MeasuresEachEntry) {
+    const auto known = [](const std::string& w) { return w != "ΓΚΟΥΦΙ" && w != "ΛΙΟΥΙ"; };
+    const struct {
+        const char* entry;
+        int letters, distinct, rare, words, uncommon, score;
+    } cases[] = {
+        {"ΑΝΑΝΑΣ", 6, 3, 0, 1, 0, 3},
+        {"ΨΑΞΕ ΤΟ-ΤΣΑΪ", 10, 8, 3, 3, 0, 11},
+        {"ΓΚΟΥΦΙ-ΚΑΙ ΛΙΟΥΙ", 14, 8, 1, 3, 2, 15},
+        {"Τ' ΑΓΑΠΩ", 6, 5, 0, 2, 0, 5},
+    };
+    for (const auto& c : cases) {
+        const auto d = Vortanas::EntryDifficulty::Of(c.entry, known);
+        EXPECT_EQ(d.letters, c.letters) << c.entry;
+        EXPECT_EQ(d.distinct, c.distinct) << c.entry;
+        EXPECT_EQ(d.rare, c.rare) << c.entry;
+        EXPECT_EQ(d.words, c.words) << c.entry;
+        EXPECT_EQ(d.uncommon, c.uncommon) << c.entry;
+        EXPECT_EQ(d.Score(), c.score) << c.entry;
+    }
+    EXPECT_EQ(Vortanas::EntryDifficulty::Of("ΓΚΟΥΦΙ", {}).uncommon, -1) << "not spelled";
+}
+
+TEST_F(ContentSpellingTest, ReportShowsThePhrasesAndTheDifficultyOfEachCategory) {
+    Write({"ΚΑΛΗΜΕΡΑ"}, {"ΤΣΑΙ ΜΕ ΛΕΜΟΝΙ", "ΜΙΑ-ΦΟΡΑ ΚΙ-ΕΝΑΝ-ΚΑΙΡΟ", "ΓΚΟΥΦΙ"});
+    const auto reports = Vortanas::PuzzleContentReport::Collect(
+        Dir(), [](const std::string& w) { return speller_->Check(w).known; });
+    const auto cooking = std::find_if(reports.begin(), reports.end(),
+                                      [](const auto& r) { return r.file == "A_GR_Cooking"; });
+    ASSERT_NE(cooking, reports.end());
+    EXPECT_EQ(cooking->phrases, 2);
+    ASSERT_EQ(cooking->difficulty.size(), 4u);
+    EXPECT_EQ(cooking->difficulty[3].uncommon, 1);  // ΓΚΟΥΦΙ
+    const auto text = Vortanas::PuzzleContentReport::FormatDifficulty(reports);
+    // Cooking: 4 entries, 2 of two or more words, 1 of four lines.
+    EXPECT_NE(text.find("A_GR_Cooking                      4      50%        25%"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("\nAll "), std::string::npos) << text;
 }
 
 }  // namespace

@@ -91,6 +91,28 @@ TEST_F(PuzzlesListTest, SeventhNewPuzzleOfTenDeletesTheFile) {
     }
 }
 
+// A used file of an older version may hold texts the category has since dropped:
+// they are left out at the next draw and count neither as played nor towards the
+// fresh start.
+TEST_F(PuzzlesListTest, TextsTheCategoryNoLongerHoldsLeaveTheUsedFile) {
+    const PuzzlesList category = Category(1030, 10);
+    UsedPuzzlesList old;
+    for (const auto& gone : Entries(8, "ΠΑΛΙΟ "))
+        old.Add(gone);
+    old.Add(category.Puzzles[0]);
+    for (std::uint64_t seed : {1u, 2u, 3u}) {
+        engine::Random::Seed(seed);
+        PuzzlesList::SaveUsedPuzzles(data, kFile, old);
+        PuzzlesList list = category;
+        const std::string puzzle = list.GetPuzzle(data, kFile);
+        ASSERT_TRUE(UsedFileExists()) << "two played of ten: no fresh start yet";
+        std::vector<std::string> expected{category.Puzzles[0]};
+        if (puzzle != category.Puzzles[0])
+            expected.push_back(puzzle);
+        EXPECT_EQ(Used(), expected) << "seed " << seed;
+    }
+}
+
 class SmallCategoryTest : public PuzzlesListTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(SmallCategoryTest, FourOrFewerEntriesDeleteTheFileAfterEveryDraw) {

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/puzzles_fixture.h"
 #include "puzzles/AboutGame.h"
+#include "puzzles/PuzzleCategoryId.h"
 #include "puzzles/PuzzleSelector.h"
 
 namespace {
@@ -64,7 +65,18 @@ TEST_F(PuzzleWidgetsTest, SelectorKeepsItsDefaultUntilANumberIsSaved) {
     EXPECT_EQ(runtime->preferences().GetInt(PuzzleSelector::KeyNumberOfPuzzles), 5);
 }
 
+// The totals are counted from the category files: a missing file or one without
+// puzzles is no category, and an entry written twice is one puzzle.
 TEST_F(PuzzleWidgetsTest, AboutPanelShowsTitleAndTotalsBeforeItsFirstFrame) {
+    const std::vector<int> ids = Vortanas::PuzzleCategoryId::CategoryIds();
+    puzzles_testing::WriteCategories(data.path(), [&](int id) -> std::optional<std::string> {
+        if (id == ids[0])
+            return std::nullopt;
+        auto list = puzzles_testing::Category(id, id == ids[1] ? 0 : 3);
+        if (id == ids[2])
+            list.Puzzles = {"ΕΝΑ", "ΔΥΟ", "ΕΝΑ"};
+        return engine::json::Write(list);
+    });
     auto runtime = NewRun();
     auto& panel = runtime->CreateObject("About");
     auto& about = panel.AddComponent<AboutGame>();
@@ -75,9 +87,10 @@ TEST_F(PuzzleWidgetsTest, AboutPanelShowsTitleAndTotalsBeforeItsFirstFrame) {
     about.TotalCategories->SetEnabled(false);
 
     runtime->Frame(1.0f / 60.0f);
+    const int categories = static_cast<int>(ids.size()) - 2;
     EXPECT_EQ(about.GameTitle->text, "ΒΟΡΤΑΝΑ");
-    EXPECT_EQ(about.TotalPuzzles->text, "3665 Γρίφοι");
-    EXPECT_EQ(about.TotalCategories->text, "50 Κατηγορίες");
+    EXPECT_EQ(about.TotalPuzzles->text, std::to_string((categories - 1) * 3 + 2) + " Γρίφοι");
+    EXPECT_EQ(about.TotalCategories->text, std::to_string(categories) + " Κατηγορίες");
     EXPECT_TRUE(about.TotalPuzzles->enabled());
     EXPECT_TRUE(about.TotalCategories->enabled());
 }
