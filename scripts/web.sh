@@ -26,7 +26,7 @@ apt_get() { DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=
 
 install_tools() {
     local packages=(emscripten dpkg-dev cmake make pkg-config googletest fonts-dejavu-core
-                    libutfcpp-dev)
+                    libutfcpp-dev python3-fonttools librsvg2-bin)
     [ "$mode" = test ] && packages+=(chromium)
     local missing=()
     for p in "${packages[@]}"; do
