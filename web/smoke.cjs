@@ -202,6 +202,8 @@ async function main() {
     context = await launch(profile);
     let run = await open(context, url);
     report.startupMs = Math.round(run.startMs);
+    await run.page.waitForTimeout(300);  // the server's last lines
+    report.firstVisitBytes = served.bytes;
     let {page} = run;
     const cdp = await context.newCDPSession(page);
 
@@ -224,7 +226,6 @@ async function main() {
     await waitFor('the sound after the first touch', async () => (await audio()) === 'running', 5);
     const answer = await waitFor('the stored answer', () => consentAnswer(page), 5);
     await waitFor('the save in IndexedDB', () => page.evaluate(() => !Module.vortanaSaving()), 5);
-    report.firstVisitBytes = served.bytes;
 
     // A second tab does not start the game while the first one owns the saves.
     const second = await context.newPage();
@@ -237,7 +238,9 @@ async function main() {
 
     // The offline copy is made once the game runs.
     await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.waitForTimeout(300);
     report.firstVisitWithOfflineCopyBytes = served.bytes;
+    if (served.bytes > 1400 * 1000) fail('a first visit downloads ' + served.bytes + ' bytes');
 
     // A reload keeps the answer: no consent panel, the same value, no new history entry.
     const entries = await page.evaluate(() => history.length);
@@ -256,6 +259,7 @@ async function main() {
     const bytesBefore = served.bytes;
     run = await open(context, url);
     page = run.page;
+    await page.waitForTimeout(300);
     report.secondVisitBytes = served.bytes - bytesBefore;
     if (report.secondVisitBytes > 50 * 1024) fail('a second visit downloads ' + report.secondVisitBytes + ' bytes');
     if ((await consentAnswer(page)) !== answer) fail('the answer was lost on a browser restart');
@@ -386,6 +390,26 @@ async function main() {
 
     const errors = run.errors.filter((e) => !/favicon/.test(e));
     if (errors.length) fail('page errors: ' + errors.join('; '));
+
+    // Without the Web Locks API the heartbeat in localStorage decides, the same way.
+    const plain = await chromium.launch({executablePath: process.env.VORTANA_CHROMIUM || '/usr/bin/chromium',
+                                         headless: true, args: chromiumArgs()});
+    try {
+      const tabs = await plain.newContext({viewport: kViewport, isMobile: true, hasTouch: true});
+      await tabs.addInitScript(() => { delete Navigator.prototype.locks; });
+      const one = await tabs.newPage();
+      await one.goto(url);
+      await started(one);
+      const two = await tabs.newPage();
+      await two.goto(url);
+      await waitFor('the notice without Web Locks', async () => /άλλη καρτέλα/.test(await noticeText(two)), 10);
+      if (await two.evaluate(() => typeof Module.ccall === 'function')) fail('two tabs run without Web Locks');
+      await two.tap('#notice-yes');
+      await started(two);
+      await waitFor('the hand-over without Web Locks', async () => /άλλη καρτέλα/.test(await noticeText(one)), 10);
+    } finally {
+      await plain.close();
+    }
 
     // Offline: the server is gone, a reload still plays a round.
     server.kill();

@@ -4,9 +4,9 @@
 'use strict';
 const kBuild = '@VORTANA_BUILD@';
 const kCache = 'vortana-' + kBuild;
+// The PNG icons are the installer's, fetched when the game is installed: not kept.
 const kVersioned = ['vortana-page.js', 'vortana.css', 'vortana.js', 'vortana.wasm', 'vortana.data',
-                    'icon.svg', 'icon-192.png', 'icon-512.png', 'icon-maskable-512.png',
-                    'apple-touch-icon.png'].map((file) => file + '?v=' + kBuild);
+                    'icon.svg'].map((file) => file + '?v=' + kBuild);
 
 self.addEventListener('install', (event) => {
   event.waitUntil((async () => {

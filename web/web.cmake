@@ -22,6 +22,8 @@ include_directories(SYSTEM "${CMAKE_CURRENT_LIST_DIR}/compat")
 # Exceptions on (a throwing component must not end the page), wasm tail calls for the
 # routines' symmetric transfer, and emscripten's SDL 1.2 headers off the path.
 add_compile_options(-fexceptions -mtail-call -sUSE_SDL=0)
+# Built for size: a smaller download at no measured frame time of a round or a spin.
+string(REPLACE "-O3" "-Os" CMAKE_CXX_FLAGS_RELEASE "${CMAKE_CXX_FLAGS_RELEASE}")
 # SDL2 built outside emscripten's ports calls two runtime helpers the linker must keep.
 add_link_options(-fexceptions -mtail-call -sUSE_SDL=0 -sALLOW_MEMORY_GROWTH=1
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_LIST_DIR}/library-funcs.json")
@@ -58,6 +60,11 @@ function(vortana_web_targets)
   if(TARGET vortana_tests)
     add_dependencies(vortana_tests vortana_fonts)
   endif()
+  # The link optimises the wasm and the JavaScript for size; emcc's JavaScript optimiser
+  # needs Debian's acorn, which the machine's own node may not look for.
+  target_link_options(vortana PRIVATE $<$<CONFIG:Release>:-Os>)
+  set_property(TARGET vortana PROPERTY RULE_LAUNCH_LINK
+    "${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs")
   target_link_options(vortana PRIVATE
     -sENVIRONMENT=web -lidbfs.js "--pre-js=${web}/pre.js"
     "-sEXPORTED_RUNTIME_METHODS=['ccall','UTF8ToString']"
