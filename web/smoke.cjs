@@ -60,8 +60,20 @@ function chromiumArgs() {
   return args;
 }
 
+// Counts the page's pixel read-backs (each one stalls the GPU).
+function countReadPixels() {
+  window.vortanaReadPixels = 0;
+  for (const C of [WebGLRenderingContext, WebGL2RenderingContext]) {
+    const read = C.prototype.readPixels;
+    C.prototype.readPixels = function (...args) {
+      ++window.vortanaReadPixels;
+      return read.apply(this, args);
+    };
+  }
+}
+
 async function launch(profile) {
-  return chromium.launchPersistentContext(profile, {
+  const context = await chromium.launchPersistentContext(profile, {
     executablePath: process.env.VORTANA_CHROMIUM || '/usr/bin/chromium',
     headless: true,
     args: chromiumArgs(),
@@ -70,6 +82,8 @@ async function launch(profile) {
     isMobile: true,
     hasTouch: true,
   });
+  await context.addInitScript(countReadPixels);
+  return context;
 }
 
 // One read-only automation command answered by the running game.
@@ -308,6 +322,8 @@ async function main() {
     if (a.equals(await wheelArea())) fail('the wheel did not turn on screen');
     await shot(page, 'web-spin.png');
     report.spin = await frameRate(page, 1);
+    const reads = await page.evaluate(() => window.vortanaReadPixels);
+    if (reads !== 0) fail(reads + ' pixel read-backs from the start-up to a spin');
     // The wheel comes to rest and the round moves on (however long the swipe's spin
     // lasts at this frame rate).
     // A bankrupt with nothing to lose leaves the state as it was: then the wheel is
