@@ -173,8 +173,10 @@
       },
     };
   })() : (function () {
-    var kKey = 'vortana-owner', kStale = 3000;
-    var beat = 0;
+    // Every take counts up an epoch: an owner whose timers stood still (a hidden tab)
+    // finds on its next beat that another tab took the saves meanwhile, and stops.
+    var kKey = 'vortana-owner', kEpoch = 'vortana-epoch', kStale = 3000;
+    var beat = 0, epoch = '';
     function holder() {
       var v = (localStorage.getItem(kKey) || '').split(' ');
       return v.length === 2 && Date.now() - Number(v[1]) < kStale ? v[0] : '';
@@ -185,7 +187,20 @@
       beat = 0;
       if (holder() === tabId) localStorage.removeItem(kKey);
     }
+    function check() {
+      var current = holder();
+      if (localStorage.getItem(kEpoch) !== epoch || (current && current !== tabId)) {
+        clearInterval(beat);
+        beat = 0;
+        lost();
+        return;
+      }
+      stamp();
+    }
     window.addEventListener('pagehide', give);
+    document.addEventListener('visibilitychange', function () {
+      if (beat && !document.hidden) check();
+    });
     return {
       take: function (wait, then) {
         var current = holder();
@@ -201,7 +216,9 @@
             owner.take(wait, then);
             return;
           }
-          beat = setInterval(stamp, 1000);
+          epoch = String(Number(localStorage.getItem(kEpoch) || 0) + 1);
+          localStorage.setItem(kEpoch, epoch);
+          beat = setInterval(check, 1000);
           then(true);
         }, 100);
       },
@@ -218,10 +235,20 @@
     else asked = true;
   });
 
+  // The saves were taken without asking (a heartbeat that stood still).
+  function lost() {
+    if (owning && running) handOver();
+    else if (owning) asked = true;
+  }
+
   function handOver() {
     owning = false;
     asked = false;
-    if (running) Module.pauseMainLoop();
+    if (running) {
+      Module.pauseMainLoop();
+      var audio = Module.SDL2 && Module.SDL2.audioContext;
+      if (audio && audio.suspend) audio.suspend().catch(function () {});  // the other tab sounds
+    }
     var letGo = function () {
       owner.give();
       showElsewhere();
