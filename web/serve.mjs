@@ -1,8 +1,8 @@
 // Serves a folder on 127.0.0.1 (the built page): node web/serve.mjs DIR [PORT].
 // Files are sent gzip-compressed when the browser accepts it, as a web host would,
-// with validators (ETag, Last-Modified). A request carrying the build's version
-// (?v=...) names bytes that never change: it may be cached for a year. Everything else
-// is revalidated on every use. With VORTANA_SERVE_LOG=1 each answer is printed as one
+// with validators (ETag, Last-Modified). A request carrying the served build's stamp
+// (?v=..., the page's data-build) names bytes that never change: it may be cached for
+// a year. Everything else is revalidated on every use. With VORTANA_SERVE_LOG=1 each answer is printed as one
 // JSON line {path, status, bytes} after the first line (the address).
 import {createServer} from 'node:http';
 import {readFile, stat} from 'node:fs/promises';
@@ -38,6 +38,16 @@ async function load(path) {
   return entry;
 }
 
+// The stamp of the build served (empty when the page has none).
+async function build() {
+  try {
+    const page = await load(join(root, 'index.html'));
+    return /data-build="([0-9a-f]+)"/.exec(page.body.toString('utf8'))?.[1] ?? '';
+  } catch {
+    return '';
+  }
+}
+
 function fresh(req, file) {
   const match = req.headers['if-none-match'];
   if (match) return match.split(',').some((t) => t.trim().replace(/^W\//, '') === file.etag);
@@ -61,9 +71,11 @@ const server = createServer(async (req, res) => {
     const path = join(root, rel);
     if (path !== root && !path.startsWith(root + sep)) throw Object.assign(new Error(), {code: 'ENOENT'});
     const file = await load(path);
+    const version = url.searchParams.get('v');
+    const lasting = version !== null && version === (await build());
     const headers = {
       'Content-Type': types[extname(path)] ?? 'application/octet-stream',
-      'Cache-Control': url.searchParams.has('v') ? 'public, max-age=31536000, immutable' : 'no-cache',
+      'Cache-Control': lasting ? 'public, max-age=31536000, immutable' : 'no-cache',
       'ETag': file.etag,
       'Last-Modified': file.modified.toUTCString(),
       'Vary': 'Accept-Encoding',
