@@ -250,6 +250,14 @@ int main(int argc, char** argv) {
     config.dataDir = engine::ResolveDataDir(config, options.dataDir);
     config.assetsDir = engine::ResolveAssetsDir(config, options.assetsDir, argv[0]);
     engine::Log::SetFile(config.dataDir / "vortana.log");
+#ifdef __EMSCRIPTEN__
+    // The data directory is in memory, mirrored to IndexedDB by the page (web/pre.js):
+    // every finished save asks it to write the mirror back.
+    config.filesChanged = [] {
+        emscripten_run_script(
+            "typeof Module !== 'undefined' && Module.vortanaSaved && Module.vortanaSaved()");
+    };
+#endif
 
     engine::RenderSettings render;
     render.assetsDir = config.assetsDir;

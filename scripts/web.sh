@@ -6,6 +6,7 @@
 #   bash scripts/web.sh deps       only build the dependency prefix
 #   bash scripts/web.sh build      build the page and the tests, do not serve
 #   bash scripts/web.sh test       build, run the test suite under node and the browser smoke test
+#   bash scripts/web.sh lighthouse build, then Lighthouse's scores of the served page (by hand)
 #
 # The libraries (SDL2 and its satellites, FreeType, Box2D, nlohmann/json, CLI11,
 # GoogleTest) are built once from Debian's source packages into a cache prefix,
@@ -25,9 +26,9 @@ sudo=""
 apt_get() { DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=900 "$@"; }
 
 install_tools() {
-    local packages=(emscripten dpkg-dev cmake make pkg-config googletest fonts-dejavu-core
-                    libutfcpp-dev)
-    [ "$mode" = test ] && packages+=(chromium)
+    local packages=(emscripten node-acorn dpkg-dev cmake make pkg-config googletest fonts-dejavu-core
+                    libutfcpp-dev python3-fonttools librsvg2-bin)
+    case "$mode" in test | lighthouse) packages+=(chromium) ;; esac
     local missing=()
     for p in "${packages[@]}"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -158,14 +159,24 @@ build_game() {  # [target]
     cmake --build --preset wasm -j"$jobs" ${1:+--target "$1"}
 }
 
-# The browser driver for the smoke test, pinned, in the cache.
-playwright_version=1.66.1
-install_playwright() {
-    local dir="$cache/npm"
-    if [ "$(node -p "try{require('$dir/node_modules/playwright-core/package.json').version}catch(e){''}")" != "$playwright_version" ]; then
-        npm install --prefix "$dir" --no-audit --no-fund --loglevel=error "playwright-core@$playwright_version" >/dev/null
+# An npm package at a pinned version in its own folder of the cache.
+npm_pinned() {  # package version folder
+    local dir="$cache/$3"
+    if [ "$(node -p "try{require('$dir/node_modules/$1/package.json').version}catch(e){''}")" != "$2" ]; then
+        npm install --prefix "$dir" --no-audit --no-fund --loglevel=error "$1@$2" >/dev/null
     fi
-    export NODE_PATH="$dir/node_modules"
+}
+
+# The browser driver for the smoke test.
+install_playwright() {
+    npm_pinned playwright-core 1.66.1 npm
+    export NODE_PATH="$cache/npm/node_modules"
+}
+
+# Lighthouse (12.8.2: the last release that runs on node 18 and 20).
+install_lighthouse() {
+    npm_pinned lighthouse 12.8.2 lighthouse
+    export VORTANA_LIGHTHOUSE="$cache/lighthouse/node_modules/.bin/lighthouse"
 }
 
 install_tools
@@ -179,14 +190,19 @@ case "$mode" in
         install_playwright
         node web/smoke.cjs build/wasm/app ${VORTANA_WEB_SHOTS:+"$VORTANA_WEB_SHOTS"}
         ;;
+    lighthouse)
+        build_game vortana_page >/dev/null
+        install_lighthouse
+        node web/lighthouse.cjs build/wasm/app ${VORTANA_LIGHTHOUSE_REPORT:+"$VORTANA_LIGHTHOUSE_REPORT"}
+        ;;
     serve)
-        build_game vortana >/dev/null
+        build_game vortana_page >/dev/null
         port="${PORT:-8080}"
         echo "Vortana in a browser: http://127.0.0.1:$port/ (Ctrl+C stops)" >&2
         VORTANA_SERVE_QUIET=1 exec node web/serve.mjs build/wasm/app "$port"
         ;;
     *)
-        echo "usage: $0 [serve|deps|build|test]" >&2
+        echo "usage: $0 [serve|deps|build|test|lighthouse]" >&2
         exit 2
         ;;
 esac

@@ -1,8 +1,10 @@
 // Saves in IndexedDB. SDL_GetPrefPath puts the data directory under /libsdl, which
 // lives in memory: it is mounted on IndexedDB and loaded before main runs, and
-// written back after every finished save (engine/src/Files.cpp calls
+// written back after every finished save (the runtime's files-changed listener calls
 // Module.vortanaSaved). One write-back is one IndexedDB transaction, so the store
-// holds the state before or after a save, never a mix.
+// holds the state before or after a save, never a mix. The page starts the game only
+// in the tab that owns the saves; Module.vortanaStopSaving ends the write-backs
+// before that tab hands them over.
 Module.preRun = [].concat(Module.preRun || []);
 Module.preRun.push(function () {
   FS.mkdir('/libsdl');
@@ -17,6 +19,8 @@ Module.preRun.push(function () {
 (function () {
   var busy = false;
   var again = false;
+  var stopped = false;
+  var idle = [];  // called once the last write-back has ended
   function done(err) {
     if (err) console.error('Vortana: the saves could not be written to IndexedDB', err);
     if (again) {
@@ -25,8 +29,10 @@ Module.preRun.push(function () {
       return;
     }
     busy = false;
+    idle.splice(0).forEach(function (callback) { callback(); });
   }
   Module.vortanaSaved = function () {
+    if (stopped) return;
     if (busy) {
       again = true;  // one more pass picks up what changed meanwhile
       return;
@@ -36,6 +42,12 @@ Module.preRun.push(function () {
   };
   /** True while a finished save is not yet in IndexedDB. */
   Module.vortanaSaving = function () { return busy; };
+  /** No more write-backs; `callback` runs once what was saved is in IndexedDB. */
+  Module.vortanaStopSaving = function (callback) {
+    stopped = true;
+    if (busy) idle.push(callback);
+    else callback();
+  };
   if (typeof window !== 'undefined') {
     window.addEventListener('beforeunload', function (e) {
       if (!busy) return;

@@ -1,11 +1,15 @@
 // Browser smoke test of the web build, in headless Chromium (playwright-core):
 //   node web/smoke.cjs BUILT_PAGE_DIR [SCREENSHOT_DIR]
 // A phone-sized portrait page with touch: the start-up screen and the consent panel
-// render, a tap on "Συμφωνώ" stores the answer, a reload and a browser restart keep
-// it, a swipe spins the wheel in a single-player game, the browser's back leaves the
-// game through its own question, after a reload "Συνέχεια" continues it, and the page's
-// button asks for fullscreen. Prints the measured budgets (download size, time to the
-// start-up screen, frame rate of a round).
+// render, a tap on "Συμφωνώ" stores the answer, a second tab waits with a notice, a
+// reload (with no new history entry) and a browser restart keep the answer, the back
+// key on the menu asks before leaving, a swipe spins the wheel in a single-player
+// game, the browser's back leaves the game through its own question, the second tab
+// takes the saves over and gives them back with nothing lost, after a reload
+// "Συνέχεια" continues the game, the page's button asks for fullscreen, a phone held
+// sideways sees the "turn your phone" notice, and with the server gone a reload still
+// plays a round. Prints the measured budgets (bytes of a first and a second visit,
+// time to the start-up screen, frame rate of a round).
 'use strict';
 const {chromium} = require('playwright-core');
 const {spawn} = require('node:child_process');
@@ -22,12 +26,28 @@ function fail(message) {
   throw new Error(message);
 }
 
+// The page's server; `served` sums the bytes of its answers.
+const served = {bytes: 0, requests: 0};
 function serve() {
   return new Promise((resolve, reject) => {
     const server = spawn(process.execPath, [path.join(__dirname, 'serve.mjs'), pageDir, '0'],
-                         {stdio: ['ignore', 'pipe', 'inherit']});
-    server.stdout.once('data', (line) => resolve({server, url: String(line).trim()}));
-    server.once('exit', (code) => reject(new Error('the server ended: ' + code)));
+                         {stdio: ['ignore', 'pipe', 'inherit'],
+                          env: {...process.env, VORTANA_SERVE_LOG: '1'}});
+    let rest = '', url = '';
+    server.stdout.on('data', (chunk) => {
+      const lines = (rest + chunk).split('\n');
+      rest = lines.pop();
+      for (const line of lines) {
+        if (!url) {
+          url = line.trim();
+          resolve({server, url});
+        } else {
+          served.bytes += JSON.parse(line).bytes;
+          ++served.requests;
+        }
+      }
+    });
+    server.once('exit', (code) => { if (!url) reject(new Error('the server ended: ' + code)); });
   });
 }
 
@@ -40,8 +60,20 @@ function chromiumArgs() {
   return args;
 }
 
+// Counts the page's pixel read-backs (each one stalls the GPU).
+function countReadPixels() {
+  window.vortanaReadPixels = 0;
+  for (const C of [WebGLRenderingContext, WebGL2RenderingContext]) {
+    const read = C.prototype.readPixels;
+    C.prototype.readPixels = function (...args) {
+      ++window.vortanaReadPixels;
+      return read.apply(this, args);
+    };
+  }
+}
+
 async function launch(profile) {
-  return chromium.launchPersistentContext(profile, {
+  const context = await chromium.launchPersistentContext(profile, {
     executablePath: process.env.VORTANA_CHROMIUM || '/usr/bin/chromium',
     headless: true,
     args: chromiumArgs(),
@@ -50,6 +82,8 @@ async function launch(profile) {
     isMobile: true,
     hasTouch: true,
   });
+  await context.addInitScript(countReadPixels);
+  return context;
 }
 
 // One read-only automation command answered by the running game.
@@ -65,7 +99,11 @@ async function inspect(page, command) {
 async function waitFor(what, probe, seconds = 20) {
   const end = Date.now() + seconds * 1000;
   for (;;) {
-    const value = await probe();
+    // A page navigating meanwhile answers on the next try.
+    const value = await probe().catch((e) => {
+      if (!/context was destroyed|navigation|Target closed/i.test(String(e))) throw e;
+      return undefined;
+    });
     if (value) return value;
     if (Date.now() > end) fail('timed out waiting for ' + what);
     await new Promise((r) => setTimeout(r, 100));
@@ -115,8 +153,21 @@ async function shot(page, name) {
   if (shotDir) await page.screenshot({path: path.join(shotDir, name)});
 }
 
-async function open(context, url) {
-  const page = context.pages()[0] || (await context.newPage());
+// The game started in `page` (after a load, a reload or a hand-over).
+async function started(page, seconds = 30) {
+  return waitFor('the start-up screen', () => page.evaluate(() => window.vortanaStartedAt || 0),
+                 seconds);
+}
+
+async function noticeText(page) {
+  return page.evaluate(() => {
+    const n = document.getElementById('notice');
+    return n && !n.hidden ? n.textContent : '';
+  });
+}
+
+async function open(context, url, page) {
+  page = page || context.pages()[0] || (await context.newPage());
   const errors = [];
   page.on('pageerror', (e) => errors.push(String(e)));
   page.on('console', (m) => {
@@ -129,9 +180,8 @@ async function open(context, url) {
   });
   const opened = Date.now();
   await page.goto(url);
-  const started = await waitFor('the start-up screen',
-                                () => page.evaluate(() => window.vortanaStartedAt || 0), 30);
-  return {page, errors, bytes, startMs: started, wallMs: Date.now() - opened};
+  const startMs = await started(page);
+  return {page, errors, bytes, startMs, wallMs: Date.now() - opened};
 }
 
 async function consentAnswer(page) {
@@ -166,6 +216,8 @@ async function main() {
     context = await launch(profile);
     let run = await open(context, url);
     report.startupMs = Math.round(run.startMs);
+    await run.page.waitForTimeout(300);  // the server's last lines
+    report.firstVisitBytes = served.bytes;
     let {page} = run;
     const cdp = await context.newCDPSession(page);
 
@@ -189,23 +241,60 @@ async function main() {
     const answer = await waitFor('the stored answer', () => consentAnswer(page), 5);
     await waitFor('the save in IndexedDB', () => page.evaluate(() => !Module.vortanaSaving()), 5);
 
-    // A reload keeps the answer: no consent panel, the same value.
+    // A second tab does not start the game while the first one owns the saves.
+    const second = await context.newPage();
+    await second.goto(url);
+    await waitFor('the notice of the second tab', async () =>
+      /άλλη καρτέλα/.test(await noticeText(second)), 10);
+    if (await second.evaluate(() => typeof Module.ccall === 'function')) fail('the second tab started the game');
+    await shot(second, 'web-second-tab.png');
+    await second.close();
+
+    // The offline copy is made once the game runs.
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.waitForTimeout(300);
+    report.firstVisitWithOfflineCopyBytes = served.bytes;
+    if (served.bytes > 1400 * 1000) fail('a first visit downloads ' + served.bytes + ' bytes');
+
+    // A reload keeps the answer: no consent panel, the same value, no new history entry.
+    const entries = await page.evaluate(() => history.length);
     run = await open(context, url);
     page = run.page;
     if ((await consentAnswer(page)) !== answer) fail('the answer was lost on reload');
+    await page.reload();
+    await started(page);
+    if ((await page.evaluate(() => history.length)) !== entries) fail('a reload added a history entry');
     await page.waitForTimeout(1500);
     if (await findObject(page, 'AgreeButton')) fail('the consent panel came back after a reload');
 
     // So does a browser restart on the same profile.
     await context.close();
     context = await launch(profile);
+    const bytesBefore = served.bytes;
     run = await open(context, url);
     page = run.page;
-    report.downloadBytes = run.bytes.total;
+    await page.waitForTimeout(300);
+    report.secondVisitBytes = served.bytes - bytesBefore;
+    if (report.secondVisitBytes > 50 * 1024) fail('a second visit downloads ' + report.secondVisitBytes + ' bytes');
     if ((await consentAnswer(page)) !== answer) fail('the answer was lost on a browser restart');
     const cdp2 = await context.newCDPSession(page);
     await page.waitForTimeout(1000);
     await shot(page, 'web-menu.png');
+    const button = await page.evaluate(() => {
+      const b = document.getElementById('fullscreen').getBoundingClientRect();
+      return {top: b.top, bottom: b.bottom};
+    });
+    const gameTop = (kViewport.height - kViewport.width / (kCanvas.width / kCanvas.height)) / 2;
+    if (button.bottom > 0 && button.top < kViewport.height - gameTop) fail('the fullscreen button covers the game');
+
+    // The back key on the menu asks before the page is left; "Όχι" stays.
+    await page.goBack();
+    await waitFor('the question before leaving', async () =>
+      /αφήσεις το παιχνίδι/.test(await noticeText(page)), 5);
+    await shot(page, 'web-leave-page.png');
+    await page.tap('#notice-no');
+    await waitFor('the question to go', async () => !(await noticeText(page)), 5);
+    if (!page.url().startsWith(url)) fail('the page was left on "Όχι"');
 
     // A single-player game: the swipe spins the wheel.
     await tapObject(page, cdp2, 'PlaySingleButton');
@@ -233,6 +322,8 @@ async function main() {
     if (a.equals(await wheelArea())) fail('the wheel did not turn on screen');
     await shot(page, 'web-spin.png');
     report.spin = await frameRate(page, 1);
+    const reads = await page.evaluate(() => window.vortanaReadPixels);
+    if (reads !== 0) fail(reads + ' pixel read-backs from the start-up to a spin');
     // The wheel comes to rest and the round moves on (however long the swipe's spin
     // lasts at this frame rate).
     // A bankrupt with nothing to lose leaves the state as it was: then the wheel is
@@ -252,6 +343,35 @@ async function main() {
     await waitFor('the save in IndexedDB', () => page.evaluate(() => !Module.vortanaSaving()), 5);
     const left = (await inspect(page, {cmd: 'state', asset: 'SinglePlayerData'})).state;
     if (!(await inspect(page, {cmd: 'files'})).files.includes('PlayerSM.txt')) fail('the game was not saved');
+
+    // The second tab takes the saves over: the first one stops, the second finds its
+    // saves and makes one of its own (the sound off), then the first takes them back.
+    const other = await context.newPage();
+    await other.goto(url);
+    await waitFor('the notice of the second tab', async () => !!(await noticeText(other)), 10);
+    await other.tap('#notice-yes');
+    await started(other);
+    await waitFor('the notice in the first tab', async () => /άλλη καρτέλα/.test(await noticeText(page)), 10);
+    await shot(page, 'web-handed-over.png');
+    if (!(await inspect(other, {cmd: 'files'})).files.includes('PlayerSM.txt')) fail('the second tab lost the game');
+    if ((await consentAnswer(other)) !== answer) fail('the second tab lost the consent answer');
+    const otherCdp = await context.newCDPSession(other);
+    await tapObject(other, otherCdp, 'OptionsButton');
+    await waitFor('the settings', () => findObject(other, 'SoundToggle'), 10);
+    await page.waitForTimeout(300);
+    const prefsBefore = JSON.stringify((await inspect(other, {cmd: 'prefs'})).prefs);
+    await tapObject(other, otherCdp, 'SoundToggle');
+    await waitFor('the sound setting saved', async () =>
+      JSON.stringify((await inspect(other, {cmd: 'prefs'})).prefs) !== prefsBefore, 5);
+    await waitFor('the save in IndexedDB', () => other.evaluate(() => !Module.vortanaSaving()), 5);
+    const prefsSecond = JSON.stringify((await inspect(other, {cmd: 'prefs'})).prefs);
+    await page.tap('#notice-yes');
+    await started(page);
+    await waitFor('the notice in the second tab', async () => /άλλη καρτέλα/.test(await noticeText(other)), 10);
+    if (JSON.stringify((await inspect(page, {cmd: 'prefs'})).prefs) !== prefsSecond)
+      fail('the setting of the second tab was lost');
+    if (!(await inspect(page, {cmd: 'files'})).files.includes('PlayerSM.txt')) fail('the game was lost in the hand-over');
+    await other.close();
 
     // A reload, then "Συνέχεια" goes on with the same round, spins and score.
     run = await open(context, url);
@@ -277,8 +397,57 @@ async function main() {
     await waitFor('fullscreen', () => page.evaluate(() => !!document.fullscreenElement), 5);
     await page.evaluate(() => document.exitFullscreen());
 
+    // A phone held sideways: the notice to turn it over the dimmed game.
+    await page.setViewportSize({width: kViewport.height, height: kViewport.width});
+    await waitFor('the notice to turn the phone', () => page.evaluate(() =>
+      getComputedStyle(document.getElementById('rotate')).display !== 'none'), 5);
+    await shot(page, 'web-landscape.png');
+    await page.setViewportSize(kViewport);
+
     const errors = run.errors.filter((e) => !/favicon/.test(e));
     if (errors.length) fail('page errors: ' + errors.join('; '));
+
+    // Without the Web Locks API the heartbeat in localStorage decides, the same way.
+    const plain = await chromium.launch({executablePath: process.env.VORTANA_CHROMIUM || '/usr/bin/chromium',
+                                         headless: true, args: chromiumArgs()});
+    try {
+      const tabs = await plain.newContext({viewport: kViewport, isMobile: true, hasTouch: true});
+      await tabs.addInitScript(() => { delete Navigator.prototype.locks; });
+      const one = await tabs.newPage();
+      await one.goto(url);
+      await started(one);
+      const two = await tabs.newPage();
+      await two.goto(url);
+      await waitFor('the notice without Web Locks', async () => /άλλη καρτέλα/.test(await noticeText(two)), 10);
+      if (await two.evaluate(() => typeof Module.ccall === 'function')) fail('two tabs run without Web Locks');
+      await two.tap('#notice-yes');
+      await started(two);
+      await waitFor('the hand-over without Web Locks', async () => /άλλη καρτέλα/.test(await noticeText(one)), 10);
+    } finally {
+      await plain.close();
+    }
+
+    // Offline: the server is gone, a reload still plays a round.
+    server.kill();
+    await page.reload();
+    await started(page);
+    const cdp4 = await context.newCDPSession(page);
+    await tapObject(page, cdp4, 'PlaySingleButton');
+    const resume = await waitFor('the continue question', async () => {
+      const tree = await inspect(page, {cmd: 'tree'});
+      return tree.objects.find((o) => o.path.endsWith('/Text') && o.text === 'Συνέχεια');
+    }, 5);
+    await page.waitForTimeout(300);
+    await tapObject(page, cdp4, resume.path.replace(/\/Text$/, ''));
+    await waitFor('the wheel to be ready offline', () => findObject(page, 'Canvas/MainWheel/SwipeIcon'), 30);
+    await page.waitForTimeout(300);
+    const offlineBefore = await state();
+    await swipe(page, cdp4, [c[0] - r * 0.7, c[1] + r * 0.6], [c[0] + r * 0.7, c[1] + r * 0.6], 0.6);
+    await waitFor('the offline swipe to spin the wheel', async () =>
+      !(await findObject(page, 'Canvas/MainWheel/SwipeIcon')), 10);
+    await waitFor('the offline spin to end', async () => (await state()) !== offlineBefore ||
+      !!(await findObject(page, 'Canvas/MainWheel/SwipeIcon')), 120);
+    await shot(page, 'web-offline.png');
     console.log('web smoke test passed: ' + JSON.stringify(report));
   } finally {
     if (context) await context.close().catch(() => {});

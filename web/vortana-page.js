@@ -1,5 +1,7 @@
-// The page around the game: the loading bar, fullscreen on request, and the back
-// key (the browser's back) as the game's Escape. The game itself is vortana.js.
+// The page around the game: the loading bar, the one tab that owns the saves,
+// fullscreen on request, the back key (the browser's back) as the game's Escape with
+// a question before the page is left, and the offline copy (sw.js). The game itself
+// is vortana.js, started once this tab owns the saves.
 'use strict';
 (function () {
   var canvas = document.getElementById('canvas');
@@ -8,6 +10,8 @@
   var label = document.getElementById('loading-text');
   var fullscreen = document.getElementById('fullscreen');
   var kAspect = 1080 / 1920;  // the game's portrait screen
+  var build = document.documentElement.getAttribute('data-build') || '';
+  var versioned = /^[0-9a-f]+$/.test(build) ? '?v=' + build : '';
 
   function progress(fraction, text) {
     fill.style.width = Math.round(fraction * 100) + '%';
@@ -21,7 +25,36 @@
     label.textContent = text;
   }
 
-  // The fullscreen button sits in the letterbox margin when there is room for it.
+  // ------------------------------------------------------------ the notice
+  // One panel over the dimmed game: a text and one or two buttons.
+  var notice = {
+    root: document.getElementById('notice'),
+    title: document.getElementById('notice-title'),
+    text: document.getElementById('notice-text'),
+    yes: document.getElementById('notice-yes'),
+    no: document.getElementById('notice-no'),
+  };
+  function showNotice(title, text, yes, onYes, no, onNo) {
+    notice.title.textContent = title;
+    notice.text.textContent = text;
+    notice.yes.textContent = yes || '';
+    notice.yes.hidden = !yes;
+    notice.yes.onclick = onYes || null;
+    notice.no.textContent = no || '';
+    notice.no.hidden = !no;
+    notice.no.onclick = onNo || null;
+    notice.root.hidden = false;
+    updateFullscreen();
+    if (yes) notice.yes.focus();
+  }
+  function hideNotice() {
+    notice.root.hidden = true;
+    updateFullscreen();
+    canvas.focus();
+  }
+
+  // ------------------------------------------------------------ fullscreen
+  // The button sits in the letterbox margin; without a margin there is none.
   function placeFullscreen() {
     var w = window.innerWidth, h = window.innerHeight;
     var gameW = Math.min(w, h * kAspect), gameH = Math.min(h, w / kAspect);
@@ -30,21 +63,22 @@
     if ((h - gameH) / 2 >= 48) {
       s.left = (w - 44) / 2 + 'px';
       s.bottom = ((h - gameH) / 2 - 44) / 2 + 'px';
-    } else if ((w - gameW) / 2 >= 48) {
+      return true;
+    }
+    if ((w - gameW) / 2 >= 48) {
       s.right = ((w - gameW) / 2 - 44) / 2 + 'px';
       s.bottom = '8px';
-    } else {
-      s.right = '4px';
-      s.bottom = '4px';
+      return true;
     }
+    return false;
   }
 
   var canFullscreen = !!(document.documentElement.requestFullscreen ||
                          document.documentElement.webkitRequestFullscreen);
   function updateFullscreen() {
     var on = document.fullscreenElement || document.webkitFullscreenElement;
-    fullscreen.hidden = !canFullscreen || !!on || !loading.hidden;
-    placeFullscreen();
+    var room = placeFullscreen();
+    fullscreen.hidden = !canFullscreen || !!on || !loading.hidden || !notice.root.hidden || !room;
   }
   fullscreen.addEventListener('click', function () {
     var root = document.documentElement;
@@ -59,20 +93,209 @@
   document.addEventListener('webkitfullscreenchange', updateFullscreen);
   window.addEventListener('resize', updateFullscreen);
 
-  // Back: one history entry of our own; going back from it presses the game's exit
-  // button, and leaves the page only when no screen takes it.
+  // ------------------------------------------------------------ back
+  // One history entry of our own (a reload finds it and adds none); going back from
+  // it presses the game's exit button, and asks before leaving when no screen takes it.
+  var running = false;
   function guardHistory() {
-    history.pushState({vortana: true}, '');
+    if (!(history.state && history.state.vortana)) history.pushState({vortana: true}, '');
   }
   window.addEventListener('popstate', function () {
-    if (Module.calledRun && Module.ccall('vortana_back', 'number', [], []))
-      guardHistory();
-    else
+    if (!notice.root.hidden && notice.no.onclick === stay) {
+      stay();  // back again on the question: it is answered "no"
+      return;
+    }
+    if (!running || !owning) {
       history.back();
+      return;
+    }
+    if (Module.ccall('vortana_back', 'number', [], [])) {
+      guardHistory();
+      return;
+    }
+    showNotice('ΒΟΡΤΑΝΑ', 'Είσαι σίγουρος ότι θέλεις να αφήσεις το παιχνίδι?',
+               'Ναι', function () { hideNotice(); history.back(); }, 'Όχι', stay);
   });
+  function stay() {
+    hideNotice();
+    guardHistory();
+  }
+
+  // ------------------------------------------------------------ one tab owns the saves
+  // With the Web Locks API the lock is the browser's; without it, a heartbeat in
+  // localStorage. The owner gives the saves up when another tab asks: it stops the
+  // game, waits for the last write-back, then lets go.
+  var kLock = 'vortana-saves';
+  var tabId = Math.random().toString(36).slice(2) + Date.now().toString(36);
+  var locks = navigator.locks && typeof navigator.locks.request === 'function' ? navigator.locks : null;
+
+  var messages = (function () {
+    var handlers = [];
+    if (locks && typeof BroadcastChannel === 'function') {
+      var channel = new BroadcastChannel('vortana');
+      channel.onmessage = function (e) { handlers.forEach(function (h) { h(e.data); }); };
+      return {send: function (m) { channel.postMessage(m); },
+              on: function (h) { handlers.push(h); }};
+    }
+    window.addEventListener('storage', function (e) {
+      if (e.key !== 'vortana-message' || !e.newValue) return;
+      try {
+        var m = JSON.parse(e.newValue);
+        handlers.forEach(function (h) { h(m); });
+      } catch (err) { /* not ours */ }
+    });
+    return {send: function (m) {
+              m.at = Date.now();  // a repeated message is still a change
+              localStorage.setItem('vortana-message', JSON.stringify(m));
+            },
+            on: function (h) { handlers.push(h); }};
+  })();
+
+  var owner = locks ? (function () {
+    var release = null;
+    return {
+      // `then(true)` once held; `then(false)` when taken and `wait` is false.
+      take: function (wait, then) {
+        locks.request(kLock, wait ? {} : {ifAvailable: true}, function (lock) {
+          if (!lock) {
+            then(false);
+            return undefined;
+          }
+          return new Promise(function (resolve) {
+            release = resolve;
+            then(true);
+          });
+        });
+      },
+      give: function () {
+        if (release) release();
+        release = null;
+      },
+    };
+  })() : (function () {
+    // Every take counts up an epoch: an owner whose timers stood still (a hidden tab)
+    // finds on its next beat that another tab took the saves meanwhile, and stops.
+    var kKey = 'vortana-owner', kEpoch = 'vortana-epoch', kStale = 3000;
+    var beat = 0, epoch = '';
+    function holder() {
+      var v = (localStorage.getItem(kKey) || '').split(' ');
+      return v.length === 2 && Date.now() - Number(v[1]) < kStale ? v[0] : '';
+    }
+    function stamp() { localStorage.setItem(kKey, tabId + ' ' + Date.now()); }
+    function give() {
+      clearInterval(beat);
+      beat = 0;
+      if (holder() === tabId) localStorage.removeItem(kKey);
+    }
+    function check() {
+      var current = holder();
+      if (localStorage.getItem(kEpoch) !== epoch || (current && current !== tabId)) {
+        clearInterval(beat);
+        beat = 0;
+        lost();
+        return;
+      }
+      stamp();
+    }
+    window.addEventListener('pagehide', give);
+    document.addEventListener('visibilitychange', function () {
+      if (beat && !document.hidden) check();
+    });
+    return {
+      take: function (wait, then) {
+        var current = holder();
+        if (current && current !== tabId) {
+          if (wait) setTimeout(function () { owner.take(wait, then); }, 250);
+          else then(false);
+          return;
+        }
+        stamp();
+        // Two tabs may stamp at once: the later stamp wins, the other one waits.
+        setTimeout(function () {
+          if (holder() !== tabId) {
+            owner.take(wait, then);
+            return;
+          }
+          epoch = String(Number(localStorage.getItem(kEpoch) || 0) + 1);
+          localStorage.setItem(kEpoch, epoch);
+          beat = setInterval(check, 1000);
+          then(true);
+        }, 100);
+      },
+      give: give,
+    };
+  })();
+
+  var started = false;  // vortana.js was loaded in this tab
+  var owning = false;
+  var asked = false;  // asked to let go while the game was still loading
+  messages.on(function (m) {
+    if (m.type !== 'take' || m.from === tabId || !owning) return;
+    if (running) handOver();
+    else asked = true;
+  });
+
+  // The saves were taken without asking (a heartbeat that stood still).
+  function lost() {
+    if (owning && running) handOver();
+    else if (owning) asked = true;
+  }
+
+  function handOver() {
+    owning = false;
+    asked = false;
+    if (running) {
+      Module.pauseMainLoop();
+      var audio = Module.SDL2 && Module.SDL2.audioContext;
+      if (audio && audio.suspend) audio.suspend().catch(function () {});  // the other tab sounds
+    }
+    var letGo = function () {
+      owner.give();
+      showElsewhere();
+    };
+    if (started && Module.vortanaStopSaving) Module.vortanaStopSaving(letGo);
+    else letGo();
+  }
+
+  function showElsewhere() {
+    loading.hidden = started;
+    showNotice('Το παιχνίδι είναι ανοιχτό σε άλλη καρτέλα',
+               'Μπορείς να παίζεις σε μία καρτέλα τη φορά, για να μη χαθεί καμία αποθήκευση.',
+               'Παίξε εδώ', claim);
+  }
+
+  // Asks the owner to let go and waits for the saves.
+  function claim() {
+    if (started) {
+      // This tab's copy of the saves is old: it starts again from the stored ones.
+      sessionStorage.setItem('vortana-claim', '1');
+      location.reload();
+      return;
+    }
+    showNotice('Το παιχνίδι είναι ανοιχτό σε άλλη καρτέλα',
+               'Περιμένουμε την άλλη καρτέλα να αποθηκεύσει…');
+    messages.send({type: 'take', from: tabId});
+    owner.take(true, function () {
+      hideNotice();
+      own();
+    });
+  }
+
+  function own() {
+    owning = true;
+    loading.hidden = false;
+    if (!started) {
+      started = true;
+      var script = document.createElement('script');
+      script.src = 'vortana.js' + versioned;
+      script.async = true;
+      document.body.appendChild(script);
+    }
+  }
 
   window.Module = {
     canvas: canvas,
+    locateFile: function (file, prefix) { return prefix + file + versioned; },
     setStatus: function (text) {
       // The data download reports "… (loaded/total)".
       var m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || '');
@@ -82,7 +305,7 @@
     onRuntimeInitialized: function () {
       progress(1, 'Εκκίνηση…');
       // main runs next and its first frame is drawn on the coming animation frame.
-      requestAnimationFrame(function () { requestAnimationFrame(started); });
+      requestAnimationFrame(function () { requestAnimationFrame(shown); });
     },
     onAbort: function () {
       fail('Το παιχνίδι σταμάτησε απροσδόκητα. Ανανεώστε τη σελίδα.');
@@ -92,19 +315,34 @@
   };
 
   // The first frame of the game is drawn: the page gives way to it.
-  var shown = false;
-  function started() {
-    if (shown) return;
-    shown = true;
+  function shown() {
+    if (running) return;
+    running = true;
     loading.hidden = true;
     guardHistory();
     updateFullscreen();
     canvas.focus();
     window.vortanaStartedAt = performance.now();
+    if (asked) handOver();
+    if ('serviceWorker' in navigator && versioned) {
+      navigator.serviceWorker.register('sw.js').catch(function (e) {
+        console.warn('Vortana: no offline copy', e);
+      });
+    }
   }
   window.addEventListener('error', function (e) {
-    if (!shown) fail('Το παιχνίδι δεν μπόρεσε να φορτωθεί: ' + (e.message || 'σφάλμα'));
+    if (!running) fail('Το παιχνίδι δεν μπόρεσε να φορτωθεί: ' + (e.message || 'σφάλμα'));
   });
-  if (typeof WebAssembly !== 'object')
+
+  if (typeof WebAssembly !== 'object') {
     fail('Αυτός ο φυλλομετρητής δεν τρέχει WebAssembly.');
+  } else if (sessionStorage.getItem('vortana-claim')) {
+    sessionStorage.removeItem('vortana-claim');
+    claim();
+  } else {
+    owner.take(false, function (held) {
+      if (held) own();
+      else showElsewhere();
+    });
+  }
 })();

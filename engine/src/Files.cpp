@@ -4,9 +4,6 @@
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#ifdef __EMSCRIPTEN__
-#include <emscripten/emscripten.h>
-#endif
 
 #include <algorithm>
 #include <atomic>
@@ -32,13 +29,11 @@ std::string Cause(int error) {
     return std::strerror(error);
 }
 
-// In the browser the data directory is in memory, mirrored to IndexedDB: every
-// finished write or removal asks the page to write the mirror back (web/pre.js).
+std::function<void()> g_filesChanged;
+
 void MirrorChanged() {
-#ifdef __EMSCRIPTEN__
-    emscripten_run_script(
-        "typeof Module !== 'undefined' && Module.vortanaSaved && Module.vortanaSaved()");
-#endif
+    if (g_filesChanged)
+        g_filesChanged();
 }
 
 /// Writes all of `bytes`; on failure returns false with errno set.
@@ -107,6 +102,10 @@ long TempOwner(const std::string& name) {
 }
 
 }  // namespace
+
+void SetFilesChangedListener(std::function<void()> listener) {
+    g_filesChanged = std::move(listener);
+}
 
 std::size_t WriteFailureCount() {
     return g_writeFailures.load();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/audio/Backends.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -15,6 +16,8 @@ namespace engine {
 Runtime::Runtime(RuntimeConfig config, std::unique_ptr<Renderer> renderer,
                  std::unique_ptr<AudioDevice> audio)
     : config_(std::move(config)), dataDir_(config_.dataDir), assets_(config_.assetsDir) {
+    if (config_.filesChanged)
+        SetFilesChangedListener(config_.filesChanged);
     prefs_ = std::make_unique<Preferences>(dataDir_);
     renderer_ = renderer ? std::move(renderer) : MakeNullRenderer();
     audio_ = audio ? std::move(audio) : MakeNullAudioDevice();
@@ -32,6 +35,8 @@ Runtime::~Runtime() {
     for (std::size_t i = 0; i < persistent_->roots_.size(); ++i)
         TearDown(*persistent_->roots_[i]);
     persistent_.reset();
+    if (config_.filesChanged)
+        SetFilesChangedListener({});
 }
 
 // ---------------------------------------------------------------- hooks

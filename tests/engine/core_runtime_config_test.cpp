@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/Files.h"
+#include "engine/Runtime.h"
 #include "engine/RuntimeConfig.h"
 
 namespace {
@@ -99,6 +101,30 @@ TEST_F(RuntimeConfigTest, AssetsDirectoryWithoutAMarkedCandidateIsTheFirst) {
     EXPECT_EQ(engine::ResolveAssetsDir(config, "", ""), root / "first");
     config.assetsFallbacks.clear();
     EXPECT_EQ(engine::ResolveAssetsDir(config, "", ""), fs::path("assets"));
+}
+
+// The application's listener hears every finished change of the data directory, and
+// only while its runtime lives.
+TEST_F(RuntimeConfigTest, FilesChangedListenerHearsEveryFinishedChange) {
+    int changes = 0;
+    config.dataDir = root / "data";
+    config.filesChanged = [&changes] { ++changes; };
+    {
+        engine::Runtime runtime(config, nullptr, nullptr);
+        const engine::DataDirectory& dir = runtime.dataDirectory();
+        const int before = changes;
+        ASSERT_TRUE(dir.WriteAllText("a.txt", "1"));
+        EXPECT_EQ(changes, before + 1);
+        ASSERT_TRUE(dir.Move("a.txt", "b.txt"));
+        EXPECT_EQ(changes, before + 2);
+        ASSERT_TRUE(dir.Delete("b.txt"));
+        EXPECT_EQ(changes, before + 3);
+        EXPECT_FALSE(dir.Move("missing.txt", "c.txt"));
+        EXPECT_EQ(changes, before + 3);
+    }
+    const int after = changes;
+    ASSERT_TRUE(engine::WriteFileAtomic(root / "late.txt", "2"));
+    EXPECT_EQ(changes, after);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,6 +64,10 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
 /// The whole file; Absent when there is no such file, Unreadable (with the cause)
 /// when it exists but can not be read (no permission, a directory, an I/O error).
 FileText ReadFile(const std::filesystem::path& path);
+
+/// Sets what is called after every finished write, removal or move of a file of
+/// state (an empty function: nothing). One listener for the process.
+void SetFilesChangedListener(std::function<void()> listener);
 
 /// Number of failed or refused saves in this run (counts up; for notices to the player).
 std::size_t WriteFailureCount();

@@ -3,6 +3,7 @@
 // its own), where its data and packaged assets are, and the logical screen.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,10 @@ struct RuntimeConfig {
     std::filesystem::path assetsDir;
     int screenWidth = 1080;
     int screenHeight = 1920;
+    /// Called after every finished write, removal or move in the data directory while
+    /// the runtime lives (a browser page mirrors the folder to its storage then);
+    /// empty: nothing is called.
+    std::function<void()> filesChanged;
 };
 
 /// The data directory: `override` when not empty, else $dataDirVariable when set

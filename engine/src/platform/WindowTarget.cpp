@@ -55,7 +55,12 @@ bool WindowTarget::Begin() {
         if (!keep &&
             (probeGeneration_ != context_->generation || w != frameWidth_ || h != frameHeight_)) {
             // A new device or buffer size may present differently: look again.
+#ifdef __EMSCRIPTEN__
+            // WebGL discards the drawing buffer once shown: no probe (no read-back).
+            backBuffer_ = BackBuffer::Lost;
+#else
             backBuffer_ = BackBuffer::Unknown;
+#endif
             markersFound_ = 0;
             markerShown_ = -1;
             probeGeneration_ = context_->generation;

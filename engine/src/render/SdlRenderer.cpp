@@ -489,13 +489,16 @@ bool SdlRenderer::KeepPicture(const void* id, const Rect& area) {
     const SDL_Rect pixels = PixelsOf(area);
     if (pixels.w <= 0 || pixels.h <= 0 || pixels.w > 4096 || pixels.h > 4096)
         return false;
+    // Drawing into a texture: the copy stays on the GPU. Into the window: read back.
+    SDL_Texture* const target = SDL_GetRenderTarget(sdl_);
+    const int access = target ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC;
     KeptPicture& picture = kept_[id];
-    int w = 0, h = 0;
+    int w = 0, h = 0, kind = -1;
     if (picture.texture)
-        SDL_QueryTexture(picture.texture.get(), nullptr, nullptr, &w, &h);
-    if (!picture.texture || w != pixels.w || h != pixels.h) {
-        picture.texture.reset(SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888,
-                                                SDL_TEXTUREACCESS_STATIC, pixels.w, pixels.h));
+        SDL_QueryTexture(picture.texture.get(), nullptr, &kind, &w, &h);
+    if (!picture.texture || w != pixels.w || h != pixels.h || kind != access) {
+        picture.texture.reset(
+            SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, access, pixels.w, pixels.h));
         if (!picture.texture) {
             kept_.erase(id);
             return false;
@@ -504,16 +507,46 @@ bool SdlRenderer::KeepPicture(const void* id, const Rect& area) {
         SDL_SetTextureBlendMode(picture.texture.get(), SDL_BLENDMODE_NONE);
         SDL_SetTextureScaleMode(picture.texture.get(), SDL_ScaleModeNearest);
     }
-    readBack_.resize(static_cast<std::size_t>(pixels.w) * static_cast<std::size_t>(pixels.h));
-    const int pitch = pixels.w * 4;
-    if (SDL_RenderReadPixels(sdl_, &pixels, SDL_PIXELFORMAT_ARGB8888, readBack_.data(), pitch) !=
-            0 ||
-        SDL_UpdateTexture(picture.texture.get(), nullptr, readBack_.data(), pitch) != 0) {
+    if (target ? !CopyFromTarget(target, pixels, picture.texture.get())
+               : !ReadBack(pixels, picture.texture.get())) {
         kept_.erase(id);
         return false;
     }
     picture.pixels = pixels;
     return true;
+}
+
+bool SdlRenderer::CopyFromTarget(SDL_Texture* target, const SDL_Rect& pixels, SDL_Texture* into) {
+    // Switching targets resets the view, the clip and the scale: they are put back.
+    SDL_Rect viewport{}, clip{};
+    SDL_RenderGetViewport(sdl_, &viewport);
+    const bool clipped = SDL_RenderIsClipEnabled(sdl_) == SDL_TRUE;
+    SDL_RenderGetClipRect(sdl_, &clip);
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(sdl_, &sx, &sy);
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    SDL_GetTextureBlendMode(target, &blend);
+    SDL_ScaleMode scale = SDL_ScaleModeNearest;
+    SDL_GetTextureScaleMode(target, &scale);
+    SDL_SetTextureBlendMode(target, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(target, SDL_ScaleModeNearest);
+    const bool copied =
+        SDL_SetRenderTarget(sdl_, into) == 0 && SDL_RenderCopy(sdl_, target, &pixels, nullptr) == 0;
+    SDL_SetRenderTarget(sdl_, target);
+    SDL_SetTextureBlendMode(target, blend);
+    SDL_SetTextureScaleMode(target, scale);
+    SDL_RenderSetScale(sdl_, sx, sy);
+    SDL_RenderSetViewport(sdl_, &viewport);
+    SDL_RenderSetClipRect(sdl_, clipped ? &clip : nullptr);
+    return copied;
+}
+
+bool SdlRenderer::ReadBack(const SDL_Rect& pixels, SDL_Texture* into) {
+    readBack_.resize(static_cast<std::size_t>(pixels.w) * static_cast<std::size_t>(pixels.h));
+    const int pitch = pixels.w * 4;
+    return SDL_RenderReadPixels(sdl_, &pixels, SDL_PIXELFORMAT_ARGB8888, readBack_.data(), pitch) ==
+               0 &&
+           SDL_UpdateTexture(into, nullptr, readBack_.data(), pitch) == 0;
 }
 
 bool SdlRenderer::DrawKeptPicture(const void* id, const Rect& area) {

@@ -123,6 +123,11 @@ private:
         SDL_Rect pixels{};
     };
     std::map<const void*, KeptPicture> kept_;
+    /// The kept picture's pixels, copied on the GPU from the texture drawn into.
+    bool CopyFromTarget(SDL_Texture* target, const SDL_Rect& pixels, SDL_Texture* into);
+    /// The kept picture's pixels, read back from the window.
+    bool ReadBack(const SDL_Rect& pixels, SDL_Texture* into);
+
     std::vector<Uint32> readBack_;
     LruCache<char> seenShapes_{1, 1024};  ///< cost 0: bounded by count
     std::string shapeKey_;
