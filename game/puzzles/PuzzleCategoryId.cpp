@@ -60,6 +60,11 @@ std::vector<int> PuzzleCategoryId::CategoryIds() {
         CHEMISTRY,
         WORLD_GEOGRAPHY,
         IN_TOWN,
+        CLOTHING,
+        TRANSPORT,
+        TECHNOLOGY,
+        GAMES_TOYS,
+        SPORTS,
     };
 }
 

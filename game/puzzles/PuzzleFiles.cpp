@@ -9,7 +9,7 @@
 namespace Vortanas {
 namespace {
 
-constexpr std::array<std::pair<int, std::string_view>, 56> kFiles{{
+constexpr std::array<std::pair<int, std::string_view>, 61> kFiles{{
     {PuzzleCategoryId::ANIMALS_THILASTIKA, PuzzleFiles::ANIMALS_THILASTIKA},
     {PuzzleCategoryId::ANIMALS_PTINA, PuzzleFiles::ANIMALS_PTINA},
     {PuzzleCategoryId::ANIMALS_ERPETA, PuzzleFiles::ANIMALS_ERPETA},
@@ -66,6 +66,11 @@ constexpr std::array<std::pair<int, std::string_view>, 56> kFiles{{
     {PuzzleCategoryId::CHEMISTRY, PuzzleFiles::CHEMISTRY},
     {PuzzleCategoryId::WORLD_GEOGRAPHY, PuzzleFiles::WORLD_GEOGRAPHY},
     {PuzzleCategoryId::IN_TOWN, PuzzleFiles::IN_TOWN},
+    {PuzzleCategoryId::CLOTHING, PuzzleFiles::CLOTHING},
+    {PuzzleCategoryId::TRANSPORT, PuzzleFiles::TRANSPORT},
+    {PuzzleCategoryId::TECHNOLOGY, PuzzleFiles::TECHNOLOGY},
+    {PuzzleCategoryId::GAMES_TOYS, PuzzleFiles::GAMES_TOYS},
+    {PuzzleCategoryId::SPORTS, PuzzleFiles::SPORTS},
 }};
 
 }  // namespace

@@ -67,6 +67,11 @@ public:
     static constexpr char CHEMISTRY[] = "A_GR_Chemistry";
     static constexpr char WORLD_GEOGRAPHY[] = "A_GR_World_Geography";
     static constexpr char IN_TOWN[] = "A_GR_InTown";
+    static constexpr char CLOTHING[] = "A_GR_Clothing";
+    static constexpr char TRANSPORT[] = "A_GR_Transport";
+    static constexpr char TECHNOLOGY[] = "A_GR_Technology";
+    static constexpr char GAMES_TOYS[] = "A_GR_GamesToys";
+    static constexpr char SPORTS[] = "A_GR_Sports";
 
     /// The base name of the category `id`; an id outside the catalogue gives
     /// ANIMALS_THILASTIKA.

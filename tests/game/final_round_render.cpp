@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Game.h"
 #include "board/Keyboard.h"
@@ -108,22 +111,26 @@ TEST_F(FinalRoundRender, LampsLitTimerRunningAndTheCardTurned) {
     ASSERT_TRUE(RunUntil([&] { return round->HasComputerChoiceEnded; }, 30));
     ASSERT_TRUE(CloseDialog());
 
-    // The player's letters: consonants and a vowel of the puzzle, not given.
-    std::vector<std::string> consonants;
+    // The player's letters: consonants and a vowel of the puzzle, not given; one
+    // consonant of the puzzle stays closed so that the round still needs solving.
+    std::vector<std::string> hidden;
     std::string vowel;
     for (const Vortanas::MatrixPanel* panel : round->Matrix->Panels) {
         const std::string letter = Vortanas::Character::GetBaseCharacter(panel->character);
         if (letter.empty() || !panel->solveCharacter.empty())
             continue;
-        if (Vortanas::Character::IsGreekConsonant(letter) && consonants.size() < 4 &&
-            std::find(consonants.begin(), consonants.end(), letter) == consonants.end())
-            consonants.push_back(letter);
+        if (Vortanas::Character::IsGreekConsonant(letter) &&
+            std::find(hidden.begin(), hidden.end(), letter) == hidden.end())
+            hidden.push_back(letter);
         if (Vortanas::Character::IsGreekVowel(letter) && vowel.empty())
             vowel = letter;
     }
-    for (const char* filler : {"Β", "Γ", "Δ", "Ζ"}) {
+    ASSERT_FALSE(hidden.empty()) << "the puzzle drawn has no closed consonant";
+    std::vector<std::string> consonants(
+        hidden.begin(), hidden.begin() + std::min<std::ptrdiff_t>(4, hidden.size() - 1));
+    for (const char* filler : {"Β", "Γ", "Δ", "Ζ", "Θ", "Ξ", "Ψ", "Φ"}) {
         if (consonants.size() < 4 &&
-            std::find(consonants.begin(), consonants.end(), filler) == consonants.end())
+            std::find(hidden.begin(), hidden.end(), filler) == hidden.end())
             consonants.push_back(filler);
     }
     if (vowel.empty())

@@ -12,18 +12,19 @@ namespace {
 using Vortanas::PuzzleCategoryId;
 using Vortanas::PuzzleFiles;
 
-TEST(PuzzleCatalogueTest, FiftySixDistinctIdsInPoolOrder) {
+TEST(PuzzleCatalogueTest, SixtyOneDistinctIdsInPoolOrder) {
     const auto ids = PuzzleCategoryId::CategoryIds();
-    ASSERT_EQ(ids.size(), 56u);
-    EXPECT_EQ(std::set<int>(ids.begin(), ids.end()).size(), 56u);
+    ASSERT_EQ(ids.size(), 61u);
+    EXPECT_EQ(std::set<int>(ids.begin(), ids.end()).size(), 61u);
     EXPECT_EQ(ids.front(), PuzzleCategoryId::ANIMALS_THILASTIKA);
     EXPECT_EQ(ids[36], PuzzleCategoryId::GEOGRAPHY);  // 1240 follows the six geography groups
     EXPECT_EQ(ids[44], PuzzleCategoryId::FAIRY_TALES);
-    EXPECT_EQ(ids.back(), PuzzleCategoryId::IN_TOWN);
+    EXPECT_EQ(ids[55], PuzzleCategoryId::IN_TOWN);
+    EXPECT_EQ(ids.back(), PuzzleCategoryId::SPORTS);  // the newest ids follow in id order
 
     auto mine = PuzzleCategoryId::CategoryIds();
     mine.clear();
-    EXPECT_EQ(PuzzleCategoryId::CategoryIds().size(), 56u);
+    EXPECT_EQ(PuzzleCategoryId::CategoryIds().size(), 61u);
 }
 
 // The packaged files give every category, each with at least the content's
@@ -40,7 +41,7 @@ TEST(PuzzleCatalogueTest, EveryIdHasItsOwnFile) {
     for (const int id : PuzzleCategoryId::CategoryIds()) {
         files.insert(PuzzleFiles::GetFileForCategoryId(id));
     }
-    EXPECT_EQ(files.size(), 56u);
+    EXPECT_EQ(files.size(), 61u);
 }
 
 struct FileCase {
@@ -59,6 +60,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FileCase{1004, "A_GR_Animals_Thilastika"}, FileCase{1030, "A_GR_Cooking"},
                       FileCase{1240, "A_GR_Geography_Other"}, FileCase{1350, "NBA_TEAMS"},
                       FileCase{1360, "PREHISTORY"}, FileCase{1380, "A_GR_InTown"},
+                      FileCase{1490, "A_GR_Clothing"}, FileCase{1500, "A_GR_Transport"},
+                      FileCase{1510, "A_GR_Technology"}, FileCase{1520, "A_GR_GamesToys"},
+                      FileCase{1530, "A_GR_Sports"},
                       // Ids outside the catalogue fall back.
                       FileCase{1247, "A_GR_Animals_Thilastika"},
                       FileCase{999, "A_GR_Animals_Thilastika"},

@@ -27,6 +27,11 @@ using Vortanas::PuzzlesList;
 
 constexpr char kLoadFailed[] = "Can not load game data!";
 
+/// The number of categories in the catalogue.
+std::size_t CategoryCount() {
+    return PuzzleCategoryId::CategoryIds().size();
+}
+
 /// Id of the fixture category whose title an element carries.
 int IdOfTitle(const std::string& title) {
     return std::stoi(title.substr(title.rfind(' ') + 1));
@@ -172,9 +177,9 @@ TEST_F(PuzzleGeneratorTest, CycleGivesEachCategoryOnceAndTakesTheSecondOfTheLast
     GeneratorRun run(assets.path(), data.path());
     PuzzleGenerator& generator = run.generator();
     std::set<int> played;
-    for (int draw = 1; draw <= 56; ++draw) {
+    for (std::size_t draw = 1; draw <= CategoryCount(); ++draw) {
         const std::vector<int> pool = generator.UsedCategories();
-        ASSERT_EQ(pool.size(), static_cast<std::size_t>(57 - draw));
+        ASSERT_EQ(pool.size(), CategoryCount() + 1 - draw);
         if (pool.size() <= 2) {
             const int expected = pool.size() == 2 ? pool[1] : pool[0];
             for (int i = 0; i < 10; ++i) {
@@ -190,7 +195,7 @@ TEST_F(PuzzleGeneratorTest, CycleGivesEachCategoryOnceAndTakesTheSecondOfTheLast
     }
     EXPECT_TRUE(generator.UsedCategories().empty());
     ASSERT_TRUE(run.Draw(true).element);
-    EXPECT_EQ(generator.UsedCategories().size(), 55u) << "a new cycle";
+    EXPECT_EQ(generator.UsedCategories().size(), CategoryCount() - 1) << "a new cycle";
 }
 
 TEST_F(PuzzleGeneratorTest, SelectingLeavesTheCategoryInThePool) {
@@ -224,7 +229,8 @@ TEST_P(GeneratorFailureTest, LogsAndGoesOn) {
         EXPECT_EQ(delivery.element->Category, "ΣΥΝΩΝΥΜΑ");
     }
     EXPECT_TRUE(engine::Log::Contains(c.logged, since)) << c.logged;
-    EXPECT_EQ(run.generator().UsedCategories().size(), c.element ? 55u : 56u);
+    EXPECT_EQ(run.generator().UsedCategories().size(),
+              c.element ? CategoryCount() - 1 : CategoryCount());
 }
 
 INSTANTIATE_TEST_SUITE_P(

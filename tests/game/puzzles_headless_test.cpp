@@ -117,6 +117,66 @@ TEST_P(GeneratorLongRunTest, TwoHundredPuzzlesWithoutAnEarlyRepeat) {
     EXPECT_GE(cycles, 1) << "the pool ran empty and was refilled";
 }
 
+// A data directory written before the newest categories joined the catalogue:
+// used lists for the categories up to IN_TOWN only. A whole cycle of the pool
+// draws from old and new categories alike, never gives an old list's entry
+// again, and the old lists keep what they held.
+TEST(PackagedCatalogueTest, UsedListsOfAnEarlierCatalogueStillServe) {
+    TempDir data;
+    const fs::path assetsDir = VORTANA_TEST_ASSETS_DIR;
+    if (!AllPackagedFilesParse(assetsDir))
+        GTEST_SKIP() << "the packaged category files are not all there yet";
+
+    const std::vector<int> ids = PuzzleCategoryId::CategoryIds();
+    const auto lastEarlier = std::find(ids.begin(), ids.end(), PuzzleCategoryId::IN_TOWN);
+    ASSERT_NE(lastEarlier, ids.end());
+    ASSERT_NE(lastEarlier + 1, ids.end()) << "no category newer than IN_TOWN";
+
+    engine::Random::Seed(1490);
+    GeneratorRun run(assetsDir, data.path());
+    const engine::DataDirectory& store = run.runtime().dataDirectory();
+    std::map<std::string, std::string> firstEntry;  // base name -> the entry already played
+    std::map<std::string, std::string> playedByTitle;
+    for (auto it = ids.begin(); it != lastEarlier + 1; ++it) {
+        const std::string base = PuzzleFiles::GetFileForCategoryId(*it);
+        const auto text = engine::ReadFile(assetsDir / "puzzles" / (base + ".json"));
+        PuzzlesList list;
+        ASSERT_TRUE(text && engine::json::Read(*text, list)) << base;
+        firstEntry[base] = list.Puzzles.front();
+        playedByTitle[list.Category] = list.Puzzles.front();
+        Vortanas::UsedPuzzlesList used;
+        used.Add(list.Puzzles.front());
+        ASSERT_TRUE(PuzzlesList::SaveUsedPuzzles(store, base, used)) << base;
+    }
+
+    int draws = 0;
+    do {
+        const Delivery delivery = run.Draw(true);
+        ASSERT_TRUE(delivery.element) << "draw " << draws;
+        ASSERT_FALSE(delivery.element->Puzzle.empty()) << "draw " << draws;
+        const auto played = playedByTitle.find(delivery.element->Category);
+        if (played != playedByTitle.end()) {
+            const auto parts = engine::utf8::Split(delivery.element->Puzzle, "-");
+            EXPECT_TRUE(std::find(parts.begin(), parts.end(), played->second) == parts.end() &&
+                        delivery.element->Puzzle != played->second)
+                << played->first << " gave its played entry again";
+        }
+    } while (++draws < 100 && !run.generator().UsedCategories().empty());
+    ASSERT_TRUE(run.generator().UsedCategories().empty()) << "the cycle did not end";
+
+    int newDrawn = 0;
+    for (const int id : ids) {
+        const std::string base = PuzzleFiles::GetFileForCategoryId(id);
+        const auto used = PuzzlesList::LoadUsedPuzzles(store, base);
+        const auto first = firstEntry.find(base);
+        if (first != firstEntry.end())
+            EXPECT_TRUE(used.Contains(first->second)) << base;
+        else if (!used.Puzzles.empty())
+            ++newDrawn;
+    }
+    EXPECT_GT(newDrawn, 0) << "no new category drawn in a whole cycle";
+}
+
 INSTANTIATE_TEST_SUITE_P(Content, GeneratorLongRunTest,
                          ::testing::Values(Content::Fixtures, Content::Packaged),
                          [](const auto& info) {
