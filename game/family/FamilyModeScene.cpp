@@ -24,9 +24,9 @@
 #include "profiles/AvatarsUIScript.h"
 #include "profiles/PlayerUIScript.h"
 #include "puzzles/PuzzleGenerator.h"
-#include "single/MyMysteryCards.h"
-#include "single/MysteryCardsPanel.h"
-#include "single/SinglePlayerScene.h"
+#include "puzzles/PuzzleRequest.h"
+#include "round/MyMysteryCards.h"
+#include "round/MysteryCardsPanel.h"
 #include "ui/DialogScript.h"
 #include "ui/DisplayUI.h"
 #include "ui/LoadingBar.h"
@@ -236,7 +236,7 @@ void FamilyModeScene::OnPuzzleArrived(std::optional<PuzzleElement> element) {
         return;
     }
     puzzleFailed_ = true;
-    ShowMessage(SinglePlayerScene::PUZZLE_FAILED_TEXT, MessageResult::Close, MessageButtons::Close);
+    ShowMessage(PuzzleRequest::PUZZLE_FAILED_TEXT, MessageResult::Close, MessageButtons::Close);
 }
 
 // ------------------------------------------------------------------ the wheel

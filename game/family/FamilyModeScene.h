@@ -39,7 +39,7 @@
 #include "puzzles/PuzzleElement.h"
 #include "ui/LanguageManager.h"
 #include "ui/OutcomeBanner.h"
-#include "wheels/RoundControls.h"
+#include "round/RoundControls.h"
 
 namespace engine {
 class AudioSource;

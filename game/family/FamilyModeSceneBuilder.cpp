@@ -17,8 +17,8 @@
 #include "profiles/AvatarsUIScript.h"
 #include "profiles/PlayerUIScript.h"
 #include "puzzles/PuzzleGenerator.h"
-#include "single/BoosterLamps.h"
-#include "single/MysteryCardsPanel.h"
+#include "round/MysteryCardsPanel.h"
+#include "round/RoundSceneLayout.h"
 #include "ui/DisplayUI.h"
 #include "ui/LoadingBar.h"
 #include "ui/MessagePanel.h"
@@ -26,7 +26,6 @@
 #include "ui/PopUpUIScript.h"
 #include "ui/Style.h"
 #include "wheels/InputManager.h"
-#include "wheels/RoundSceneLayout.h"
 #include "wheels/VortanaScript.h"
 
 namespace Vortanas {
@@ -82,7 +81,7 @@ void BuildHud(engine::GameObject& canvas, FamilyModeScene& controller) {
     };
     float x = 655;
     for (const LampDef& lamp : lamps) {
-        controller.*(lamp.field) = &round_layout::AddLamp(hud, lamp.name, BoosterLamps::Icons,
+        controller.*(lamp.field) = &round_layout::AddLamp(hud, lamp.name, round_layout::LAMP_ICONS,
                                                           lamp.sprite, "", lamp.caption, x, 1062);
         x += 160;
     }

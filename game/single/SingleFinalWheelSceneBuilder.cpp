@@ -10,7 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "single/BoxUIScript.h"
-#include "single/FinalWheelSceneBuilder.h"
+#include "round/FinalWheelSceneBuilder.h"
 #include "single/GiftCell.h"
 #include "single/PresentsRoomSceneScript.h"
 #include "single/SingleFinalWheelScene.h"

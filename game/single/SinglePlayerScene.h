@@ -38,7 +38,7 @@
 #include "single/SinglePlayerDisplays.h"
 #include "ui/LanguageManager.h"
 #include "ui/OutcomeBanner.h"
-#include "wheels/RoundControls.h"
+#include "round/RoundControls.h"
 
 namespace engine {
 class AudioSource;

@@ -19,7 +19,7 @@
 #include "engine/ui/Text.h"
 #include "puzzles/PuzzleGenerator.h"
 #include "single/BoosterLamps.h"
-#include "single/MysteryCardsPanel.h"
+#include "round/MysteryCardsPanel.h"
 #include "single/SinglePlayerScene.h"
 #include "ui/DisplayUI.h"
 #include "ui/MessagePanel.h"
@@ -27,7 +27,7 @@
 #include "ui/OutcomeBanner.h"
 #include "ui/Style.h"
 #include "wheels/InputManager.h"
-#include "wheels/RoundSceneLayout.h"
+#include "round/RoundSceneLayout.h"
 #include "wheels/VortanaScript.h"
 
 namespace Vortanas {

@@ -28,7 +28,7 @@
 #include "engine/Runtime.h"
 #include "puzzles/PuzzleElement.h"
 #include "ui/LanguageManager.h"
-#include "wheels/RoundControls.h"
+#include "round/RoundControls.h"
 
 namespace engine {
 class AudioSource;

@@ -22,7 +22,7 @@
 #include "ui/PopUpUIScript.h"
 #include "ui/Style.h"
 #include "wheels/InputManager.h"
-#include "wheels/RoundSceneLayout.h"
+#include "round/RoundSceneLayout.h"
 #include "wheels/VortanaScript.h"
 
 namespace Vortanas {

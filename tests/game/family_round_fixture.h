@@ -14,7 +14,7 @@
 #include "family/FamilyGameData.h"
 #include "family/FamilyModeScene.h"
 #include "family/LeaderboardUI.h"
-#include "single/MyMysteryCards.h"
+#include "round/MyMysteryCards.h"
 #include "ui/PopUpUIScript.h"
 
 namespace family_round {

@@ -17,7 +17,7 @@
 #include "engine/Scene.h"
 #include "engine/ui/Text.h"
 #include "single/BoxUIScript.h"
-#include "single/FinalWheelScene.h"
+#include "round/FinalWheelScene.h"
 #include "single/SingleFinalWheelScene.h"
 #include "single/SinglePlayerData.h"
 #include "support/Harness.h"

@@ -13,7 +13,7 @@
 #include "e2e/single_fixture.h"
 #include "engine/ui/Image.h"
 #include "single/BoosterLamps.h"
-#include "single/MyMysteryCards.h"
+#include "round/MyMysteryCards.h"
 #include "ui/DisplayUI.h"
 #include "ui/LanguageManager.h"
 #include "ui/MyLedUI.h"

@@ -1,4 +1,4 @@
-#include "single/FinalWheelSceneBuilder.h"
+#include "round/FinalWheelSceneBuilder.h"
 
 #include <string>
 #include <utility>
@@ -13,8 +13,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "puzzles/PuzzleGenerator.h"
-#include "single/FinalRoundSounds.h"
-#include "single/FinalWheelScene.h"
+#include "round/FinalRoundSounds.h"
+#include "round/FinalWheelScene.h"
 #include "ui/DisplayUI.h"
 #include "ui/JackpotUIScript.h"
 #include "ui/LedScript.h"
@@ -24,7 +24,7 @@
 #include "wheels/FinalWheelBuilder.h"
 #include "wheels/FinalWheelScript.h"
 #include "wheels/InputManager.h"
-#include "wheels/RoundSceneLayout.h"
+#include "round/RoundSceneLayout.h"
 
 namespace Vortanas {
 namespace {
