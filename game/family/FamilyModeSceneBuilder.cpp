@@ -124,7 +124,7 @@ void BuildFamilyModeScene(engine::Scene& scene, FamilyGameData& game, const Avat
     controller.CanvasTransform = &canvas;
 
     round_layout::BuildBackground(canvas);
-    controller.MatrixDisplayObject = &BuildBoard(canvas, &soundManager);
+    controller.Matrix = &BuildBoard(canvas, &soundManager);
     BuildHud(canvas, controller);
 
     engine::GameObject& side = canvas.CreateChild("SidePanel");
@@ -132,7 +132,7 @@ void BuildFamilyModeScene(engine::Scene& scene, FamilyGameData& game, const Avat
     const round_layout::WheelArea area = round_layout::BuildWheelArea(canvas, &soundManager, &side);
     controller.WheelStartTransform = area.Start;
     controller.WheelFinalTransform = area.Final;
-    controller.WheelObject = area.Wheel;
+    controller.Wheel = area.Wheel;
     controller.BuyVowelButton = area.BuyVowelButton;
     controller.BuyVowelPrice = &round_layout::AddPrice(*area.BuyVowelButton);
     area.BuyVowelButton->AddListener([&controller] { controller.OnBuyVowelClicked(); });
@@ -146,7 +146,7 @@ void BuildFamilyModeScene(engine::Scene& scene, FamilyGameData& game, const Avat
     engine::GameObject& popUp =
         Place(canvas.CreateChild("PopUpUI"), kPopUpCentre.x, kPopUpCentre.y);
     controller.PopUpUI = &PopUpUIScript::Build(popUp);
-    controller.KeyboardObject = &BuildKeyboard(canvas, &soundManager);
+    controller.Keyboard = &BuildKeyboard(canvas, &soundManager);
 }
 
 }  // namespace Vortanas

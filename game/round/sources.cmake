@@ -7,4 +7,5 @@ list(APPEND VORTANA_GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/MysteryCardsPanel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RoundControls.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RoundSceneLayout.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RoundScene.cpp
 )

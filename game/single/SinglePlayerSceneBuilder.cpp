@@ -18,8 +18,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "puzzles/PuzzleGenerator.h"
-#include "single/BoosterLamps.h"
 #include "round/MysteryCardsPanel.h"
+#include "round/RoundSceneLayout.h"
+#include "single/BoosterLamps.h"
 #include "single/SinglePlayerScene.h"
 #include "ui/DisplayUI.h"
 #include "ui/MessagePanel.h"
@@ -27,7 +28,6 @@
 #include "ui/OutcomeBanner.h"
 #include "ui/Style.h"
 #include "wheels/InputManager.h"
-#include "round/RoundSceneLayout.h"
 #include "wheels/VortanaScript.h"
 
 namespace Vortanas {
@@ -81,9 +81,9 @@ void BuildSinglePlayerScene(engine::Scene& scene, SinglePlayerData& playerSM,
     controller.MessagePanelTemplate = BuildMessagePanel;
     controller.MysteryCardsPanelTemplate = MysteryCardsPanelTemplate(&soundManager);
     controller._interstitialAds = &controllerObject.AddComponent<MyUtilities::InterstitialAds>();
-    controller.AudioPuzzleSolved = &round_layout::AddSound(controllerObject, "AudioPuzzleSolved",
+    controller.audioPuzzleSolved = &round_layout::AddSound(controllerObject, "AudioPuzzleSolved",
                                                            engine::synth::Fanfare("PuzzleSolved"));
-    controller.AudioLetterNotFound = &round_layout::AddSound(
+    controller.audioLetterNotFound = &round_layout::AddSound(
         controllerObject, "AudioLetterNotFound", engine::synth::Buzz("LetterNotFound"));
 
     engine::GameObject& canvas = scene.CreateObject("Canvas");
