@@ -27,7 +27,8 @@
 
 namespace Vortanas {
 
-FamilyModeScene::FamilyModeScene() : RoundScene(RoundValues::Family(), "the family round") {}
+FamilyModeScene::FamilyModeScene()
+    : RoundScene({RoundValues::Family(), "the family round", MessageKeys::YouCanNotBuyVowel2500}) {}
 
 // ------------------------------------------------------------------ the mode's player
 
@@ -183,12 +184,8 @@ AI_NextAction FamilyModeScene::ComputerAction() {
     return FamilyGameData->AI_ActionBeforeTurnWheel(AI_Draw);
 }
 
-std::string FamilyModeScene::ComputerConsonant() {
-    return FamilyGameData->AI_GetConsonant();
-}
-
-std::string FamilyModeScene::ComputerVowel() {
-    return FamilyGameData->AI_GetVowel();
+std::string FamilyModeScene::ComputerLetter(bool vowel) {
+    return vowel ? FamilyGameData->AI_GetVowel() : FamilyGameData->AI_GetConsonant();
 }
 
 // ------------------------------------------------------------------ the ends

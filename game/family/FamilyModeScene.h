@@ -92,31 +92,29 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
 
-    bool HasModeWiring() const override;
     void StartRound() override;
+    bool HasModeWiring() const override;
     void LayOutPuzzle(const PuzzleElement& element) override;
+    void UpdateLamps() override;
+    void UpdateRoundScoreUI() override;
+    bool HasPuzzleMoreConsonants() const override;
     /// The "Ι" key opens "Ϊ" as well.
     void UseLetter(const std::string& letter) override;
-    bool HasPuzzleMoreConsonants() const override;
     bool HasPuzzleMoreVowels() const override;
-    void UpdateRoundScoreUI() override;
-    void UpdateLamps() override;
+    /// The "Το ξέρω" / "Ισοπαλία" question when nothing is left to call and nobody
+    /// can buy a vowel.
+    bool AskBeforeSolving() override;
     /// Banked (the best score only for a human) and the next puzzle prepared.
     void Solved() override;
     /// No close button in a game of computer players only.
     void PuzzleSolvedMessage() override;
-    void TurnPasses() override;
     bool RoundIsOver() const override { return puzzleEnded_; }
-    MessageKeys CanNotBuyVowelKey() const override { return MessageKeys::YouCanNotBuyVowel2500; }
-    /// The "Το ξέρω" / "Ισοπαλία" question when nothing is left to call and nobody
-    /// can buy a vowel.
-    bool AskBeforeSolving() override;
+    void TurnPasses() override;
+    AI_NextAction ComputerAction() override;
+    std::string ComputerLetter(bool vowel) override;
+    bool ShowPopUp(const std::string& text, bool vowel) override;
     void AskToLeave() override;
     void DialogClosed(MessageResult result) override;
-    bool ShowPopUp(const std::string& text, bool vowel) override;
-    AI_NextAction ComputerAction() override;
-    std::string ComputerConsonant() override;
-    std::string ComputerVowel() override;
 
 private:
     MyTools::NotificationSubscriptions familySubscriptions_;

@@ -29,12 +29,14 @@ bool IsOneLetter(const std::string& text) {
 
 }  // namespace
 
-RoundScene::RoundScene(const RoundValues& values, std::string roundName)
-    : Rules(values),
+RoundScene::RoundScene(Mode mode)
+    : Rules(mode.Values),
       puzzleRequest_(
-          *this, std::move(roundName),
+          *this, std::move(mode.Name),
           [this](const PuzzleElement& element) { OnPuzzleArrived(element); },
-          [this] { PuzzleUnavailable(); }) {}
+          [this] { PuzzleUnavailable(); }),
+      canNotBuyVowel_(mode.CanNotBuyVowel),
+      missPenalty_(std::move(mode.MissPenalty)) {}
 
 // ------------------------------------------------------------------ life
 
@@ -170,7 +172,7 @@ void RoundScene::CallConsonant(int reward) {
         Keyboard->Show(KeyboardType::Consonants);
         return;
     }
-    const std::string consonant = ComputerConsonant();
+    const std::string consonant = ComputerLetter(false);
     // Nothing left in the plan: the turn passes rather than stalls.
     if (consonant.empty() || !ShowPopUp(consonant, false))
         NextPlayer();
@@ -261,7 +263,7 @@ void RoundScene::MysteryCard(MysteryCardType card) {
 
 void RoundScene::FreeVowel() {
     if (IsComputerTurn()) {
-        const std::string vowel = ComputerVowel();
+        const std::string vowel = ComputerLetter(true);
         // Free: the vowel key handler must not charge it.
         hasVowelPayed = true;
         if (vowel.empty() || !ShowPopUp(vowel, true))
@@ -340,7 +342,7 @@ void RoundScene::OnBuyVowelClicked() {
     if (!Keyboard->HasUnusedVowels()) {
         ShowMessage(MessageKeys::NoMoreVowels, MessageResult::Close, MessageButtons::Close);
     } else if (!Rules.CanBuyVowel(GetRoundPlayer())) {
-        ShowMessage(CanNotBuyVowelKey(), MessageResult::Close, MessageButtons::Close);
+        ShowMessage(canNotBuyVowel_, MessageResult::Close, MessageButtons::Close);
     } else {
         SetTurnWheelButton(false);
         SetGameState(GameState::BuyVowel);
@@ -419,7 +421,7 @@ void RoundScene::Miss(bool solution) {
         return;
     }
     ShowOutcome(solution ? Outcome::WrongSolution : Outcome::LetterNotFound, MissText(),
-                MissPenaltyText());
+                missPenalty_);
     MissPenalty();
 }
 
@@ -508,7 +510,7 @@ void RoundScene::AI_ActionBeforeTurnWheel() {
 }
 
 void RoundScene::ComputerBuysVowel() {
-    const std::string vowel = ComputerVowel();
+    const std::string vowel = ComputerLetter(true);
     if (vowel.empty()) {
         NextPlayer();
         return;

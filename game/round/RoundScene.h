@@ -131,8 +131,14 @@ public:
     virtual bool IsComputerTurn() const { return false; }
 
 protected:
-    /// `values` are the mode's rules; `roundName` names the screen in the log.
-    RoundScene(const RoundValues& values, std::string roundName);
+    /// What a mode's round is made of besides its code.
+    struct Mode {
+        RoundValues Values;
+        std::string Name;            ///< names the screen in the log ("the family round")
+        MessageKeys CanNotBuyVowel;  ///< the message when the round score does not pay
+        std::string MissPenalty = "Σειρά του επόμενου";  ///< the detail line of a miss
+    };
+    explicit RoundScene(Mode mode);
 
     void Awake() final;
     void OnEnable() override;
@@ -172,15 +178,12 @@ protected:
     virtual void PuzzleSolvedMessage();
     /// The penalty of a miss that no second chance saved, and its detail line.
     virtual void MissPenalty() { NextPlayer(); }
-    virtual std::string MissPenaltyText() const { return "Σειρά του επόμενου"; }
     /// What a lost turn (a bankrupt, the lose-turn sector or card) does.
     virtual void TurnLost() { NextPlayer(); }
     /// The turn passes to the next player (after NEXT_PLAYER_DELAY).
     virtual void TurnPasses() {}
     /// The round is over (banked, tied, left): no more moves.
     virtual bool RoundIsOver() const { return false; }
-    /// The message when the round score does not pay for a vowel.
-    virtual MessageKeys CanNotBuyVowelKey() const = 0;
     /// The vowel keyboard is about to open for a bought vowel.
     virtual void BuyingVowel() {}
     /// The solve button asks a question before solving (and showed it).
@@ -193,8 +196,8 @@ protected:
     virtual bool ShowPopUp(const std::string& /*text*/, bool /*vowel*/) { return false; }
     /// The computer player's decisions.
     virtual AI_NextAction ComputerAction() { return AI_NextAction::TurnWheel; }
-    virtual std::string ComputerConsonant() { return {}; }
-    virtual std::string ComputerVowel() { return {}; }
+    /// The computer player's next consonant or vowel; empty when its plan has none.
+    virtual std::string ComputerLetter(bool /*vowel*/) { return {}; }
 
     // --- shared steps for the modes ---
     void NextActionOfCurrentPlayer(MatrixMessage message);
@@ -218,6 +221,8 @@ protected:
 private:
     MyTools::NotificationSubscriptions subscriptions_;
     PuzzleRequest puzzleRequest_;
+    MessageKeys canNotBuyVowel_;
+    std::string missPenalty_;
     std::string lastLetter_;  ///< the letter of the last call
     bool missWasSolution_ = false;
     bool passingTurn_ = false;

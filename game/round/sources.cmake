@@ -8,4 +8,5 @@ list(APPEND VORTANA_GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/RoundControls.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RoundSceneLayout.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RoundScene.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RoundSceneBuilder.cpp
 )

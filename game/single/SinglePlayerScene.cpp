@@ -13,7 +13,8 @@
 namespace Vortanas {
 
 SinglePlayerScene::SinglePlayerScene()
-    : RoundScene(RoundValues::Single(), "the single-player round") {}
+    : RoundScene({RoundValues::Single(), "the single-player round",
+                  MessageKeys::YouCanNotBuyVowel2000, "−1 γύρισμα"}) {}
 
 // ------------------------------------------------------------------ the mode's player
 

@@ -63,30 +63,28 @@ public:
 
 protected:
     bool HasModeWiring() const override;
+    void SetGameState(GameState state) override;
     void StartRound() override;
+    void UpdateRoundScoreUI() override;
+    void UpdateLamps() override;
     void LayOutPuzzle(const PuzzleElement& element) override;
     /// The start-of-puzzle boosters reveal their letters, then the wheel.
     void PuzzleReady() override;
-    void UseLetter(const std::string& letter) override;
-    bool HasPuzzleMoreConsonants() const override;
-    bool HasPuzzleMoreVowels() const override;
-    void SetGameState(GameState state) override;
-    void UpdateRoundScoreUI() override;
-    void UpdateLamps() override;
     void WheelStopped(SectorType type) override { _sectorType = type; }
+    void UseLetter(const std::string& letter) override;
+    bool HasPuzzleMoreVowels() const override;
+    bool HasPuzzleMoreConsonants() const override;
     void BoardResult(MatrixMessage message) override;
     /// The wildcard sector: the wildcard is offered before the next spin.
     bool BeforeNextAction() override;
-    /// Banked amount and total shown with the congratulations.
-    void PuzzleSolvedMessage() override;
     /// A miss costs a spin.
     void MissPenalty() override;
-    std::string MissPenaltyText() const override { return "−1 γύρισμα"; }
     /// A bankrupt keeps the turn: there is no other player.
     void TurnLost() override { NextActionOfCurrentPlayer(MatrixMessage::None); }
-    MessageKeys CanNotBuyVowelKey() const override { return MessageKeys::YouCanNotBuyVowel2000; }
-    void AskToLeave() override;
+    /// Banked amount and total shown with the congratulations.
+    void PuzzleSolvedMessage() override;
     void DialogClosed(MessageResult result) override;
+    void AskToLeave() override;
 
 private:
     /// Banks the solved puzzle and saves the game, once per visit.

@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "puzzles/PuzzleGenerator.h"
 #include "round/MysteryCardsPanel.h"
+#include "round/RoundSceneBuilder.h"
 #include "round/RoundSceneLayout.h"
 #include "single/BoosterLamps.h"
 #include "single/SinglePlayerScene.h"
@@ -66,47 +67,19 @@ void BuildHud(engine::GameObject& canvas, SinglePlayerScene& controller) {
 
 void BuildSinglePlayerScene(engine::Scene& scene, SinglePlayerData& playerSM,
                             SoundManager& soundManager) {
-    engine::Runtime& runtime = scene.runtime();
-    const float w = static_cast<float>(runtime.ScreenWidth());
-    const float h = static_cast<float>(runtime.ScreenHeight());
-
-    // The run's single instances: only the first of each survives.
-    scene.CreateObject("PuzzleGenerator").AddComponent<PuzzleGenerator>();
-    scene.CreateObject("InputManager").AddComponent<MyTools::InputManager>();
-
-    engine::GameObject& controllerObject = scene.CreateObject("SinglePlayerScene");
-    auto& controller = controllerObject.AddComponent<SinglePlayerScene>();
+    const float w = static_cast<float>(scene.runtime().ScreenWidth());
+    auto& controller =
+        round_scene::AddController<SinglePlayerScene>(scene, "SinglePlayerScene", soundManager);
     controller.PlayerSM = &playerSM;
-    controller.SoundManager = &soundManager;
-    controller.MessagePanelTemplate = BuildMessagePanel;
     controller.MysteryCardsPanelTemplate = MysteryCardsPanelTemplate(&soundManager);
-    controller._interstitialAds = &controllerObject.AddComponent<MyUtilities::InterstitialAds>();
-    controller.audioPuzzleSolved = &round_layout::AddSound(controllerObject, "AudioPuzzleSolved",
-                                                           engine::synth::Fanfare("PuzzleSolved"));
-    controller.audioLetterNotFound = &round_layout::AddSound(
-        controllerObject, "AudioLetterNotFound", engine::synth::Buzz("LetterNotFound"));
 
-    engine::GameObject& canvas = scene.CreateObject("Canvas");
-    canvas.transform.size = {w, h};
-    canvas.transform.pivot = {0, 0};
-    controller.CanvasTransform = &canvas;
-
-    round_layout::BuildBackground(canvas);
-    controller.Matrix = &BuildBoard(canvas, &soundManager);
+    engine::GameObject& canvas = round_scene::AddCanvas(scene, controller, soundManager);
     BuildHud(canvas, controller);
 
     const round_layout::WheelArea area = round_layout::BuildWheelArea(canvas, &soundManager);
-    controller.WheelStartTransform = area.Start;
-    controller.WheelFinalTransform = area.Final;
-    controller.Wheel = area.Wheel;
-    controller.BuyVowelButton = area.BuyVowelButton;
+    round_scene::WireWheelArea(controller, area);
     controller.Displays.BuyVowelButton = area.BuyVowelButton;
     controller.Displays.BuyVowelPrice = &round_layout::AddPrice(*area.BuyVowelButton);
-    area.BuyVowelButton->AddListener([&controller] { controller.OnBuyVowelClicked(); });
-    controller.SolvePuzzleButton = area.SolvePuzzleButton;
-    area.SolvePuzzleButton->AddListener([&controller] { controller.OnSolvePuzzleClicked(); });
-    controller.TurnWheelButton = area.TurnWheelButton;
-    area.TurnWheelButton->AddListener([&controller] { controller.OnTurnWheelButton_Clicked(); });
 
     controller.Banner =
         &OutcomeBanner::Build(canvas, {w / 2, round_layout::kBannerY}, &soundManager);

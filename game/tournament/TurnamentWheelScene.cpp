@@ -28,7 +28,8 @@ std::vector<int> TurnamentWheelScene::WheelAmounts() {
 }
 
 TurnamentWheelScene::TurnamentWheelScene()
-    : RoundScene(RoundValues::Tournament(), "the tournament game") {}
+    : RoundScene({RoundValues::Tournament(), "the tournament game",
+                  MessageKeys::CanNotBuyVowelTournamentMode}) {}
 
 // ------------------------------------------------------------------ the mode's player
 
@@ -133,12 +134,10 @@ AI_NextAction TurnamentWheelScene::ComputerAction() {
     return TournamentComputerPlayer::ActionBeforeTurnWheel(*GameData, *currentPlayer);
 }
 
-std::string TurnamentWheelScene::ComputerConsonant() {
+std::string TurnamentWheelScene::ComputerLetter(bool vowel) {
+    if (vowel)
+        return currentPlayer->AI_HasVowels() ? currentPlayer->AI_GetVowel() : std::string();
     return currentPlayer->AI_HasConsonants() ? currentPlayer->AI_GetConsonant() : std::string();
-}
-
-std::string TurnamentWheelScene::ComputerVowel() {
-    return currentPlayer->AI_HasVowels() ? currentPlayer->AI_GetVowel() : std::string();
 }
 
 // ------------------------------------------------------------------ the ends
@@ -190,19 +189,12 @@ void TurnamentWheelScene::Retire() {
 }
 
 void TurnamentWheelScene::DialogClosed(MessageResult result) {
-    switch (result) {
-        case MessageResult::PuzzleSolved:
-            GameWon();
-            break;
-        case MessageResult::EndOrRound:
-        case MessageResult::EndOfGame:
-            BackToProgramme();
-            break;
-        case MessageResult::Retaired:
-            Retire();
-            break;
-        default:
-            break;
+    if (result == MessageResult::PuzzleSolved) {
+        GameWon();
+    } else if (result == MessageResult::EndOrRound || result == MessageResult::EndOfGame) {
+        BackToProgramme();
+    } else if (result == MessageResult::Retaired) {
+        Retire();
     }
 }
 

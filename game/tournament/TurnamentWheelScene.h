@@ -69,28 +69,24 @@ public:
     void SetRoundPlayer(const RoundPlayer& player) override;
 
 protected:
-    bool HasModeWiring() const override;
-    void StartRound() override;
     /// The game of the current match starts on the puzzle.
     void LayOutPuzzle(const PuzzleElement& element) override;
     void LeaveWithoutPuzzle() override { BackToProgramme(); }
+    bool HasModeWiring() const override;
+    void StartRound() override;
     void UseLetter(const std::string& letter) override;
-    bool HasPuzzleMoreConsonants() const override;
     bool HasPuzzleMoreVowels() const override;
-    void UpdateRoundScoreUI() override;
-    void TurnPasses() override;
+    bool HasPuzzleMoreConsonants() const override;
     bool RoundIsOver() const override;
-    MessageKeys CanNotBuyVowelKey() const override {
-        return MessageKeys::CanNotBuyVowelTournamentMode;
-    }
+    void UpdateRoundScoreUI() override;
     /// A vowel is paid when it is bought, before its key.
     void BuyingVowel() override;
-    void AskToLeave() override;
-    void DialogClosed(MessageResult result) override;
     bool ShowPopUp(const std::string& text, bool vowel) override;
+    std::string ComputerLetter(bool vowel) override;
     AI_NextAction ComputerAction() override;
-    std::string ComputerConsonant() override;
-    std::string ComputerVowel() override;
+    void TurnPasses() override;
+    void DialogClosed(MessageResult result) override;
+    void AskToLeave() override;
 
 private:
     void GameWon();
