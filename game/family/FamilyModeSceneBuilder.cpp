@@ -43,18 +43,15 @@ constexpr float kAvatarSide = 96;
 constexpr float kAvatarGap = 18;
 
 void BuildHud(engine::GameObject& canvas, FamilyModeScene& controller) {
-    engine::GameObject& hud = round_layout::BuildHud(canvas);
-    engine::Button& exit = round_layout::AddExitButton(hud, 88, 1316);
-    exit.AddListener([&controller] { controller.OnExitClicked(); });
-
-    const auto display = [&](const std::string& name, const std::string& caption, float x, float y,
-                             engine::Vector2 size, float font) -> DisplayUI& {
-        return round_layout::AddDisplay(hud, name, caption, x, y, size, font);
-    };
-    controller.roundUI = &display("roundUI", "ΓΥΡΟΣ", 275, 1308, {220, 88}, 52);
-    controller.roundScoreUI = &display("roundScoreUI", "ΠΟΝΤΟΙ ΓΥΡΟΥ", 595, 1308, {360, 88}, 60);
-    controller.gameScoreUI = &display("gameScoreUI", "ΣΥΝΟΛΟ", 915, 1308, {250, 88}, 52);
-    controller.bestScoreUI = &display("bestScoreUI", "ΡΕΚΟΡ", 815, 1185, {400, 76}, 48);
+    engine::GameObject& hud = round_scene::AddHud(canvas, controller);
+    controller.roundUI =
+        &round_layout::AddDisplay(hud, "roundUI", "ΓΥΡΟΣ", 275, 1308, {220, 88}, 52);
+    controller.roundScoreUI =
+        &round_layout::AddDisplay(hud, "roundScoreUI", "ΠΟΝΤΟΙ ΓΥΡΟΥ", 595, 1308, {360, 88}, 60);
+    controller.gameScoreUI =
+        &round_layout::AddDisplay(hud, "gameScoreUI", "ΣΥΝΟΛΟ", 915, 1308, {250, 88}, 52);
+    controller.bestScoreUI =
+        &round_layout::AddDisplay(hud, "bestScoreUI", "ΡΕΚΟΡ", 815, 1185, {400, 76}, 48);
 
     // The current player: picture, name and stars in a rimmed frame.
     const engine::Vector2 playerAt = At(300, 1180);

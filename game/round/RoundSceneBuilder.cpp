@@ -41,6 +41,13 @@ engine::GameObject& AddCanvas(engine::Scene& scene, RoundScene& controller,
     return canvas;
 }
 
+engine::GameObject& AddHud(engine::GameObject& canvas, RoundScene& controller) {
+    engine::GameObject& hud = round_layout::BuildHud(canvas);
+    engine::Button& exit = round_layout::AddExitButton(hud, 88, 1316);
+    exit.AddListener([&controller] { controller.OnExitClicked(); });
+    return hud;
+}
+
 void WireWheelArea(RoundScene& controller, const round_layout::WheelArea& area) {
     controller.WheelStartTransform = area.Start;
     controller.WheelFinalTransform = area.Final;

@@ -38,6 +38,10 @@ Controller& AddController(engine::Scene& scene, const char* name, SoundManager& 
 engine::GameObject& AddCanvas(engine::Scene& scene, RoundScene& controller,
                               SoundManager& soundManager);
 
+/// The HUD band under the board with the exit button on its left, wired to the
+/// controller's OnExitClicked.
+engine::GameObject& AddHud(engine::GameObject& canvas, RoundScene& controller);
+
 /// The wheel, its slide-in transforms and the three buttons of `area`, each button
 /// wired to the controller's handler.
 void WireWheelArea(RoundScene& controller, const round_layout::WheelArea& area);

@@ -37,20 +37,17 @@ namespace {
 using namespace ui_style;
 
 void BuildHud(engine::GameObject& canvas, SinglePlayerScene& controller) {
-    engine::GameObject& hud = round_layout::BuildHud(canvas);
-    engine::Button& exit = round_layout::AddExitButton(hud, 88, 1316);
-    exit.AddListener([&controller] { controller.OnExitClicked(); });
-
-    const auto display = [&](const std::string& name, const std::string& caption, float x, float y,
-                             engine::Vector2 size, float font) -> DisplayUI& {
-        return round_layout::AddDisplay(hud, name, caption, x, y, size, font);
-    };
-    controller.Displays.roundUI = &display("roundUI", "ΓΥΡΟΣ", 292, 1308, {210, 88}, 56);
+    engine::GameObject& hud = round_scene::AddHud(canvas, controller);
+    controller.Displays.roundUI =
+        &round_layout::AddDisplay(hud, "roundUI", "ΓΥΡΟΣ", 292, 1308, {210, 88}, 56);
     controller.Displays.roundScoreUI =
-        &display("roundScoreUI", "ΠΟΝΤΟΙ ΓΥΡΟΥ", 600, 1308, {360, 88}, 60);
-    controller.Displays.spinsUI = &display("spinsUI", "ΓΥΡΙΣΜΑΤΑ", 940, 1308, {190, 88}, 56);
-    controller.Displays.gameScoreUI = &display("gameScoreUI", "ΣΥΝΟΛΟ", 300, 1180, {420, 80}, 52);
-    controller.Displays.bestScoreUI = &display("bestScoreUI", "ΡΕΚΟΡ", 780, 1180, {420, 80}, 52);
+        &round_layout::AddDisplay(hud, "roundScoreUI", "ΠΟΝΤΟΙ ΓΥΡΟΥ", 600, 1308, {360, 88}, 60);
+    controller.Displays.spinsUI =
+        &round_layout::AddDisplay(hud, "spinsUI", "ΓΥΡΙΣΜΑΤΑ", 940, 1308, {190, 88}, 56);
+    controller.Displays.gameScoreUI =
+        &round_layout::AddDisplay(hud, "gameScoreUI", "ΣΥΝΟΛΟ", 300, 1180, {420, 80}, 52);
+    controller.Displays.bestScoreUI =
+        &round_layout::AddDisplay(hud, "bestScoreUI", "ΡΕΚΟΡ", 780, 1180, {420, 80}, 52);
 
     engine::GameObject& boosters = hud.CreateChild("Boosters");
     controller.Displays.BoosterLamps = &BoosterLamps::Build(
