@@ -11,6 +11,7 @@
 #include "core/NotificationCenter.h"
 #include "core/SoundManager.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Utf8.h"
 #include "round/MyMysteryCards.h"
 #include "round/MysteryCardsPanel.h"
@@ -203,6 +204,9 @@ void RoundScene::SpecialSector(SectorType type) {
                     ? CreateMysteryCards(runtime(), MysteryCardsPanelTemplate, CanvasTransform)
                     : nullptr;
             if (panel == nullptr) {
+                // No cards to pick (a layout without them): the player goes on.
+                if (MysteryCardsPanelTemplate)
+                    engine::Log::Warning("The mystery cards could not be shown");
                 NextActionOfCurrentPlayer(MatrixMessage::None);
             } else if (IsComputerTurn()) {
                 panel->ShowAndSelect();
