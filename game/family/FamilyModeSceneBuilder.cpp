@@ -2,13 +2,10 @@
 
 #include <string>
 
-#include "ads/InterstitialAds.h"
 #include "board/BoardBuilder.h"
 #include "board/Keyboard.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/audio/Synth.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -16,17 +13,14 @@
 #include "family/LeaderboardUI.h"
 #include "profiles/AvatarsUIScript.h"
 #include "profiles/PlayerUIScript.h"
-#include "puzzles/PuzzleGenerator.h"
 #include "round/MysteryCardsPanel.h"
 #include "round/RoundSceneBuilder.h"
 #include "round/RoundSceneLayout.h"
 #include "ui/DisplayUI.h"
 #include "ui/LoadingBar.h"
-#include "ui/MessagePanel.h"
 #include "ui/OutcomeBanner.h"
 #include "ui/PopUpUIScript.h"
 #include "ui/Style.h"
-#include "wheels/InputManager.h"
 #include "wheels/VortanaScript.h"
 
 namespace Vortanas {

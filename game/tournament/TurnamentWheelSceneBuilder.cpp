@@ -4,26 +4,20 @@
 #include <string>
 #include <utility>
 
-#include "ads/InterstitialAds.h"
 #include "board/BoardBuilder.h"
 #include "board/Keyboard.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/audio/Synth.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "profiles/PlayerUIScript.h"
-#include "puzzles/PuzzleGenerator.h"
 #include "round/RoundSceneBuilder.h"
 #include "round/RoundSceneLayout.h"
 #include "tournament/TurnamentWheelScene.h"
 #include "ui/DisplayUI.h"
-#include "ui/MessagePanel.h"
 #include "ui/PopUpUIScript.h"
 #include "ui/Style.h"
-#include "wheels/InputManager.h"
 #include "wheels/VortanaScript.h"
 
 namespace Vortanas {
