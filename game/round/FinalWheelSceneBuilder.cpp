@@ -15,6 +15,7 @@
 #include "puzzles/PuzzleGenerator.h"
 #include "round/FinalRoundSounds.h"
 #include "round/FinalWheelScene.h"
+#include "round/RoundSceneLayout.h"
 #include "ui/DisplayUI.h"
 #include "ui/JackpotUIScript.h"
 #include "ui/LedScript.h"
@@ -24,7 +25,6 @@
 #include "wheels/FinalWheelBuilder.h"
 #include "wheels/FinalWheelScript.h"
 #include "wheels/InputManager.h"
-#include "round/RoundSceneLayout.h"
 
 namespace Vortanas {
 namespace {
