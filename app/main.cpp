@@ -22,6 +22,7 @@
 #include "engine/platform/Window.h"
 #include "engine/platform/WindowLoop.h"
 #include "engine/render/Backends.h"
+#include "testbed/BoardAndWheelPlayground.h"
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten/emscripten.h>
@@ -291,6 +292,7 @@ int main(int argc, char** argv) {
         window->Connect(runtime);
 
     Vortanas::Game game(runtime);
+    Vortanas::RegisterBoardAndWheelPlayground(runtime, game.SoundManager());
     const std::string first = options.scene.empty() ? Vortanas::Game::kFirstScene : options.scene;
     if (!runtime.LoadSceneNow(first)) {
         std::cerr << "No scene named " << first << "\n";

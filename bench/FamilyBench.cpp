@@ -82,13 +82,13 @@ void BM_FamilyFrameWithFourPlayersWhileSpinning(benchmark::State& state) {
     }
     run.runtime->LoadSceneNow(Vortanas::GameKeys::FAMILY_MODE_SCENE);
     auto* round = run.runtime->Find("FamilyModeScene")->GetComponent<Vortanas::FamilyModeScene>();
-    for (int i = 0; i < 600 && !round->WheelObject->CanRotate(); ++i)
+    for (int i = 0; i < 600 && !round->Wheel->CanRotate(); ++i)
         run.runtime->Frame(kFrame);
-    if (!round->WheelObject->CanRotate() || data.Puzzle.empty()) {
+    if (!round->Wheel->CanRotate() || data.Puzzle.empty()) {
         state.SkipWithError("the round did not start");
         return;
     }
-    engine::Rigidbody2D* body = round->WheelObject->Body();
+    engine::Rigidbody2D* body = round->Wheel->Body();
     for (auto _ : state) {
         if (body->angularVelocity() > -kSpinSpeed)
             body->SetAngularVelocity(-4 * kSpinSpeed);

@@ -10,7 +10,6 @@
 #include "single/SinglePlayerSceneBuilder.h"
 #include "tournament/TournamentScenes.h"
 #include "ui/PlayerNotices.h"
-#include "wheels/BoardAndWheelPlayground.h"
 
 namespace Vortanas {
 
@@ -42,7 +41,6 @@ Game::Game(engine::Runtime& runtime)
     RegisterSinglePlayerScenes(runtime_, singlePlayerData_, soundManager_);
     RegisterBoosterScenes(runtime_, singlePlayerData_, soundManager_);
     RegisterSingleFinalScenes(runtime_, singlePlayerData_, soundManager_);
-    RegisterBoardAndWheelPlayground(runtime_, soundManager_);
     PlayerNotices::Create(runtime_);
 }
 

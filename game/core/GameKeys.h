@@ -10,6 +10,7 @@ struct GameKeys {
 
     static constexpr int BUY_VOWEL_COST_SINGLE_MODE = 2000;
     static constexpr int BUY_VOWEL_COST_FAMILY_MODE = 2500;
+    static constexpr int BUY_VOWEL_COST_TOURNAMENT_MODE = 200;
 
     // Scene names.
     static constexpr char MAIN_SCENE[] = "MainScene";

@@ -57,7 +57,7 @@ RoundValues RoundValues::Family() {
 
 RoundValues RoundValues::Tournament() {
     RoundValues values;
-    values.VowelPrice = 200;
+    values.VowelPrice = GameKeys::BUY_VOWEL_COST_TOURNAMENT_MODE;
     values.MinimumBank = 0;
     values.BoosterSectorReward = 10;
     values.Sectors = SectorsOf({SectorType::Bankrupt, SectorType::SecondChange,

@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "family/FamilyModeStats.h"
-#include "single/FinalWheelScene.h"
+#include "round/FinalWheelScene.h"
 
 namespace Vortanas {
 

@@ -6,7 +6,7 @@
 #include "engine/ui/Text.h"
 #include "family/FamilyFinalWheelScene.h"
 #include "profiles/PlayerUIScript.h"
-#include "single/FinalWheelSceneBuilder.h"
+#include "round/FinalWheelSceneBuilder.h"
 #include "ui/PopUpUIScript.h"
 #include "ui/Style.h"
 

@@ -2,13 +2,10 @@
 
 #include <string>
 
-#include "ads/InterstitialAds.h"
 #include "board/BoardBuilder.h"
 #include "board/Keyboard.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/audio/Synth.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -16,17 +13,14 @@
 #include "family/LeaderboardUI.h"
 #include "profiles/AvatarsUIScript.h"
 #include "profiles/PlayerUIScript.h"
-#include "puzzles/PuzzleGenerator.h"
-#include "single/BoosterLamps.h"
-#include "single/MysteryCardsPanel.h"
+#include "round/MysteryCardsPanel.h"
+#include "round/RoundSceneBuilder.h"
+#include "round/RoundSceneLayout.h"
 #include "ui/DisplayUI.h"
 #include "ui/LoadingBar.h"
-#include "ui/MessagePanel.h"
 #include "ui/OutcomeBanner.h"
 #include "ui/PopUpUIScript.h"
 #include "ui/Style.h"
-#include "wheels/InputManager.h"
-#include "wheels/RoundSceneLayout.h"
 #include "wheels/VortanaScript.h"
 
 namespace Vortanas {
@@ -43,18 +37,15 @@ constexpr float kAvatarSide = 96;
 constexpr float kAvatarGap = 18;
 
 void BuildHud(engine::GameObject& canvas, FamilyModeScene& controller) {
-    engine::GameObject& hud = round_layout::BuildHud(canvas);
-    engine::Button& exit = round_layout::AddExitButton(hud, 88, 1316);
-    exit.AddListener([&controller] { controller.OnExitClicked(); });
-
-    const auto display = [&](const std::string& name, const std::string& caption, float x, float y,
-                             engine::Vector2 size, float font) -> DisplayUI& {
-        return round_layout::AddDisplay(hud, name, caption, x, y, size, font);
-    };
-    controller.roundUI = &display("roundUI", "ΓΥΡΟΣ", 275, 1308, {220, 88}, 52);
-    controller.roundScoreUI = &display("roundScoreUI", "ΠΟΝΤΟΙ ΓΥΡΟΥ", 595, 1308, {360, 88}, 60);
-    controller.gameScoreUI = &display("gameScoreUI", "ΣΥΝΟΛΟ", 915, 1308, {250, 88}, 52);
-    controller.bestScoreUI = &display("bestScoreUI", "ΡΕΚΟΡ", 815, 1185, {400, 76}, 48);
+    engine::GameObject& hud = round_scene::AddHud(canvas, controller);
+    controller.roundUI =
+        &round_layout::AddDisplay(hud, "roundUI", "ΓΥΡΟΣ", 275, 1308, {220, 88}, 52);
+    controller.roundScoreUI =
+        &round_layout::AddDisplay(hud, "roundScoreUI", "ΠΟΝΤΟΙ ΓΥΡΟΥ", 595, 1308, {360, 88}, 60);
+    controller.gameScoreUI =
+        &round_layout::AddDisplay(hud, "gameScoreUI", "ΣΥΝΟΛΟ", 915, 1308, {250, 88}, 52);
+    controller.bestScoreUI =
+        &round_layout::AddDisplay(hud, "bestScoreUI", "ΡΕΚΟΡ", 815, 1185, {400, 76}, 48);
 
     // The current player: picture, name and stars in a rimmed frame.
     const engine::Vector2 playerAt = At(300, 1180);
@@ -82,7 +73,7 @@ void BuildHud(engine::GameObject& canvas, FamilyModeScene& controller) {
     };
     float x = 655;
     for (const LampDef& lamp : lamps) {
-        controller.*(lamp.field) = &round_layout::AddLamp(hud, lamp.name, BoosterLamps::Icons,
+        controller.*(lamp.field) = &round_layout::AddLamp(hud, lamp.name, round_layout::LAMP_ICONS,
                                                           lamp.sprite, "", lamp.caption, x, 1062);
         x += 160;
     }
@@ -92,62 +83,32 @@ void BuildHud(engine::GameObject& canvas, FamilyModeScene& controller) {
 
 void BuildFamilyModeScene(engine::Scene& scene, FamilyGameData& game, const AvatarsAtlas& atlas,
                           SoundManager& soundManager) {
-    engine::Runtime& runtime = scene.runtime();
-    const float w = static_cast<float>(runtime.ScreenWidth());
-    const float h = static_cast<float>(runtime.ScreenHeight());
-
-    // The run's single instances: only the first of each survives.
-    scene.CreateObject("PuzzleGenerator").AddComponent<PuzzleGenerator>();
-    scene.CreateObject("InputManager").AddComponent<MyTools::InputManager>();
-
-    engine::GameObject& controllerObject = scene.CreateObject("FamilyModeScene");
-    auto& controller = controllerObject.AddComponent<FamilyModeScene>();
+    const float w = static_cast<float>(scene.runtime().ScreenWidth());
+    auto& controller =
+        round_scene::AddController<FamilyModeScene>(scene, "FamilyModeScene", soundManager);
     controller.FamilyGameData = &game;
     controller.avatarsAtlas = &atlas;
-    controller.SoundManager = &soundManager;
-    controller.MessagePanelTemplate = BuildMessagePanel;
     controller.MysteryCardsPanelTemplate = MysteryCardsPanelTemplate(&soundManager);
     controller.LeaderboardPanelTemplate = [&atlas](engine::GameObject& root) {
         LeaderboardUI::BuildTemplate(root, &atlas);
     };
     controller.LoadingBarTemplate = LoadingBar::BuildTemplate;
-    controller._interstitialAds = &controllerObject.AddComponent<MyUtilities::InterstitialAds>();
-    controller.audioPuzzleSolved = &round_layout::AddSound(controllerObject, "AudioPuzzleSolved",
-                                                           engine::synth::Fanfare("PuzzleSolved"));
-    controller.audioPuzzleFailed = &round_layout::AddSound(controllerObject, "AudioPuzzleFailed",
-                                                           engine::synth::Buzz("PuzzleFailed"));
-    controller.audioLetterNotFound = &round_layout::AddSound(
-        controllerObject, "AudioLetterNotFound", engine::synth::Buzz("LetterNotFound"));
 
-    engine::GameObject& canvas = scene.CreateObject("Canvas");
-    canvas.transform.size = {w, h};
-    canvas.transform.pivot = {0, 0};
-    controller.CanvasTransform = &canvas;
-
-    round_layout::BuildBackground(canvas);
-    controller.MatrixDisplayObject = &BuildBoard(canvas, &soundManager);
+    engine::GameObject& canvas = round_scene::AddCanvas(scene, controller, soundManager);
     BuildHud(canvas, controller);
 
     engine::GameObject& side = canvas.CreateChild("SidePanel");
     controller.SidePanel = &side;
     const round_layout::WheelArea area = round_layout::BuildWheelArea(canvas, &soundManager, &side);
-    controller.WheelStartTransform = area.Start;
-    controller.WheelFinalTransform = area.Final;
-    controller.WheelObject = area.Wheel;
-    controller.BuyVowelButton = area.BuyVowelButton;
+    round_scene::WireWheelArea(controller, area);
     controller.BuyVowelPrice = &round_layout::AddPrice(*area.BuyVowelButton);
-    area.BuyVowelButton->AddListener([&controller] { controller.OnBuyVowelClicked(); });
-    controller.SolvePuzzleButton = area.SolvePuzzleButton;
-    area.SolvePuzzleButton->AddListener([&controller] { controller.OnSolvePuzzleClicked(); });
-    controller.TurnWheelButton = area.TurnWheelButton;
-    area.TurnWheelButton->AddListener([&controller] { controller.OnTurnWheelButton_Clicked(); });
 
     controller.Banner =
         &OutcomeBanner::Build(canvas, {w / 2, round_layout::kBannerY}, &soundManager);
     engine::GameObject& popUp =
         Place(canvas.CreateChild("PopUpUI"), kPopUpCentre.x, kPopUpCentre.y);
     controller.PopUpUI = &PopUpUIScript::Build(popUp);
-    controller.KeyboardObject = &BuildKeyboard(canvas, &soundManager);
+    controller.Keyboard = &BuildKeyboard(canvas, &soundManager);
 }
 
 }  // namespace Vortanas

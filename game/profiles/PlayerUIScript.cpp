@@ -4,9 +4,23 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "profiles/AvatarsAtlas.h"
 #include "ui/Style.h"
 
 namespace Vortanas {
+
+void PlayerUIScript::ShowPlayer(const AvatarsAtlas& atlas, const std::string& image,
+                                const std::string& name, PlayerType type, PlayerSkills skill) {
+    if (avatarUI != nullptr && !image.empty())
+        avatarUI->sprite = atlas.GetSprite(image);
+    if (nameUI != nullptr)
+        nameUI->text = name;
+    if (type == PlayerType::Automatic) {
+        SetLevel(static_cast<int>(skill), true);
+    } else {
+        SetLevel(0, false);
+    }
+}
 
 void PlayerUIScript::SetLevel(int level, bool isActive) {
     if (level >= 1 && level <= 5) {

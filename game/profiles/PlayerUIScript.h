@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "core/GameEnums.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 
@@ -14,6 +15,8 @@ class Text;
 }  // namespace engine
 
 namespace Vortanas {
+
+class AvatarsAtlas;
 
 class PlayerUIScript : public engine::Component {
 public:
@@ -27,6 +30,10 @@ public:
     /// (another level leaves them as they are); the stars are shown only when
     /// `isActive`.
     void SetLevel(int level, bool isActive);
+    /// The picture `image` of `atlas` (left as it is when empty), `name`, and for a
+    /// computer player (PlayerType::Automatic) the stars of `skill`.
+    void ShowPlayer(const AvatarsAtlas& atlas, const std::string& image, const std::string& name,
+                    PlayerType type, PlayerSkills skill);
 
     /// Fills `root` (of `size`) with the picture on the left, the name and the
     /// stars on its right.

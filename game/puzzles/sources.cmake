@@ -6,6 +6,7 @@ list(APPEND VORTANA_GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/PuzzleCategoryId.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PuzzleFiles.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PuzzleGenerator.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PuzzleRequest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PuzzleSelector.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PuzzlesList.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UsedPuzzlesList.cpp

@@ -1,6 +1,7 @@
 #include "single/BoosterLamps.h"
 
 #include "engine/GameObject.h"
+#include "round/RoundSceneLayout.h"
 #include "single/SinglePlayerData.h"
 #include "ui/MyLedUI.h"
 
@@ -21,7 +22,7 @@ const std::array<BoosterLamps::Lamp, 6> BoosterLamps::Lamps{{
      &BoosterLamps::RandomConsonantUI},
 }};
 
-const std::array<std::string, 3> BoosterLamps::Icons{"Lamp-Off", "Lamp-Ready", "Lamp-On"};
+const std::array<std::string, 3>& BoosterLamps::Icons = round_layout::LAMP_ICONS;
 
 BoosterLamps& BoosterLamps::Build(engine::GameObject& object, const LampBuilder& build) {
     auto& lamps = object.AddComponent<BoosterLamps>();

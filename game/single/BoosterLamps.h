@@ -47,7 +47,7 @@ public:
     /// The six lamps in their order on screen.
     static const std::array<Lamp, 6> Lamps;
     /// The bulb's sprites by BoosterStatus: Disabled, Ready, Enabled.
-    static const std::array<std::string, 3> Icons;
+    static const std::array<std::string, 3>& Icons;
 
     /// Makes the lamp `lamp` (the `index`-th) under `parent` in a screen's look.
     using LampBuilder = std::function<QV_Vortana::MyLedUI&(engine::GameObject& parent,

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "single/FinalWheelScene.h"
+#include "round/FinalWheelScene.h"
 
 namespace Vortanas {
 

@@ -5,29 +5,24 @@
 #include <string>
 #include <utility>
 
-#include "ads/InterstitialAds.h"
 #include "board/BoardBuilder.h"
 #include "board/Keyboard.h"
 #include "core/GameKeys.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/audio/Synth.h"
 #include "engine/ui/BackButton.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "puzzles/PuzzleGenerator.h"
+#include "round/MysteryCardsPanel.h"
+#include "round/RoundSceneBuilder.h"
+#include "round/RoundSceneLayout.h"
 #include "single/BoosterLamps.h"
-#include "single/MysteryCardsPanel.h"
 #include "single/SinglePlayerScene.h"
 #include "ui/DisplayUI.h"
-#include "ui/MessagePanel.h"
 #include "ui/MyLedUI.h"
 #include "ui/OutcomeBanner.h"
 #include "ui/Style.h"
-#include "wheels/InputManager.h"
-#include "wheels/RoundSceneLayout.h"
 #include "wheels/VortanaScript.h"
 
 namespace Vortanas {
@@ -36,20 +31,17 @@ namespace {
 using namespace ui_style;
 
 void BuildHud(engine::GameObject& canvas, SinglePlayerScene& controller) {
-    engine::GameObject& hud = round_layout::BuildHud(canvas);
-    engine::Button& exit = round_layout::AddExitButton(hud, 88, 1316);
-    exit.AddListener([&controller] { controller.OnExitClicked(); });
-
-    const auto display = [&](const std::string& name, const std::string& caption, float x, float y,
-                             engine::Vector2 size, float font) -> DisplayUI& {
-        return round_layout::AddDisplay(hud, name, caption, x, y, size, font);
-    };
-    controller.Displays.roundUI = &display("roundUI", "ΓΥΡΟΣ", 292, 1308, {210, 88}, 56);
+    engine::GameObject& hud = round_scene::AddHud(canvas, controller);
+    controller.Displays.roundUI =
+        &round_layout::AddDisplay(hud, "roundUI", "ΓΥΡΟΣ", 292, 1308, {210, 88}, 56);
     controller.Displays.roundScoreUI =
-        &display("roundScoreUI", "ΠΟΝΤΟΙ ΓΥΡΟΥ", 600, 1308, {360, 88}, 60);
-    controller.Displays.spinsUI = &display("spinsUI", "ΓΥΡΙΣΜΑΤΑ", 940, 1308, {190, 88}, 56);
-    controller.Displays.gameScoreUI = &display("gameScoreUI", "ΣΥΝΟΛΟ", 300, 1180, {420, 80}, 52);
-    controller.Displays.bestScoreUI = &display("bestScoreUI", "ΡΕΚΟΡ", 780, 1180, {420, 80}, 52);
+        &round_layout::AddDisplay(hud, "roundScoreUI", "ΠΟΝΤΟΙ ΓΥΡΟΥ", 600, 1308, {360, 88}, 60);
+    controller.Displays.spinsUI =
+        &round_layout::AddDisplay(hud, "spinsUI", "ΓΥΡΙΣΜΑΤΑ", 940, 1308, {190, 88}, 56);
+    controller.Displays.gameScoreUI =
+        &round_layout::AddDisplay(hud, "gameScoreUI", "ΣΥΝΟΛΟ", 300, 1180, {420, 80}, 52);
+    controller.Displays.bestScoreUI =
+        &round_layout::AddDisplay(hud, "bestScoreUI", "ΡΕΚΟΡ", 780, 1180, {420, 80}, 52);
 
     engine::GameObject& boosters = hud.CreateChild("Boosters");
     controller.Displays.BoosterLamps = &BoosterLamps::Build(
@@ -66,47 +58,19 @@ void BuildHud(engine::GameObject& canvas, SinglePlayerScene& controller) {
 
 void BuildSinglePlayerScene(engine::Scene& scene, SinglePlayerData& playerSM,
                             SoundManager& soundManager) {
-    engine::Runtime& runtime = scene.runtime();
-    const float w = static_cast<float>(runtime.ScreenWidth());
-    const float h = static_cast<float>(runtime.ScreenHeight());
-
-    // The run's single instances: only the first of each survives.
-    scene.CreateObject("PuzzleGenerator").AddComponent<PuzzleGenerator>();
-    scene.CreateObject("InputManager").AddComponent<MyTools::InputManager>();
-
-    engine::GameObject& controllerObject = scene.CreateObject("SinglePlayerScene");
-    auto& controller = controllerObject.AddComponent<SinglePlayerScene>();
+    const float w = static_cast<float>(scene.runtime().ScreenWidth());
+    auto& controller =
+        round_scene::AddController<SinglePlayerScene>(scene, "SinglePlayerScene", soundManager);
     controller.PlayerSM = &playerSM;
-    controller.SoundManager = &soundManager;
-    controller.MessagePanelTemplate = BuildMessagePanel;
     controller.MysteryCardsPanelTemplate = MysteryCardsPanelTemplate(&soundManager);
-    controller._interstitialAds = &controllerObject.AddComponent<MyUtilities::InterstitialAds>();
-    controller.AudioPuzzleSolved = &round_layout::AddSound(controllerObject, "AudioPuzzleSolved",
-                                                           engine::synth::Fanfare("PuzzleSolved"));
-    controller.AudioLetterNotFound = &round_layout::AddSound(
-        controllerObject, "AudioLetterNotFound", engine::synth::Buzz("LetterNotFound"));
 
-    engine::GameObject& canvas = scene.CreateObject("Canvas");
-    canvas.transform.size = {w, h};
-    canvas.transform.pivot = {0, 0};
-    controller.CanvasTransform = &canvas;
-
-    round_layout::BuildBackground(canvas);
-    controller.Matrix = &BuildBoard(canvas, &soundManager);
+    engine::GameObject& canvas = round_scene::AddCanvas(scene, controller, soundManager);
     BuildHud(canvas, controller);
 
     const round_layout::WheelArea area = round_layout::BuildWheelArea(canvas, &soundManager);
-    controller.WheelStartTransform = area.Start;
-    controller.WheelFinalTransform = area.Final;
-    controller.Wheel = area.Wheel;
-    controller.BuyVowelButton = area.BuyVowelButton;
+    round_scene::WireWheelArea(controller, area);
     controller.Displays.BuyVowelButton = area.BuyVowelButton;
     controller.Displays.BuyVowelPrice = &round_layout::AddPrice(*area.BuyVowelButton);
-    area.BuyVowelButton->AddListener([&controller] { controller.OnBuyVowelClicked(); });
-    controller.SolvePuzzleButton = area.SolvePuzzleButton;
-    area.SolvePuzzleButton->AddListener([&controller] { controller.OnSolvePuzzleClicked(); });
-    controller.TurnWheelButton = area.TurnWheelButton;
-    area.TurnWheelButton->AddListener([&controller] { controller.OnTurnWheelButton_Clicked(); });
 
     controller.Banner =
         &OutcomeBanner::Build(canvas, {w / 2, round_layout::kBannerY}, &soundManager);

@@ -1,7 +1,5 @@
 # Sources of game/single.
 list(APPEND VORTANA_GAME_SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/MyMysteryCards.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/MysteryCardsPanel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SingleModeStats.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SinglePlayerData.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SinglePlayerDisplays.cpp
@@ -10,9 +8,6 @@ list(APPEND VORTANA_GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/BoosterLamps.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BoostersScene.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BoostersSceneBuilder.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/FinalRoundSounds.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/FinalWheelScene.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/FinalWheelSceneBuilder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SingleFinalWheelScene.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SingleFinalWheelSceneBuilder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BoxUIScript.cpp

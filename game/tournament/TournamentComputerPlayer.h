@@ -5,6 +5,7 @@
 // Plain code on the game and player records; the screen acts on the answer.
 
 #include "core/GameEnums.h"
+#include "core/GameKeys.h"
 
 namespace Vortanas {
 
@@ -16,7 +17,7 @@ public:
     TournamentComputerPlayer() = delete;
 
     /// Price of a vowel in a tournament game.
-    static constexpr int VOWEL_COST = 200;
+    static constexpr int VOWEL_COST = GameKeys::BUY_VOWEL_COST_TOURNAMENT_MODE;
     /// Percent of solution attempts that succeed.
     static constexpr int SOLVE_SUCCESS = 90;
 

@@ -1,39 +1,21 @@
 #include "tournament/TurnamentWheelScene.h"
 
-#include <algorithm>
-#include <utility>
-
-#include "ads/InterstitialAds.h"
 #include "board/Keyboard.h"
 #include "board/Matrix.h"
-#include "core/Character.h"
 #include "core/GameKeys.h"
-#include "core/NotificationCenter.h"
-#include "core/NotificationExtensions.h"
-#include "core/SoundManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Utf8.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "profiles/AvatarsAtlas.h"
 #include "profiles/PlayerUIScript.h"
-#include "puzzles/PuzzleGenerator.h"
 #include "tournament/TournamentComputerPlayer.h"
 #include "tournament/TournamentGameData.h"
-#include "ui/DialogScript.h"
 #include "ui/DisplayUI.h"
-#include "ui/MessagePanel.h"
 #include "ui/PopUpUIScript.h"
 #include "wheels/VortanaScript.h"
-#include "wheels/WheelTurnManager.h"
 
 namespace Vortanas {
 namespace {
-
-/// Seconds before the turn passes.
-constexpr float kNextPlayerDelay = 2;
 
 std::string WinsText(const TournamentMatchData& match) {
     return std::to_string(match.Player1.Wins) + " - " + std::to_string(match.Player2.Wins);
@@ -45,375 +27,117 @@ std::vector<int> TurnamentWheelScene::WheelAmounts() {
     return {10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 200, 500, 10, 20, 30, 40, 50, 60};
 }
 
-// ------------------------------------------------------------------ life
+TurnamentWheelScene::TurnamentWheelScene()
+    : RoundScene({RoundValues::Tournament(), "the tournament game",
+                  MessageKeys::CanNotBuyVowelTournamentMode}) {}
 
-void TurnamentWheelScene::Awake() {
-    Controls().ShowTurnWheelButton(false);
-    _isSwipeOff = WheelTurnManager::IsTapMode(runtime().preferences());
-    if (Wheel != nullptr)
-        Wheel->_isSwipeOff = _isSwipeOff;
-}
-
-void TurnamentWheelScene::OnEnable() {
-    using Self = TurnamentWheelScene;
-    subscriptions_.Add(
-        this, {{VortanaScript::OnWheelIsReadyNotificaton, &Self::OnWheelIsReady},
-               {VortanaScript::OnWheelStoppedOnDefaultSectorNotificaton,
-                &Self::OnWheelStoppedOnDefaultSector},
-               {VortanaScript::OnWheelStoppedOnSpecialSectorNotificaton,
-                &Self::OnWheelStoppedOnSpecialSector},
-               {VortanaScript::OnWheelIsRotatingNotificaton, &Self::OnWheelIsRotating},
-               {Matrix::OnMatrixFinishedNotificaton, &Self::OnMatrixFinished},
-               {Matrix::OnMatrixPanelOpenedNotificaton, &Self::OnMatrixPanelOpened},
-               {PopUpUIScript::OnPopUpFinishedNotification, &Self::OnPopUpFinished},
-               {Keyboard::OnKeyPressedNotificaton, &Self::OnKeyPressed},
-               {Keyboard::OnBuyVowelKeyPressedNotificaton, &Self::OnBuyVowelKeyPressed},
-               {Keyboard::OnSolvePuzzleKeyPressedNotificaton, &Self::OnSolvePuzzleKeyPressed},
-               {DialogScript::OnDialogPanelClosedNotificaton, &Self::OnDialogPanelClosed}});
-}
-
-void TurnamentWheelScene::OnDisable() {
-    subscriptions_.Remove();
-}
-
-void TurnamentWheelScene::Start() {
-    languageManager = LanguageManager(MyTools::Language::Greek);
-    wheelReward = 0;
-    noMoreConsonants = false;
-    ShowSideButtons(false);
-    if (Wheel != nullptr) {
-        std::vector<int> amounts = WheelAmounts();
-        Wheel->InitTournamentWheel(amounts, 2);
-        Wheel->CanRotate(false);
-    }
-}
-
-RoundControls TurnamentWheelScene::Controls() const {
-    return {Wheel,  TurnWheelButton, BuyVowelButton, SolvePuzzleButton,
-            Matrix, Keyboard,        _isSwipeOff};
-}
+// ------------------------------------------------------------------ the mode's player
 
 bool TurnamentWheelScene::IsComputerTurn() const {
     return currentPlayer != nullptr && currentPlayer->PlayerType == PlayerType::Automatic;
 }
 
+RoundPlayer TurnamentWheelScene::GetRoundPlayer() const {
+    return currentPlayer != nullptr ? currentPlayer->GetRoundPlayer() : RoundPlayer{};
+}
+
+void TurnamentWheelScene::SetRoundPlayer(const RoundPlayer& player) {
+    // Before the game starts there is no player: nothing to keep.
+    if (currentPlayer != nullptr)
+        currentPlayer->SetRoundPlayer(player);
+}
+
+bool TurnamentWheelScene::HasModeWiring() const {
+    for (const auto* panel : PlayerUIs)
+        if (panel == nullptr)
+            return false;
+    for (const auto* bubble : PopUpUIs)
+        if (bubble == nullptr)
+            return false;
+    for (const auto* display : RoundScoreUIs)
+        if (display == nullptr)
+            return false;
+    return GameData != nullptr && avatarsAtlas != nullptr && GameScoreUI != nullptr &&
+           audioPuzzleFailed != nullptr;
+}
+
+void TurnamentWheelScene::UseLetter(const std::string& letter) {
+    GameData->AddUsedCharacter(letter);
+}
+
+bool TurnamentWheelScene::HasPuzzleMoreConsonants() const {
+    return GameData->HasPuzzleMoreConsonants();
+}
+
+bool TurnamentWheelScene::HasPuzzleMoreVowels() const {
+    return GameData->HasPuzzleMoreVowels();
+}
+
+bool TurnamentWheelScene::RoundIsOver() const {
+    return match == nullptr || gameBooked_ || leaving_;
+}
+
 // ------------------------------------------------------------------ the game
 
-void TurnamentWheelScene::OnWheelIsReady(const void*, const std::any&) {
-    if (Wheel != nullptr && WheelStartTransform != nullptr && WheelFinalTransform != nullptr)
-        Wheel->MoveTo(WheelStartTransform->transform.position(),
-                      WheelFinalTransform->transform.position());
-    RequestPuzzle();
+void TurnamentWheelScene::StartRound() {
+    ShowSideButtons(false);
+    std::vector<int> amounts = WheelAmounts();
+    Wheel->InitTournamentWheel(amounts, 2);
+    Wheel->CanRotate(false);
 }
 
-void TurnamentWheelScene::RequestPuzzle() {
-    if (puzzleRequested_)
-        return;
-    puzzleRequested_ = true;
-    PuzzleGenerator* generator = PuzzleGenerator::Instance();
-    if (generator == nullptr) {
-        engine::Log::Error("No puzzle generator for the tournament game");
-        BackToProgramme();
-        return;
-    }
-    generator->Generate(true, Bind([this](std::optional<PuzzleElement> element) {
-                            if (!element || gameStarted_) {
-                                if (!element)
-                                    BackToProgramme();
-                                return;
-                            }
-                            StartGame(*element);
-                            if (GameData != nullptr)
-                                GameData->InitWith(element->Category, element->Puzzle);
-                        }));
-}
-
-void TurnamentWheelScene::StartGame(const PuzzleElement& element) {
-    match = GameData != nullptr ? GameData->CurrentMatch() : nullptr;
+void TurnamentWheelScene::LayOutPuzzle(const PuzzleElement& element) {
+    match = GameData->CurrentMatch();
     if (match == nullptr || match->IsGameOver()) {
+        match = nullptr;
         engine::Log::Warning("The tournament has no match to play here");
         BackToProgramme();
         return;
     }
-    gameStarted_ = true;
     match->ResetPlayers();
     IsTurnOfPlayer1 = (match->Player1.Wins + match->Player2.Wins) % 2 == 0;
     currentPlayer = IsTurnOfPlayer1 ? &match->Player1 : &match->Player2;
     UpdateGameScore();
     ResizePlayerPanels();
     ShowSideButtons(!IsComputerTurn());
-    ShowPlayer(0, match->Player1);
-    ShowPlayer(1, match->Player2);
-    UpdateRoundScores();
-    if (Matrix != nullptr)
-        Matrix->Init(element.Category, element.Puzzle);
+    PlayerUIs[0]->ShowPlayer(*avatarsAtlas, match->Player1.Avatar.ImageFile(),
+                             match->Player1.Avatar.AvatarName, match->Player1.PlayerType,
+                             match->Player1.PlayerSkills);
+    PlayerUIs[1]->ShowPlayer(*avatarsAtlas, match->Player2.Avatar.ImageFile(),
+                             match->Player2.Avatar.AvatarName, match->Player2.PlayerType,
+                             match->Player2.PlayerSkills);
+    UpdateRoundScoreUI();
+    Matrix->Init(element.Category, element.Puzzle);
+    GameData->InitWith(element.Category, element.Puzzle);
 }
 
-void TurnamentWheelScene::EnableWheel() {
-    if (IsComputerTurn()) {
-        if (Wheel != nullptr) {
-            Wheel->CanRotate(false);
-            Wheel->Autospin();
-        }
-        return;
-    }
-    Controls().EnableWheel();
-}
-
-void TurnamentWheelScene::OnTurnWheelButton_Clicked() {
-    Controls().TurnWheelByButton();
-}
-
-void TurnamentWheelScene::OnWheelIsRotating(const void*, const std::any&) {
-    Controls().WheelIsRotating();
-}
-
-void TurnamentWheelScene::OnWheelStoppedOnDefaultSector(const void*, const std::any& args) {
-    if (const auto amount = MyTools::Unbox<int>(args))
-        CallConsonant(*amount);
-}
-
-void TurnamentWheelScene::OnWheelStoppedOnSpecialSector(const void*, const std::any& args) {
-    const auto type = MyTools::Unbox<SectorType>(args);
-    if (!type || currentPlayer == nullptr)
-        return;
-    RoundPlayer round = currentPlayer->ToRoundPlayer();
-    const RoundEffect effect = Rules.SectorEffect(*type, round);
-    switch (effect.Next) {
-        case RoundStep::Bankrupt:
-            wheelReward = 0;
-            RoundRules::Bankrupt(round);
-            currentPlayer->FromRoundPlayer(round);
-            UpdateRoundScores();
-            NextPlayer();
-            break;
-        case RoundStep::CallConsonant:
-            currentPlayer->FromRoundPlayer(round);
-            CallConsonant(effect.Reward);
-            break;
-        case RoundStep::LoseTurn:
-            wheelReward = 0;
-            NextPlayer();
-            break;
-        default:
-            break;
-    }
-}
-
-void TurnamentWheelScene::CallConsonant(int reward) {
-    wheelReward = reward;
-    if (IsComputerTurn()) {
-        AI_ActionAfterWheelStopped();
-    } else if (Keyboard != nullptr) {
-        Keyboard->Show(KeyboardType::Consonants);
-    }
-}
-
-// ------------------------------------------------------------------ letters
-
-void TurnamentWheelScene::OnKeyPressed(const void*, const std::any& args) {
-    isSolving = false;
-    if (const auto key = MyTools::Unbox<std::string>(args))
-        CallLetter(*key);
-}
-
-void TurnamentWheelScene::OnBuyVowelKeyPressed(const void*, const std::any& args) {
-    isSolving = false;
-    if (const auto key = MyTools::Unbox<std::string>(args))
-        CallLetter(*key);
-}
-
-void TurnamentWheelScene::CallLetter(const std::string& letter) {
-    if (engine::utf8::Length(letter) != 1)
-        return;
-    if (GameData != nullptr)
-        GameData->AddUsedCharacter(letter);
-    if (Matrix != nullptr)
-        Matrix->OpenPanelsWith(letter);
-}
-
-void TurnamentWheelScene::OnMatrixPanelOpened(const void*, const std::any& args) {
-    const auto letter = MyTools::Unbox<std::string>(args);
-    if (isSolving || !letter || currentPlayer == nullptr || !Character::IsGreekConsonant(*letter))
-        return;
-    RoundPlayer round = currentPlayer->ToRoundPlayer();
-    RoundRules::ScoreTile(round, wheelReward);
-    currentPlayer->FromRoundPlayer(round);
-    UpdateRoundScores();
-}
-
-void TurnamentWheelScene::OnBuyVowel_Clicked() {
-    if (currentPlayer == nullptr || Keyboard == nullptr || IsComputerTurn())
-        return;
-    if (!Keyboard->HasUnusedVowels()) {
-        ShowMessage(MessageKeys::NoMoreVowels, MessageResult::Close, MessageButtons::Close);
-        return;
-    }
-    RoundPlayer round = currentPlayer->ToRoundPlayer();
-    if (!Rules.CanBuyVowel(round)) {
-        ShowMessage(MessageKeys::CanNotBuyVowelTournamentMode, MessageResult::Close,
-                    MessageButtons::Close);
-        return;
-    }
-    Controls().ShowTurnWheelButton(false);
-    Controls().DisableWheel();
+void TurnamentWheelScene::BuyingVowel() {
     wheelReward = 0;
-    Rules.PayVowel(round);
-    currentPlayer->FromRoundPlayer(round);
-    Keyboard->Show(KeyboardType::BuyVowel);
-    UpdateRoundScores();
+    PayVowel();
 }
 
-void TurnamentWheelScene::OnSolvePuzzle_Clicked() {
-    if (IsComputerTurn())
-        return;
-    Controls().StartSolving();
-}
-
-void TurnamentWheelScene::OnSolvePuzzleKeyPressed(const void*, const std::any& args) {
-    isSolving = true;
-    const auto key = MyTools::Unbox<std::string>(args);
-    Controls().SolveKey(key ? *key : std::string());
-}
-
-// ------------------------------------------------------------------ results
-
-void TurnamentWheelScene::OnMatrixFinished(const void*, const std::any& args) {
-    const auto message = MyTools::Unbox<MatrixMessage>(args);
-    if (!message)
-        return;
-    if (Keyboard != nullptr)
-        Keyboard->Hide();
-    switch (*message) {
-        case MatrixMessage::IsReady:
-            EnableWheel();
-            break;
-        case MatrixMessage::CharacterNotFound:
-        case MatrixMessage::PuzzleNotSolved:
-            PlaySound(audioLetterNotFound);
-            if (currentPlayer != nullptr && currentPlayer->HasSecondChange) {
-                currentPlayer->HasSecondChange = false;
-                ShowBubble(PopUpUIScript::OnSecondChangePopUp);
-            } else {
-                NextPlayer();
-            }
-            break;
-        case MatrixMessage::CharacterFound:
-            NextActionOfCurrentPlayer(MatrixMessage::CharacterFound);
-            break;
-        case MatrixMessage::PuzzleSolved:
-            PlaySound(audioPuzzleSolved);
-            NextActionOfCurrentPlayer(MatrixMessage::PuzzleSolved);
-            break;
-        default:
-            break;
-    }
-}
-
-void TurnamentWheelScene::NextActionOfCurrentPlayer(MatrixMessage message) {
-    if (message == MatrixMessage::PuzzleSolved) {
-        ShowMessage(MessageKeys::Congratulations, MessageResult::PuzzleSolved,
-                    MessageButtons::Close);
-        return;
-    }
-    if (currentPlayer == nullptr)
-        return;
-    if (IsComputerTurn()) {
-        AI_ActionBeforeTurnWheel();
-        return;
-    }
-    if (GameData != nullptr && GameData->HasPuzzleMoreConsonants()) {
-        EnableWheel();
-        return;
-    }
-    if (!noMoreConsonants) {
-        noMoreConsonants = true;
-        ShowMessage(MessageKeys::NoMoreConsonantsBuyVowelOrSolvePuzzle, MessageResult::Close,
-                    MessageButtons::Close);
-    }
-    Controls().SideButtons(true);
-}
-
-void TurnamentWheelScene::NextPlayer() {
-    Controls().DisableWheel();
-    StartCoroutine(INextPlayer());
-}
-
-engine::Routine TurnamentWheelScene::INextPlayer() {
-    co_await engine::WaitSeconds{kNextPlayerDelay};
-    if (match == nullptr || gameBooked_ || leaving_)
-        co_return;
+void TurnamentWheelScene::TurnPasses() {
     IsTurnOfPlayer1 = !IsTurnOfPlayer1;
     currentPlayer = IsTurnOfPlayer1 ? &match->Player1 : &match->Player2;
     ResizePlayerPanels();
     ShowSideButtons(!IsComputerTurn());
-    NextActionOfCurrentPlayer(MatrixMessage::None);
-}
-
-void TurnamentWheelScene::OnPopUpFinished(const void*, const std::any& args) {
-    const auto text = MyTools::Unbox<std::string>(args);
-    if (!text || leaving_)
-        return;
-    if (*text == PopUpUIScript::OnTrySolvePuzzleFailedPopUp) {
-        isSolving = true;
-        PlaySound(audioPuzzleFailed);
-        NextPlayer();
-    } else if (*text == PopUpUIScript::OnTrySolvePuzzleSucceedPopUp) {
-        isSolving = true;
-        PlaySound(audioPuzzleSolved);
-        if (Matrix != nullptr)
-            Matrix->ShowPuzzle();
-        ShowMessage(MessageKeys::Congratulations, MessageResult::PuzzleSolved,
-                    MessageButtons::Close);
-    } else if (*text == PopUpUIScript::OnSecondChangePopUp) {
-        NextActionOfCurrentPlayer(MatrixMessage::None);
-    } else {
-        isSolving = false;
-        if (Keyboard != nullptr)
-            Keyboard->OnKeyPressed(*text);
-    }
 }
 
 // ------------------------------------------------------------------ computer player
 
-void TurnamentWheelScene::AI_ActionBeforeTurnWheel() {
-    if (GameData == nullptr || currentPlayer == nullptr)
-        return;
-    switch (TournamentComputerPlayer::ActionBeforeTurnWheel(*GameData, *currentPlayer)) {
-        case AI_NextAction::TrySolveSuccess:
-            ShowBubble(PopUpUIScript::OnTrySolvePuzzleSucceedPopUp);
-            break;
-        case AI_NextAction::TrySolveFailed:
-            ShowBubble(PopUpUIScript::OnTrySolvePuzzleFailedPopUp);
-            break;
-        case AI_NextAction::BuyVowel:
-            AI_BuyVowel();
-            break;
-        default:
-            EnableWheel();
-            break;
-    }
+bool TurnamentWheelScene::ShowPopUp(const std::string& text, bool /*vowel*/) {
+    PopUpUIs[IsTurnOfPlayer1 ? 0 : 1]->Show(text);
+    return true;
 }
 
-void TurnamentWheelScene::AI_BuyVowel() {
-    if (currentPlayer == nullptr || !currentPlayer->AI_HasVowels())
-        return;
-    RoundPlayer round = currentPlayer->ToRoundPlayer();
-    Rules.PayVowel(round);
-    currentPlayer->FromRoundPlayer(round);
-    wheelReward = 0;
-    UpdateRoundScores();
-    ShowBubble(currentPlayer->AI_GetVowel());
+AI_NextAction TurnamentWheelScene::ComputerAction() {
+    return TournamentComputerPlayer::ActionBeforeTurnWheel(*GameData, *currentPlayer);
 }
 
-void TurnamentWheelScene::AI_ActionAfterWheelStopped() {
-    if (currentPlayer == nullptr)
-        return;
-    if (!currentPlayer->AI_HasConsonants()) {
-        NextPlayer();
-        return;
-    }
-    ShowBubble(currentPlayer->AI_GetConsonant());
+std::string TurnamentWheelScene::ComputerLetter(bool vowel) {
+    if (vowel)
+        return currentPlayer->AI_HasVowels() ? currentPlayer->AI_GetVowel() : std::string();
+    return currentPlayer->AI_HasConsonants() ? currentPlayer->AI_GetConsonant() : std::string();
 }
 
 // ------------------------------------------------------------------ the ends
@@ -436,7 +160,7 @@ void TurnamentWheelScene::GameWon() {
     ShowInterstitial();
 }
 
-void TurnamentWheelScene::OnExit_Clicked() {
+void TurnamentWheelScene::AskToLeave() {
     if (leaving_)
         return;
     ShowMessage(RETIRE_TEXT, MessageResult::Retaired, MessageButtons::YesNo);
@@ -453,7 +177,7 @@ void TurnamentWheelScene::Retire() {
             currentPlayer->Wins = 0;
             other.Wins = WINS;
         }
-    } else if (match == nullptr && GameData != nullptr) {
+    } else if (match == nullptr) {
         // Left before the puzzle arrived: the human of the current match withdraws.
         if (TournamentMatchData* current = GameData->CurrentMatch()) {
             const bool firstIsHuman = current->Player1.IsHuman();
@@ -464,23 +188,13 @@ void TurnamentWheelScene::Retire() {
     BackToProgramme();
 }
 
-void TurnamentWheelScene::OnDialogPanelClosed(const void*, const std::any& args) {
-    const auto result = MyTools::Unbox<MessageResult>(args);
-    if (!result)
-        return;
-    switch (*result) {
-        case MessageResult::PuzzleSolved:
-            GameWon();
-            break;
-        case MessageResult::EndOrRound:
-        case MessageResult::EndOfGame:
-            BackToProgramme();
-            break;
-        case MessageResult::Retaired:
-            Retire();
-            break;
-        default:
-            break;
+void TurnamentWheelScene::DialogClosed(MessageResult result) {
+    if (result == MessageResult::PuzzleSolved) {
+        GameWon();
+    } else if (result == MessageResult::EndOrRound || result == MessageResult::EndOfGame) {
+        BackToProgramme();
+    } else if (result == MessageResult::Retaired) {
+        Retire();
     }
 }
 
@@ -490,90 +204,36 @@ void TurnamentWheelScene::BackToProgramme() {
     leaving_ = true;
     StopAllCoroutines();
     SaveGame();
-    runtime().LoadScene(GameKeys::TOURNAMENT_PROGRAM_SCENE);
+    LoadScene(GameKeys::TOURNAMENT_PROGRAM_SCENE);
 }
 
 // ------------------------------------------------------------------ display
 
-void TurnamentWheelScene::ShowBubble(const std::string& text) {
-    PopUpUIScript* bubble = PopUpUIs[IsTurnOfPlayer1 ? 0 : 1];
-    if (bubble != nullptr)
-        bubble->Show(text);
-}
-
 void TurnamentWheelScene::ResizePlayerPanels() {
-    for (int i = 0; i < 2; ++i) {
-        PlayerUIScript* panel = PlayerUIs[static_cast<std::size_t>(i)];
-        if (panel == nullptr)
-            continue;
-        const bool current = (i == 0) == IsTurnOfPlayer1;
-        const float scale = current ? 1.0f : 0.5f;
-        panel->transform().localScale = {scale, scale};
+    for (std::size_t i = 0; i < PlayerUIs.size(); ++i) {
+        const float scale = (i == 0) == IsTurnOfPlayer1 ? 1.0f : 0.5f;
+        PlayerUIs[i]->transform().localScale = {scale, scale};
     }
 }
 
 void TurnamentWheelScene::ShowSideButtons(bool shown) {
-    for (engine::Button* button : {BuyVowelButton, SolvePuzzleButton})
-        if (button != nullptr)
-            button->gameObject().SetActive(shown);
+    BuyVowelButton->gameObject().SetActive(shown);
+    SolvePuzzleButton->gameObject().SetActive(shown);
 }
 
-void TurnamentWheelScene::UpdateRoundScores() {
+void TurnamentWheelScene::UpdateRoundScoreUI() {
     if (match == nullptr)
         return;
-    const std::array<const TournamentPlayerData*, 2> players{&match->Player1, &match->Player2};
-    for (std::size_t i = 0; i < 2; ++i)
-        if (RoundScoreUIs[i] != nullptr)
-            RoundScoreUIs[i]->SetText(std::to_string(players[i]->RoundScore));
+    RoundScoreUIs[0]->SetText(std::to_string(match->Player1.RoundScore));
+    RoundScoreUIs[1]->SetText(std::to_string(match->Player2.RoundScore));
 }
 
 void TurnamentWheelScene::UpdateGameScore() {
-    if (GameScoreUI != nullptr && match != nullptr)
-        GameScoreUI->text = WinsText(*match);
-}
-
-void TurnamentWheelScene::ShowPlayer(int index, const TournamentPlayerData& player) {
-    PlayerUIScript* panel = PlayerUIs[static_cast<std::size_t>(index)];
-    if (panel == nullptr)
-        return;
-    if (panel->avatarUI != nullptr)
-        panel->avatarUI->sprite = avatarsAtlas != nullptr
-                                      ? avatarsAtlas->GetSprite(player.Avatar.ImageFile())
-                                      : player.Avatar.ImageFile();
-    if (panel->nameUI != nullptr)
-        panel->nameUI->text = player.Avatar.AvatarName;
-    if (player.PlayerType == PlayerType::Automatic) {
-        panel->SetLevel(static_cast<int>(player.PlayerSkills), true);
-    } else {
-        panel->SetLevel(0, false);
-    }
-}
-
-void TurnamentWheelScene::ShowMessage(MessageKeys key, MessageResult result,
-                                      MessageButtons buttons) {
-    ShowMessage(languageManager.GetText(key), result, buttons);
-}
-
-void TurnamentWheelScene::ShowMessage(const std::string& text, MessageResult result,
-                                      MessageButtons buttons) {
-    if (MessagePanelTemplate)
-        Vortanas::ShowMessage(runtime(), MessagePanelTemplate, CanvasTransform, text, result,
-                              buttons);
-}
-
-void TurnamentWheelScene::PlaySound(engine::AudioSource* source) {
-    if (SoundManager != nullptr && source != nullptr)
-        SoundManager->PlaySound(source);
-}
-
-void TurnamentWheelScene::ShowInterstitial() {
-    if (_interstitialAds != nullptr)
-        _interstitialAds->ShowInterstitial();
+    GameScoreUI->text = WinsText(*match);
 }
 
 void TurnamentWheelScene::SaveGame() {
-    if (GameData != nullptr)
-        GameData->SaveToFile();
+    GameData->SaveToFile();
 }
 
 }  // namespace Vortanas

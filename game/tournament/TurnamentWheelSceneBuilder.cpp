@@ -4,25 +4,20 @@
 #include <string>
 #include <utility>
 
-#include "ads/InterstitialAds.h"
 #include "board/BoardBuilder.h"
 #include "board/Keyboard.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/audio/Synth.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "profiles/PlayerUIScript.h"
-#include "puzzles/PuzzleGenerator.h"
+#include "round/RoundSceneBuilder.h"
+#include "round/RoundSceneLayout.h"
 #include "tournament/TurnamentWheelScene.h"
 #include "ui/DisplayUI.h"
-#include "ui/MessagePanel.h"
 #include "ui/PopUpUIScript.h"
 #include "ui/Style.h"
-#include "wheels/InputManager.h"
-#include "wheels/RoundSceneLayout.h"
 #include "wheels/VortanaScript.h"
 
 namespace Vortanas {
@@ -75,48 +70,15 @@ void BuildPlayers(engine::GameObject& canvas, TurnamentWheelScene& controller, f
 
 void BuildTurnamentWheelScene(engine::Scene& scene, TournamentGameData& gameData,
                               const AvatarsAtlas& avatars, SoundManager& soundManager) {
-    engine::Runtime& runtime = scene.runtime();
-    const float w = static_cast<float>(runtime.ScreenWidth());
-    const float h = static_cast<float>(runtime.ScreenHeight());
-
-    scene.CreateObject("PuzzleGenerator").AddComponent<PuzzleGenerator>();
-    scene.CreateObject("InputManager").AddComponent<MyTools::InputManager>();
-
-    engine::GameObject& controllerObject = scene.CreateObject("TurnamentWheelScene");
-    auto& controller = controllerObject.AddComponent<TurnamentWheelScene>();
+    const float w = static_cast<float>(scene.runtime().ScreenWidth());
+    auto& controller =
+        round_scene::AddController<TurnamentWheelScene>(scene, "TurnamentWheelScene", soundManager);
     controller.GameData = &gameData;
     controller.avatarsAtlas = &avatars;
-    controller.SoundManager = &soundManager;
-    controller.MessagePanelTemplate = BuildMessagePanel;
-    controller._interstitialAds = &controllerObject.AddComponent<MyUtilities::InterstitialAds>();
-    controller.audioPuzzleSolved =
-        &AddSound(controllerObject, "AudioPuzzleSolved", engine::synth::Fanfare("PuzzleSolved"));
-    controller.audioPuzzleFailed =
-        &AddSound(controllerObject, "AudioPuzzleFailed", engine::synth::Buzz("PuzzleFailed"));
-    controller.audioLetterNotFound =
-        &AddSound(controllerObject, "AudioLetterNotFound", engine::synth::Buzz("LetterNotFound"));
 
-    engine::GameObject& canvas = scene.CreateObject("Canvas");
-    canvas.transform.size = {w, h};
-    canvas.transform.pivot = {0, 0};
-    controller.CanvasTransform = &canvas;
-
-    BuildBackground(canvas);
-    controller.Matrix = &BuildBoard(canvas, &soundManager);
+    engine::GameObject& canvas = round_scene::AddCanvas(scene, controller, soundManager);
     BuildPlayers(canvas, controller, w);
-
-    const WheelArea area = BuildWheelArea(canvas, &soundManager);
-    controller.WheelStartTransform = area.Start;
-    controller.WheelFinalTransform = area.Final;
-    controller.Wheel = area.Wheel;
-    controller.BuyVowelButton = area.BuyVowelButton;
-    controller.BuyVowelButton->AddListener([&controller] { controller.OnBuyVowel_Clicked(); });
-    controller.SolvePuzzleButton = area.SolvePuzzleButton;
-    controller.SolvePuzzleButton->AddListener(
-        [&controller] { controller.OnSolvePuzzle_Clicked(); });
-    controller.TurnWheelButton = area.TurnWheelButton;
-    controller.TurnWheelButton->AddListener(
-        [&controller] { controller.OnTurnWheelButton_Clicked(); });
+    round_scene::WireWheelArea(controller, BuildWheelArea(canvas, &soundManager));
 
     // The bubbles over each player's half of the board.
     for (int i = 0; i < 2; ++i) {

@@ -1,14 +1,11 @@
 # Sources of game/wheels.
 list(APPEND VORTANA_GAME_SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/BoardAndWheelPlayground.cpp
   ${CMAKE_CURRENT_LIST_DIR}/InputManager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SwipeAnimation.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WheelTurnManager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SectorScript.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SectorShape.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SectorsScript.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/RoundControls.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/RoundSceneLayout.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VortanaScript.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WheelBuilder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WheelLayouts.cpp

@@ -6,7 +6,7 @@
 #include "board/MatrixPanel.h"
 #include "core/Character.h"
 #include "support/Harness.h"
-#include "wheels/BoardAndWheelPlayground.h"
+#include "testbed/BoardAndWheelPlayground.h"
 #include "wheels/VortanaScript.h"
 
 namespace {
@@ -16,6 +16,7 @@ using testing_support::Harness;
 TEST(PlaygroundTest, SpinCallAndOpenThroughTheInput) {
     Harness h;
     Vortanas::Game game(h.runtime());
+    Vortanas::RegisterBoardAndWheelPlayground(h.runtime(), game.SoundManager());
     ASSERT_TRUE(h.runtime().LoadSceneNow(Vortanas::BoardAndWheelPlayground::SCENE_NAME));
     auto* board = h.Find<Vortanas::Matrix>("Canvas/Matrix");
     ASSERT_NE(board, nullptr);

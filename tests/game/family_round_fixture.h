@@ -14,7 +14,7 @@
 #include "family/FamilyGameData.h"
 #include "family/FamilyModeScene.h"
 #include "family/LeaderboardUI.h"
-#include "single/MyMysteryCards.h"
+#include "round/MyMysteryCards.h"
 #include "ui/PopUpUIScript.h"
 
 namespace family_round {
@@ -57,8 +57,8 @@ protected:
 
     FamilyGameData& fg() { return game().FamilyGameData(); }
     FamilyModeScene* Round() { return h().Find<FamilyModeScene>("FamilyModeScene"); }
-    Vortanas::VortanaScript* FamilyWheel() { return Round()->WheelObject; }
-    Vortanas::Keyboard* FamilyKeys() { return Round()->KeyboardObject; }
+    Vortanas::VortanaScript* FamilyWheel() { return Round()->Wheel; }
+    Vortanas::Keyboard* FamilyKeys() { return Round()->Keyboard; }
 
     /// A new game of `players` (turn order drawn as the game draws it).
     void NewGame(std::vector<FamilyPlayer> players, int puzzles = 3,

@@ -18,8 +18,8 @@
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "single/MyMysteryCards.h"
-#include "single/MysteryCardsPanel.h"
+#include "round/MyMysteryCards.h"
+#include "round/MysteryCardsPanel.h"
 #include "support/Harness.h"
 
 namespace {

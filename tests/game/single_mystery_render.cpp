@@ -13,8 +13,8 @@
 #include "engine/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "single/MyMysteryCards.h"
-#include "single/MysteryCardsPanel.h"
+#include "round/MyMysteryCards.h"
+#include "round/MysteryCardsPanel.h"
 #include "support/Offscreen.h"
 #include "ui/Style.h"
 

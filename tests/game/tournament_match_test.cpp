@@ -11,6 +11,7 @@
 
 #include "core/Character.h"
 #include "e2e/single_fixture.h"
+#include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Utf8.h"
 #include "profiles/PlayerUIScript.h"
@@ -375,6 +376,27 @@ TEST_F(ComputerDecisions, AnEmptyConsonantPlanNeverSpinsAndMoneyBuysAVowel) {
     player.Consonants.clear();
     EXPECT_EQ(TournamentComputerPlayer::ActionBeforeTurnWheel(data, player),
               AI_NextAction::TrySolveSuccess);
+}
+
+TEST_F(TournamentMatch, ABlankPuzzleIsRejectedAndAskedForAgainThenTheProgrammeFollows) {
+    Use("ΑΒ", 12345, 9);  // every category draws a puzzle of blanks
+    Match(1, 0);
+    const std::size_t since = engine::Log::NextSerial();
+    if (!runtime().HasScene(GameKeys::TOURNAMENT_PROGRAM_SCENE))
+        runtime().RegisterScene(GameKeys::TOURNAMENT_PROGRAM_SCENE, [](engine::Scene&) {});
+    ASSERT_TRUE(runtime().LoadSceneNow(GameKeys::TOURNAMENT_WHEEL_SCENE));
+    EXPECT_EQ(WaitDialog(), TurnamentWheelScene::PUZZLE_FAILED_TEXT);
+    int requests = 0;
+    for (const engine::LogLine& line : engine::Log::Recent())
+        if (line.serial >= since && line.text.find("gave no puzzle") != std::string::npos)
+            ++requests;
+    EXPECT_EQ(requests, TurnamentWheelScene::MAX_PUZZLE_REQUESTS);
+    EXPECT_EQ(Screen()->match, nullptr) << "no game starts on a blank board";
+    EXPECT_FALSE(TWheel()->CanRotate());
+    ASSERT_TRUE(Answer("ButtonB"));
+    EXPECT_TRUE(
+        h().RunUntil([this] { return SceneName() == GameKeys::TOURNAMENT_PROGRAM_SCENE; }, 3));
+    EXPECT_EQ(SavedMatch().Player1.Wins, 1) << "the match is kept as it was";
 }
 
 }  // namespace

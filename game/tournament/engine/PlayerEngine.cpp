@@ -47,7 +47,7 @@ void PlayerEngine::AI_RemoveCharacter(std::string_view letter) {
     RemoveFirst(Vowels, letter);
 }
 
-Vortanas::RoundPlayer PlayerEngine::ToRoundPlayer() const {
+Vortanas::RoundPlayer PlayerEngine::GetRoundPlayer() const {
     Vortanas::RoundPlayer player;
     player.RoundScore = RoundScore;
     player.SecondChange =
@@ -55,7 +55,7 @@ Vortanas::RoundPlayer PlayerEngine::ToRoundPlayer() const {
     return player;
 }
 
-void PlayerEngine::FromRoundPlayer(const Vortanas::RoundPlayer& player) {
+void PlayerEngine::SetRoundPlayer(const Vortanas::RoundPlayer& player) {
     RoundScore = player.RoundScore;
     HasSecondChange = player.SecondChange == Vortanas::BoosterStatus::Enabled;
 }

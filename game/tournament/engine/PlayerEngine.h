@@ -40,9 +40,9 @@ public:
     void AI_RemoveCharacter(std::string_view letter);
 
     /// The round score and second chance as the shared round rules see them.
-    Vortanas::RoundPlayer ToRoundPlayer() const;
+    Vortanas::RoundPlayer GetRoundPlayer() const;
     /// Takes the round score and second chance back from the rules' record.
-    void FromRoundPlayer(const Vortanas::RoundPlayer& player);
+    void SetRoundPlayer(const Vortanas::RoundPlayer& player);
 };
 
 }  // namespace VortanasEngine

@@ -181,17 +181,17 @@ bool VortanaEngine::CanCall(int index) {
 bool VortanaEngine::BuyVowel(int index) {
     PlayerEngine& player = *players[index];
     const int revealed = CallLetter(index, VOWELS);
-    Vortanas::RoundPlayer round = player.ToRoundPlayer();
+    Vortanas::RoundPlayer round = player.GetRoundPlayer();
     rules_.PayVowel(round);
     const bool keeps = revealed > 0 || Vortanas::RoundRules::Miss(round);
-    player.FromRoundPlayer(round);
+    player.SetRoundPlayer(round);
     return keeps;
 }
 
 bool VortanaEngine::Spin(int index) {
     PlayerEngine& player = *players[index];
     const int value = wheel.Spin();
-    Vortanas::RoundPlayer round = player.ToRoundPlayer();
+    Vortanas::RoundPlayer round = player.GetRoundPlayer();
     bool keeps = false;
     if (value >= 1) {
         const Vortanas::RoundEffect effect = Vortanas::RoundRules::AmountEffect(value);
@@ -210,7 +210,7 @@ bool VortanaEngine::Spin(int index) {
         // A second chance is taken and the player spins again; no letter is called.
         keeps = value == WheelEngine::SecondChange;
     }
-    player.FromRoundPlayer(round);
+    player.SetRoundPlayer(round);
     return keeps;
 }
 

@@ -1,4 +1,4 @@
-#include "wheels/RoundSceneLayout.h"
+#include "round/RoundSceneLayout.h"
 
 #include <utility>
 

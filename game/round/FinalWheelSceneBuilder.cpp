@@ -1,4 +1,4 @@
-#include "single/FinalWheelSceneBuilder.h"
+#include "round/FinalWheelSceneBuilder.h"
 
 #include <string>
 #include <utility>
@@ -13,8 +13,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "puzzles/PuzzleGenerator.h"
-#include "single/FinalRoundSounds.h"
-#include "single/FinalWheelScene.h"
+#include "round/FinalRoundSounds.h"
+#include "round/FinalWheelScene.h"
+#include "round/RoundSceneLayout.h"
 #include "ui/DisplayUI.h"
 #include "ui/JackpotUIScript.h"
 #include "ui/LedScript.h"
@@ -24,7 +25,6 @@
 #include "wheels/FinalWheelBuilder.h"
 #include "wheels/FinalWheelScript.h"
 #include "wheels/InputManager.h"
-#include "wheels/RoundSceneLayout.h"
 
 namespace Vortanas {
 namespace {

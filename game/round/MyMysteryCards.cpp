@@ -1,4 +1,4 @@
-#include "single/MyMysteryCards.h"
+#include "round/MyMysteryCards.h"
 
 #include <array>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "wheels/BoardAndWheelPlayground.h"
+#include "testbed/BoardAndWheelPlayground.h"
 
 #include "board/BoardBuilder.h"
 #include "board/Keyboard.h"

@@ -1,4 +1,4 @@
-#include "single/FinalRoundSounds.h"
+#include "round/FinalRoundSounds.h"
 
 #include <vector>
 

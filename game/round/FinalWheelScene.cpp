@@ -1,4 +1,4 @@
-#include "single/FinalWheelScene.h"
+#include "round/FinalWheelScene.h"
 
 #include <algorithm>
 #include <utility>
@@ -78,37 +78,7 @@ void FinalWheelScene::OnWheelIsReadyHandler(const void*, const std::any&) {
     if (Wheel != nullptr && WheelStartTransform != nullptr && WheelFinalTransform != nullptr)
         Wheel->MoveTo(WheelStartTransform->transform.position(),
                       WheelFinalTransform->transform.position());
-    if (!puzzleLoaded_)
-        RequestPuzzle();
-}
-
-void FinalWheelScene::RequestPuzzle() {
-    PuzzleGenerator* generator = PuzzleGenerator::Instance();
-    if (generator == nullptr) {
-        engine::Log::Error("No puzzle generator for the final round");
-        ShowMessage(PUZZLE_FAILED_TEXT, MessageResult::None, MessageButtons::Close);
-        return;
-    }
-    ++puzzleRequests_;
-    generator->Generate(true, Bind([this](std::optional<PuzzleElement> element) {
-                            OnPuzzleArrived(std::move(element));
-                        }));
-}
-
-void FinalWheelScene::OnPuzzleArrived(std::optional<PuzzleElement> element) {
-    if (puzzleLoaded_)
-        return;
-    if (element && element->Puzzle.find_first_not_of(" -") != std::string::npos) {
-        puzzleLoaded_ = true;
-        OnPuzzleLoaded(*element);
-        return;
-    }
-    engine::Log::Warning("The puzzle generator gave no puzzle for the final round");
-    if (puzzleRequests_ < MAX_PUZZLE_REQUESTS) {
-        RequestPuzzle();
-    } else {
-        ShowMessage(PUZZLE_FAILED_TEXT, MessageResult::None, MessageButtons::Close);
-    }
+    puzzleRequest_.Request();
 }
 
 void FinalWheelScene::OnMatrixFinishedHandler(const void*, const std::any& args) {

@@ -57,6 +57,9 @@ engine::Vector2 At(float x, float y);
 DisplayUI& AddDisplay(engine::GameObject& hud, const std::string& name, const std::string& caption,
                       float x, float y, engine::Vector2 size, float fontSize);
 
+/// The bulb's sprites of a booster lamp by BoosterStatus: Disabled, Ready, Enabled.
+inline const std::array<std::string, 3> LAMP_ICONS{"Lamp-Off", "Lamp-Ready", "Lamp-On"};
+
 /// A booster lamp "name" at the canvas point (x, y): the bulb with the sprites
 /// `icons` (by BoosterStatus), its emblem (an atlas sprite, or else a glyph) and a
 /// caption under it.

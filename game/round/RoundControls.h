@@ -1,8 +1,8 @@
 #pragma once
 // The controls a round screen gates while one player plays: the main wheel, the
 // spin button of tap mode, the buy-vowel and solve buttons, and the board and
-// keyboard of a solution being typed. The single-player round and the tournament
-// match share it; each keeps its own rules and calls these steps. A plain record
+// keyboard of a solution being typed. The round flow (RoundScene) builds it from
+// its references and calls these steps. A plain record
 // of non-owning pointers set by the screen (any may be null); build one when
 // needed. Main thread only.
 

@@ -1,4 +1,4 @@
-#include "single/MysteryCardsPanel.h"
+#include "round/MysteryCardsPanel.h"
 
 #include <string>
 #include <utility>
@@ -10,7 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "single/MyMysteryCards.h"
+#include "round/MyMysteryCards.h"
 #include "ui/Style.h"
 
 namespace Vortanas {

@@ -1,4 +1,4 @@
-#include "wheels/RoundControls.h"
+#include "round/RoundControls.h"
 
 #include "board/Keyboard.h"
 #include "board/Matrix.h"

@@ -33,6 +33,7 @@
 #include "engine/Routine.h"
 #include "engine/Runtime.h"
 #include "puzzles/PuzzleElement.h"
+#include "puzzles/PuzzleRequest.h"
 #include "ui/LanguageManager.h"
 #include "wheels/BonusInfo.h"
 
@@ -72,10 +73,6 @@ public:
     static constexpr float COMPUTER_LED_PAUSE = 0.5f;
     /// The jackpot notice.
     static constexpr char JACKPOT_MESSAGE[] = "Έχεις Jackpot!\nΤο ποσό του 1.000.000 προστέθηκε!";
-    /// Puzzle requests before the round gives up and says so.
-    static constexpr int MAX_PUZZLE_REQUESTS = 3;
-    static constexpr char PUZZLE_FAILED_TEXT[] =
-        "Δεν ήταν δυνατό να φορτωθεί γρίφος. Δοκίμασε ξανά αργότερα.";
     /// The 24 standard prizes, in wheel order: face "Bonus<i>" and amount.
     static constexpr std::array<int, 24> STANDARD_AMOUNTS{
         1000,  2000,  3000,  4000,  5000,  6000,  7000,  8000,  9000,  10000, 11000, 12000,
@@ -217,14 +214,15 @@ private:
     void OnTimerEndedHandler(const void* sender, const std::any& args);
     void OnWheelShowRewardHandler(const void* sender, const std::any& args);
 
-    void RequestPuzzle();
-    void OnPuzzleArrived(std::optional<PuzzleElement> element);
-
     bool pickingConsonants_ = false;
     bool pickingVowel_ = false;
     std::vector<std::string> picked_;
-    int puzzleRequests_ = 0;
-    bool puzzleLoaded_ = false;
+    PuzzleRequest puzzleRequest_{*this, "the final round",
+                                 [this](const PuzzleElement& element) { OnPuzzleLoaded(element); },
+                                 [this] {
+                                     ShowMessage(PuzzleRequest::PUZZLE_FAILED_TEXT,
+                                                 MessageResult::None, MessageButtons::Close);
+                                 }};
     MyTools::NotificationSubscriptions subscriptions_;
 };
 
