@@ -116,8 +116,11 @@ private:
     /// Starts the frame on the target; false when its textures were lost.
     bool StartFrame();
     std::string layerKey_;
-    /// The pixels of `area` on the target, cut to the target.
-    SDL_Rect PixelsOf(const Rect& area) const;
+    /// The pixels of `area` on the target, cut to the target: every pixel it
+    /// touches, or (`nearest`) those whose centres it holds.
+    SDL_Rect PixelsOf(const Rect& area, bool nearest = false) const;
+    /// The canvas's pixels in the frame begun last; nothing is drawn outside.
+    SDL_Rect canvas_{};
     struct KeptPicture {
         TexturePtr texture;
         SDL_Rect pixels{};
