@@ -99,6 +99,9 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings) {
         GlOnTheCpu(context->renderer)) {
         Log::Info("OpenGL draws on the CPU here: drawing with SDL's software renderer");
         SDL_DestroyRenderer(context->renderer);
+        // The window's surface shown as it is, not through a texture drawn by the
+        // same CPU-bound OpenGL at every present.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         context->renderer = SDL_CreateRenderer(context->window, -1,
                                                SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     }

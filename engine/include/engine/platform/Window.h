@@ -1,9 +1,11 @@
 #pragma once
 // The desktop (and later phone) window: a resizable portrait window with an
-// accelerated, vsynced SDL renderer. The 1080 × 1920 canvas is drawn at the
-// window's size with letterboxing; pointer and touch positions are mapped back
-// through the same letterbox, and nothing is drawn in the bars. Its renderer
-// draws a frame only when the picture changed or the window was uncovered.
+// accelerated, vsynced SDL renderer (SDL's software renderer where OpenGL itself
+// rasterises on the CPU, unless SDL_RENDER_DRIVER names one). The 1080 × 1920
+// canvas is drawn at the window's size with letterboxing; pointer and touch
+// positions are mapped back through the same letterbox, and nothing is drawn in
+// the bars. Its renderer draws a frame only when the picture changed or the
+// window was uncovered.
 
 #include <cstdint>
 #include <memory>
