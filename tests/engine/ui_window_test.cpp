@@ -18,6 +18,8 @@
 #include "engine/platform/Window.h"
 #include "engine/platform/WindowLoop.h"
 #include "engine/render/PixelImage.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "support/ProcessTag.h"
 
@@ -207,6 +209,26 @@ std::vector<Uint32> WindowPixels() {
     return pixels;
 }
 
+/// Pixels of the window's picture unlike those of the whole picture drawn again
+/// (after an uncovering).
+std::size_t CountUnlikeAWholeRedraw(engine::WindowLoop& loop, const engine::Renderer& renderer) {
+    const std::vector<Uint32> partly = WindowPixels();
+    EXPECT_FALSE(partly.empty());
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_EXPOSED;
+    SDL_PushEvent(&e);
+    const std::uint64_t drawn = renderer.framesDrawn();
+    EXPECT_TRUE(loop.Step());
+    EXPECT_EQ(renderer.framesDrawn(), drawn + 1);
+    const std::vector<Uint32> whole = WindowPixels();
+    EXPECT_EQ(partly.size(), whole.size());
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < std::min(whole.size(), partly.size()); ++i)
+        differing += (partly[i] & 0xFFFFFF) != (whole[i] & 0xFFFFFF);
+    return differing + (partly.size() != whole.size() ? 1 : 0);
+}
+
 /// The window's two ways of keeping its picture (straight in the back buffer of
 /// the software renderer, or in a texture copied to it as on a GPU), in a window
 /// wider and one taller than the canvas.
@@ -221,6 +243,9 @@ protected:
         settings.pictureInTexture = GetParam().inTexture;
         settings.width = GetParam().width;
         settings.height = GetParam().height;
+    }
+    std::size_t PixelsUnlikeAWholeRedraw() {
+        return CountUnlikeAWholeRedraw(*loop, runtime->renderer());
     }
 };
 
@@ -247,18 +272,26 @@ TEST_P(UiWindowPathTest, AfterPartlyRedrawnFramesTheWindowShowsTheWholePicture) 
         image->transform().localPosition = {270.0f + 25 * static_cast<float>(i), 480, 0};
         ASSERT_TRUE(loop->Step());
     }
-    const std::vector<Uint32> partly = WindowPixels();
-    ASSERT_FALSE(partly.empty());
-    Send(SDL_WINDOWEVENT_EXPOSED);
-    const std::uint64_t drawn = Drawn();
-    ASSERT_TRUE(loop->Step());
-    ASSERT_EQ(Drawn(), drawn + 1);
-    const std::vector<Uint32> whole = WindowPixels();
-    ASSERT_EQ(partly.size(), whole.size());
-    std::size_t differing = 0;
-    for (std::size_t i = 0; i < whole.size(); ++i)
-        differing += (partly[i] & 0xFFFFFF) != (whole[i] & 0xFFFFFF);
-    EXPECT_EQ(differing, 0u);
+    EXPECT_EQ(PixelsUnlikeAWholeRedraw(), 0u);
+}
+
+TEST_P(UiWindowPathTest, AfterFramesOfATurningLayerTheWindowShowsTheWholePicture) {
+    // The same area redrawn frame after frame: what lies under the layer is put
+    // back from the picture kept of it.
+    image->transform().localPosition = {540, 900, 0};
+    image->transform().size = {900, 900};
+    engine::GameObject& wheel = runtime->CreateObject("Wheel");
+    wheel.transform.localPosition = {560, 880, 0};
+    wheel.transform.size = {600, 600};
+    wheel.AddComponent<engine::CachedLayer>();
+    engine::GameObject& spoke = wheel.CreateChild("Spoke");
+    spoke.transform.size = {560, 80};
+    spoke.AddComponent<engine::Image>().color = engine::Color::Rgb(250, 200, 40, 180);
+    for (int i = 0; i < 12; ++i) {
+        wheel.transform.localRotation = -17.5f * static_cast<float>(i);
+        ASSERT_TRUE(loop->Step());
+    }
+    EXPECT_EQ(PixelsUnlikeAWholeRedraw(), 0u);
 }
 
 }  // namespace
