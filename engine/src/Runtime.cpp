@@ -398,6 +398,11 @@ void Runtime::Frame(float dt) {
             current_->physics().Step(clock_.fixedDeltaTime);
         scheduler_.RunFixedStep();
     }
+    const float betweenSteps = static_cast<float>(accumulator_) / clock_.fixedDeltaTime;
+    if (persistent_->HasPhysics())
+        persistent_->physics().Interpolate(betweenSteps);
+    if (current_ && current_->HasPhysics())
+        current_->physics().Interpolate(betweenSteps);
 
     CollectComponents(scratch_);
     for (Component* c : scratch_) {

@@ -5,7 +5,8 @@
 //   1. input is taken (the backend or the test filled it); asset requests made
 //      earlier complete; pointer events reach the widgets;
 //   2. as many fixed steps as the elapsed time needs: FixedUpdate hooks, the
-//      physics step, routines waiting for a fixed step;
+//      physics step, routines waiting for a fixed step; then interpolated
+//      bodies show their rotation at the share of a step left over;
 //   3. Start hooks of components that have not started, then Update hooks;
 //   4. routines due this frame;
 //   5. the frame is drawn;
