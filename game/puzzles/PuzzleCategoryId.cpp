@@ -60,6 +60,11 @@ std::vector<int> PuzzleCategoryId::CategoryIds() {
         CHEMISTRY,
         WORLD_GEOGRAPHY,
         IN_TOWN,
+        EXPRESSIONS,
+        DAILY_ACTIONS,
+        GREEK_MUSIC,
+        LITERATURE,
+        CUSTOMS,
     };
 }
 

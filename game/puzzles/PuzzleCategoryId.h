@@ -66,8 +66,13 @@ public:
     static constexpr int CHEMISTRY = 1420;
     static constexpr int WORLD_GEOGRAPHY = 1430;
     static constexpr int IN_TOWN = 1380;
+    static constexpr int EXPRESSIONS = 1440;
+    static constexpr int DAILY_ACTIONS = 1450;
+    static constexpr int GREEK_MUSIC = 1460;
+    static constexpr int LITERATURE = 1470;
+    static constexpr int CUSTOMS = 1480;
 
-    /// A new list of the 56 ids, in catalogue order.
+    /// A new list of the 61 ids, in catalogue order.
     static std::vector<int> CategoryIds();
     /// The number of categories told to the player (a fixed figure, not a count).
     static constexpr int TotalGategories() { return 50; }

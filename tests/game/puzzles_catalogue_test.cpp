@@ -11,18 +11,19 @@ namespace {
 using Vortanas::PuzzleCategoryId;
 using Vortanas::PuzzleFiles;
 
-TEST(PuzzleCatalogueTest, FiftySixDistinctIdsInPoolOrder) {
+TEST(PuzzleCatalogueTest, SixtyOneDistinctIdsInPoolOrder) {
     const auto ids = PuzzleCategoryId::CategoryIds();
-    ASSERT_EQ(ids.size(), 56u);
-    EXPECT_EQ(std::set<int>(ids.begin(), ids.end()).size(), 56u);
+    ASSERT_EQ(ids.size(), 61u);
+    EXPECT_EQ(std::set<int>(ids.begin(), ids.end()).size(), 61u);
     EXPECT_EQ(ids.front(), PuzzleCategoryId::ANIMALS_THILASTIKA);
     EXPECT_EQ(ids[36], PuzzleCategoryId::GEOGRAPHY);  // 1240 follows the six geography groups
     EXPECT_EQ(ids[44], PuzzleCategoryId::FAIRY_TALES);
-    EXPECT_EQ(ids.back(), PuzzleCategoryId::IN_TOWN);
+    EXPECT_EQ(ids[55], PuzzleCategoryId::IN_TOWN);
+    EXPECT_EQ(ids.back(), PuzzleCategoryId::CUSTOMS);
 
     auto mine = PuzzleCategoryId::CategoryIds();
     mine.clear();
-    EXPECT_EQ(PuzzleCategoryId::CategoryIds().size(), 56u);
+    EXPECT_EQ(PuzzleCategoryId::CategoryIds().size(), 61u);
 }
 
 TEST(PuzzleCatalogueTest, AboutFiguresAreFixed) {
@@ -35,7 +36,7 @@ TEST(PuzzleCatalogueTest, EveryIdHasItsOwnFile) {
     for (const int id : PuzzleCategoryId::CategoryIds()) {
         files.insert(PuzzleFiles::GetFileForCategoryId(id));
     }
-    EXPECT_EQ(files.size(), 56u);
+    EXPECT_EQ(files.size(), 61u);
 }
 
 struct FileCase {
@@ -54,6 +55,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FileCase{1004, "A_GR_Animals_Thilastika"}, FileCase{1030, "A_GR_Cooking"},
                       FileCase{1240, "A_GR_Geography_Other"}, FileCase{1350, "NBA_TEAMS"},
                       FileCase{1360, "PREHISTORY"}, FileCase{1380, "A_GR_InTown"},
+                      FileCase{1440, "A_GR_Expressions"}, FileCase{1450, "A_GR_DailyActions"},
+                      FileCase{1460, "A_GR_GreekMusic"}, FileCase{1470, "A_GR_Literature"},
+                      FileCase{1480, "A_GR_Customs"},
                       // Ids outside the catalogue fall back.
                       FileCase{1247, "A_GR_Animals_Thilastika"},
                       FileCase{999, "A_GR_Animals_Thilastika"},

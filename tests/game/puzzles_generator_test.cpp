@@ -172,9 +172,9 @@ TEST_F(PuzzleGeneratorTest, CycleGivesEachCategoryOnceAndTakesTheSecondOfTheLast
     GeneratorRun run(assets.path(), data.path());
     PuzzleGenerator& generator = run.generator();
     std::set<int> played;
-    for (int draw = 1; draw <= 56; ++draw) {
+    for (int draw = 1; draw <= 61; ++draw) {
         const std::vector<int> pool = generator.UsedCategories();
-        ASSERT_EQ(pool.size(), static_cast<std::size_t>(57 - draw));
+        ASSERT_EQ(pool.size(), static_cast<std::size_t>(62 - draw));
         if (pool.size() <= 2) {
             const int expected = pool.size() == 2 ? pool[1] : pool[0];
             for (int i = 0; i < 10; ++i) {
@@ -190,7 +190,7 @@ TEST_F(PuzzleGeneratorTest, CycleGivesEachCategoryOnceAndTakesTheSecondOfTheLast
     }
     EXPECT_TRUE(generator.UsedCategories().empty());
     ASSERT_TRUE(run.Draw(true).element);
-    EXPECT_EQ(generator.UsedCategories().size(), 55u) << "a new cycle";
+    EXPECT_EQ(generator.UsedCategories().size(), 60u) << "a new cycle";
 }
 
 TEST_F(PuzzleGeneratorTest, SelectingLeavesTheCategoryInThePool) {
@@ -224,7 +224,7 @@ TEST_P(GeneratorFailureTest, LogsAndGoesOn) {
         EXPECT_EQ(delivery.element->Category, "ΣΥΝΩΝΥΜΑ");
     }
     EXPECT_TRUE(engine::Log::Contains(c.logged, since)) << c.logged;
-    EXPECT_EQ(run.generator().UsedCategories().size(), c.element ? 55u : 56u);
+    EXPECT_EQ(run.generator().UsedCategories().size(), c.element ? 60u : 61u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
