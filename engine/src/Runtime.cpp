@@ -9,6 +9,7 @@
 #include "engine/render/Backends.h"
 #include "engine/ui/BackButton.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/KeyboardFocus.h"
 
 namespace engine {
 
@@ -19,6 +20,7 @@ Runtime::Runtime(RuntimeConfig config, std::unique_ptr<Renderer> renderer,
     renderer_ = renderer ? std::move(renderer) : MakeNullRenderer();
     audio_ = audio ? std::move(audio) : MakeNullAudioDevice();
     events_ = std::make_unique<EventSystem>(*this);
+    keyboardFocus_ = std::make_unique<KeyboardFocus>(*this);
     persistent_ = std::make_unique<Scene>(*this, "DontDestroyOnLoad");
 }
 
@@ -220,6 +222,7 @@ void Runtime::TearDown(GameObject& object) {
             RunHook(c, &Component::OnDestroy);
     }
     events_->Forget(object);
+    keyboardFocus_->Forget(object);
 }
 
 void Runtime::DestroyNow(GameObject& object) {
@@ -374,6 +377,7 @@ void Runtime::Frame(float dt) {
 
     assets_.CompletePending();
     events_->Process(input_);
+    keyboardFocus_->Process(input_);
     if (input_.KeyDown(Key::Escape))
         BackButton::PressTopmost(*this);
 
@@ -424,6 +428,7 @@ void Runtime::DrawNow() {
         return;
     renderer_->BeginFrame(background);
     events_->Draw(*renderer_);
+    keyboardFocus_->Draw(*renderer_);
     renderer_->EndFrame();
 }
 

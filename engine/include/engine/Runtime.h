@@ -3,7 +3,8 @@
 // packaged assets and the drawing and sound backends. One per run of the game
 // (tests make their own). Frame order, each Frame():
 //   1. input is taken (the backend or the test filled it); asset requests made
-//      earlier complete; pointer events reach the widgets;
+//      earlier complete; pointer events reach the widgets, then the keyboard
+//      focus keys (KeyboardFocus) and the back key;
 //   2. as many fixed steps as the elapsed time needs: FixedUpdate hooks, the
 //      physics step, routines waiting for a fixed step;
 //   3. Start hooks of components that have not started, then Update hooks;
@@ -35,6 +36,7 @@
 namespace engine {
 
 class EventSystem;
+class KeyboardFocus;
 
 /// Builds a scene's objects.
 using SceneBuilder = std::function<void(Scene&)>;
@@ -65,6 +67,7 @@ public:
     Scheduler& scheduler() { return scheduler_; }
     InputState& input() { return input_; }
     EventSystem& events() { return *events_; }
+    KeyboardFocus& keyboardFocus() { return *keyboardFocus_; }
 
     // --- scenes ---
     void RegisterScene(std::string name, SceneBuilder builder);
@@ -174,6 +177,7 @@ private:
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<AudioDevice> audio_;
     std::unique_ptr<EventSystem> events_;
+    std::unique_ptr<KeyboardFocus> keyboardFocus_;
 
     std::map<std::string, SceneBuilder, std::less<>> builders_;
     std::unique_ptr<Scene> current_;

@@ -247,8 +247,11 @@ bool Window::PollEvents(InputState& input) {
             }
             case SDL_KEYDOWN: {
                 Key key;
-                if (MapKey(e.key.keysym.sym, key))
+                if (MapKey(e.key.keysym.sym, key)) {
+                    if (key == Key::Tab && (e.key.keysym.mod & KMOD_SHIFT) != 0)
+                        key = Key::BackTab;
                     input.keysDown.push_back(key);
+                }
                 break;
             }
             case SDL_TEXTINPUT:
