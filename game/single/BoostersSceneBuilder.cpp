@@ -10,6 +10,8 @@
 #include "engine/Scene.h"
 #include "engine/ui/BackButton.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusScope.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "single/BoosterLamps.h"
@@ -127,6 +129,7 @@ void BuildBoostersScene(engine::Scene& scene, SinglePlayerData& playerSM,
     scene.CreateObject("InputManager").AddComponent<MyTools::InputManager>();
 
     engine::GameObject& canvas = scene.CreateObject("Canvas");
+    canvas.AddComponent<engine::FocusScope>();
     canvas.transform.size = {kWidth, kHeight};
     canvas.transform.pivot = {0, 0};
     BuildBackground(canvas);

@@ -6,6 +6,7 @@
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -16,6 +17,7 @@ engine::GameObject& AddCanvas(engine::Scene& scene) {
     const float w = static_cast<float>(runtime.ScreenWidth());
     const float h = static_cast<float>(runtime.ScreenHeight());
     engine::GameObject& canvas = scene.CreateObject("Canvas");
+    canvas.AddComponent<engine::FocusScope>();
     canvas.transform.size = {w, h};
     canvas.transform.pivot = {0, 0};
     engine::Image& background = AddImage(canvas, "Background", {w, h}, kDeepBlue);

@@ -36,6 +36,7 @@ inline constexpr engine::Vector2 kButtonPadding{30, 14};
 
 /// A screen's root "Canvas": the screen's size, its origin at the bottom left,
 /// with a full-screen background "Background" in the palette's deep blue.
+/// It is a focus scope: its buttons are played by keyboard too.
 engine::GameObject& AddCanvas(engine::Scene& scene);
 
 /// A plain panel of `color` (rounded by `cornerRadius`) of `size`.

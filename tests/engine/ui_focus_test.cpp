@@ -20,7 +20,7 @@ struct FocusTest : ui_test::UiTest {
     void SetUp() override {
         screen = &Place(nullptr, "Screen", {540, 960}, {1080, 1920});
         screen->AddComponent<engine::FocusScope>();
-        const engine::Vector2 at[5] = {{-200, -400}, {200, -400}, {-200, 0}, {200, 20}, {200, 400}};
+        const engine::Vector2 at[5] = {{-200, 400}, {200, 400}, {-200, 0}, {200, -20}, {200, -400}};
         const char* names[5] = {"A", "B", "C", "D", "E"};
         for (int i = 0; i < 5; ++i)
             buttons[i] = &MakeButton(screen, names[i], at[i], clicks[i]);
@@ -64,7 +64,7 @@ TEST_F(FocusTest, TabAndArrowsMoveInReadingOrderAndTheRingShowsUntilThePointer) 
 }
 
 TEST_F(FocusTest, EnterAndSpacePressTheFocusedWidgetAndConsumeTheKey) {
-    auto& toggleObject = Place(screen, "Switch", {-200, 400}, {120, 120});
+    auto& toggleObject = Place(screen, "Switch", {-200, -400}, {120, 120});
     toggleObject.AddComponent<engine::Image>();
     auto& toggle = toggleObject.AddComponent<engine::Toggle>();
     harness.Press(Key::Tab);

@@ -52,7 +52,7 @@ bool Inside(const Component& component, const GameObject& object) {
 /// Rows top to bottom (centres within half the lower height), left to right in a row.
 void ReadingOrder(std::vector<Selectable*>& widgets) {
     std::stable_sort(widgets.begin(), widgets.end(), [](const Selectable* a, const Selectable* b) {
-        return CenterOf(*a).y < CenterOf(*b).y;
+        return CenterOf(*a).y > CenterOf(*b).y;  // y grows upwards
     });
     std::size_t row = 0;
     while (row < widgets.size()) {
@@ -60,7 +60,7 @@ void ReadingOrder(std::vector<Selectable*>& widgets) {
         std::size_t end = row + 1;
         while (end < widgets.size()) {
             const Rect r = widgets[end]->transform().WorldRect();
-            if (r.Center().y - first.Center().y > std::min(first.h, r.h) / 2)
+            if (first.Center().y - r.Center().y > std::min(first.h, r.h) / 2)
                 break;
             ++end;
         }
@@ -155,7 +155,7 @@ void KeyboardFocus::Toward(Vector2 direction) {
     if (best)
         Focus(best);
     else
-        Step(direction.x + direction.y > 0 ? 1 : -1);
+        Step(direction.x - direction.y > 0 ? 1 : -1);  // right and down: the next
 }
 
 void KeyboardFocus::Press(Selectable& widget) {
@@ -214,10 +214,10 @@ void KeyboardFocus::Process(InputState& input) {
                 Toward({1, 0});
                 break;
             case Key::Up:
-                Toward({0, -1});
+                Toward({0, 1});
                 break;
             case Key::Down:
-                Toward({0, 1});
+                Toward({0, -1});
                 break;
             default: {
                 Selectable* target = focused_                        ? focused_
