@@ -14,6 +14,7 @@
 #include "engine/audio/Synth.h"
 #include "engine/ui/BackButton.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -250,6 +251,7 @@ void BuildMainScene(engine::Scene& scene, SoundManager& soundManager,
 
     engine::Button& single = AddButton(*centre, "PlaySingleButton", "ΕΝΑΣ ΠΑΙΚΤΗΣ", {860, 180});
     single.transform().localPosition = {0, -130, 0};
+    canvas.GetComponent<engine::FocusScope>()->defaultButton = &single;  // Enter plays
     Caption(single).style.fontSize = 76;
     // The modes of several players side by side; without the tournament the family
     // game takes the whole row.
