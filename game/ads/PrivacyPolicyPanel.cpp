@@ -132,9 +132,14 @@ void BuildPrivacyPolicyPanel(engine::GameObject& root) {
     engine::Button& agree = AddButton(bar, "AgreeButton", "Συμφωνώ", {420, 150});
     agree.transform().localPosition = {225, 0, 0};
     for (engine::Button* button : {&noThanks, &agree}) {
-        if (auto* caption = button->gameObject().GetComponentInChildren<engine::Text>())
+        if (auto* caption = button->gameObject().GetComponentInChildren<engine::Text>()) {
             caption->style.fontSize = 44;
+            caption->style.wrap = false;  // one line, shrunk to fit
+        }
     }
+    ShareFontSize(root.runtime().renderer(),
+                  {noThanks.gameObject().GetComponentInChildren<engine::Text>(),
+                   agree.gameObject().GetComponentInChildren<engine::Text>()});
 
     noThanks.AddListener([&panel] { panel.OnNoThanksButton_Clicked(); });
     agree.AddListener([&panel] { panel.OnAgreeButton_Clicked(); });

@@ -297,6 +297,12 @@ void BuildMainScene(engine::Scene& scene, SoundManager& soundManager,
 #ifdef __EMSCRIPTEN__
     quit.gameObject().SetActive(false);  // a page is left, not quit
 #endif
+    engine::Renderer& renderer = runtime.renderer();
+    if (family != nullptr && tournamentButton != nullptr)
+        ShareFontSize(renderer, {&Caption(*family), &Caption(*tournamentButton)});
+    ShareFontSize(renderer, {trophies ? &Caption(*trophies) : nullptr, &Caption(myGames)});
+    ShareFontSize(renderer, {&Caption(profile), &Caption(presents)});
+    ShareFontSize(renderer, {&Caption(options), &Caption(quit)});
 
     engine::Text& version = AddText(canvas, "VersionLabel", "v" + runtime.version(), {600, 80}, 40,
                                     engine::Color::White().WithAlpha(0.7f));

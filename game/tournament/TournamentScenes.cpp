@@ -70,7 +70,7 @@ void BuildTurnamentSelectionScene(engine::Scene& scene, TournamentGameData& game
     controller.GameData = &gameData;
     controller.HumanPlayers = &slots;
     AddScreenTitle(canvas, "ΤΟΥΡΝΟΥΑ", 1820);
-    AddCaption(canvas, "Caption", "Διάλεξε πόλη", w / 2, 1730);
+    AddCaption(canvas, "Caption", "Διάλεξε πόλη", w / 2, 1660);
     struct City {
         TournamentCity city;
         const char* name;
@@ -164,6 +164,13 @@ void BuildTurnamentProgramScene(engine::Scene& scene, TournamentGameData& gameDa
     next.transform().localPosition = {3 * w / 4 - 10, 320, 0};
     next.AddListener([&controller] { controller.OnTurnamentStartButton_Clicked(); });
     controller.PlayButton = &next;
+    for (engine::Button* button : {&playAll, &next}) {
+        if (auto* caption = button->gameObject().GetComponentInChildren<engine::Text>())
+            caption->style.wrap = false;  // one line, shrunk to fit
+    }
+    ShareFontSize(scene.runtime().renderer(),
+                  {playAll.gameObject().GetComponentInChildren<engine::Text>(),
+                   next.gameObject().GetComponentInChildren<engine::Text>()});
     AddExitButton(canvas, 140).AddListener([&controller] { controller.OnExitButton_Clicked(); });
 
     engine::GameObject& winner = canvas.CreateChild("WinnerPanel");

@@ -1,5 +1,6 @@
 #include "ui/Style.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -58,6 +59,20 @@ engine::Text& AddText(engine::GameObject& parent, std::string name, std::string 
     label.style.wrap = true;
     label.bestFit = true;
     return label;
+}
+
+void ShareFontSize(engine::Renderer& renderer, std::initializer_list<engine::Text*> row) {
+    float size = 0;
+    for (engine::Text* label : row) {
+        if (label == nullptr)
+            continue;
+        const float fitted = label->FittedFontSize(renderer, label->transform().size);
+        size = size == 0 ? fitted : std::min(size, fitted);
+    }
+    for (engine::Text* label : row) {
+        if (label != nullptr)
+            label->style.fontSize = size;
+    }
 }
 
 engine::Text& AddLabel(engine::GameObject& parent, std::string name, std::string text,

@@ -3,6 +3,7 @@
 // templates and scene builders use. Every builder creates a child object of
 // `parent` at the parent's origin and returns its widget.
 
+#include <initializer_list>
 #include <string>
 
 #include "engine/Math.h"
@@ -11,6 +12,7 @@ namespace engine {
 class Button;
 class GameObject;
 class Image;
+class Renderer;
 class Scene;
 class Text;
 }  // namespace engine
@@ -51,6 +53,10 @@ engine::Image& AddPanel(engine::GameObject& parent, std::string name, engine::Ve
 engine::Text& AddText(engine::GameObject& parent, std::string name, std::string text,
                       engine::Vector2 size, float fontSize, engine::Color color, bool bold = false);
 /// A centred bold label on one line (no wrapping), shrinking to fit.
+/// Gives the labels of one row one size: the largest at which every one fits its
+/// rectangle (measured with `renderer`).
+void ShareFontSize(engine::Renderer& renderer, std::initializer_list<engine::Text*> row);
+
 engine::Text& AddLabel(engine::GameObject& parent, std::string name, std::string text,
                        engine::Vector2 size, float fontSize, engine::Color color);
 /// A gold rounded button with its caption in a child object named "Text". The

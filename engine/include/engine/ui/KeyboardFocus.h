@@ -42,9 +42,9 @@ public:
     /// True while the ring is shown.
     bool visible() const { return visible_; }
 
-    Color ringColor = Color::Rgb(255, 204, 0);
+    Color ringColor = Color::White();
     Color ringShadow = Color::Rgb(20, 24, 60);
-    float ringWidth = 8;
+    float ringWidth = 10;
 
 private:
     FocusScope* Collect();
