@@ -23,6 +23,7 @@
 #include "tournament/TurnamentProgramScene.h"
 #include "tournament/TurnamentSelectionScene.h"
 #include "tournament/TurnamentWheelSceneBuilder.h"
+#include "ui/MessagePanel.h"
 #include "ui/Style.h"
 
 namespace Vortanas {
@@ -59,6 +60,30 @@ void BuildTournamentSelectPlayersScene(engine::Scene& scene,
     next.AddListener([&controller] { controller.OnContinueButton_Clicked(); });
     AddExitButton(canvas, 95).AddListener([&controller] { controller.OnCloseButton_Clicked(); });
     BuildCandidatesPanel(canvas, controller);
+}
+
+/// A padlock over a closed city's picture: a button of its own (the city's is
+/// not interactable), shown while the city is closed.
+engine::Button& AddCityLock(engine::GameObject& city) {
+    engine::GameObject& lock = city.CreateChild("Lock");
+    lock.transform.size = city.transform.size;
+    auto& cover = lock.AddComponent<engine::Image>();
+    cover.color = kDeepBlue.WithAlpha(0.45f);
+    cover.cornerRadius = 32;
+    auto& button = lock.AddComponent<engine::Button>();
+    button.targetGraphic = &cover;
+    engine::Image& shackle = AddImage(lock, "Shackle", {110, 130}, engine::Color::Clear(), 55);
+    shackle.borderWidth = 22;
+    shackle.borderColor = kGold;
+    shackle.raycastTarget = false;
+    shackle.transform().localPosition = {0, 90, 0};
+    engine::Image& body = AddPanel(lock, "Body", {170, 130}, kGold, 22, 6, kDarkGold);
+    body.raycastTarget = false;
+    body.transform().localPosition = {0, 20, 0};
+    engine::Image& hole = AddImage(body.gameObject(), "Keyhole", {30, 50}, kDeepBlue, 15);
+    hole.raycastTarget = false;
+    lock.SetActive(false);
+    return button;
 }
 
 void BuildTurnamentSelectionScene(engine::Scene& scene, TournamentGameData& gameData,
@@ -109,7 +134,13 @@ void BuildTurnamentSelectionScene(engine::Scene& scene, TournamentGameData& game
         controller.*(c.button) = &button;
         const auto clicked = c.clicked;
         button.AddListener([&controller, clicked] { (controller.*clicked)(); });
+        const TournamentCity city = c.city;
+        AddCityLock(button.gameObject()).AddListener([&controller, city] {
+            controller.OnLockedCity_Clicked(city);
+        });
     }
+    controller.CanvasTransform = &canvas;
+    controller.MessagePanelTemplate = BuildMessagePanel;
     AddExitButton(canvas, 95).AddListener([&controller] { controller.OnExitButton_Clicked(); });
 }
 
@@ -184,7 +215,7 @@ void BuildTrophyRoomScene(engine::Scene& scene) {
     auto& controller = scene.CreateObject("TrophyRoomScene").AddComponent<TrophyRoomScene>();
     AddScreenTitle(canvas, "ΤΡΟΠΑΙΑ", 1820);
     const auto cities = TournamentCities::TrophyRoomOrder();
-    const char* sprites[] = {"Trophy-Athens", "Trophy-Kairo", "Trophy-Paris", "Trophy-Sydney",
+    const char* sprites[] = {"Trophy-Athens", "Trophy-Paris", "Trophy-Kairo", "Trophy-Sydney",
                              "Trophy-London"};
     for (std::size_t i = 0; i < 5; ++i) {
         const float x = i < 4 ? (i % 2 == 0 ? w / 4 + 10 : 3 * w / 4 - 10) : w / 2;
@@ -204,6 +235,12 @@ void BuildTrophyRoomScene(engine::Scene& scene) {
             AddLabel(shelf.gameObject(), "Label", TournamentCities::CityLabel(cities[i]), {420, 60},
                      44, engine::Color::White());
         label.transform().localPosition = {0, -160, 0};
+        engine::Text& hint =
+            AddText(shelf.gameObject(), "Hint", "Κέρδισε το τουρνουά αυτής της πόλης", {400, 160},
+                    44, engine::Color::White(), true);
+        hint.transform().localPosition = {0, 30, 0};
+        hint.gameObject().SetActive(false);
+        controller.Hints[i] = &hint;
     }
     AddExitButton(canvas, 120).AddListener([&controller] { controller.OnExitButton_Clicked(); });
 }
