@@ -434,16 +434,15 @@ void Runtime::DrawNow() {
 
 // ---------------------------------------------------------------- services
 
-void Runtime::OpenURL(const std::string& url) {
+bool Runtime::OpenURL(const std::string& url) {
     if (url.empty())
-        return;
+        return false;
     openedUrls_.push_back(url);
     Log::Info("Open " + url);
-    if (urlOpener_)
-        urlOpener_(url);
+    return !urlOpener_ || urlOpener_(url);
 }
 
-void Runtime::SetUrlOpener(std::function<void(const std::string&)> opener) {
+void Runtime::SetUrlOpener(std::function<bool(const std::string&)> opener) {
     urlOpener_ = std::move(opener);
 }
 

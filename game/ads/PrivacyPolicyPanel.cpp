@@ -10,6 +10,7 @@
 #include "engine/ui/FocusScope.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/MessagePanel.h"
 #include "ui/ModalLayer.h"
 #include "ui/Style.h"
 
@@ -24,7 +25,7 @@ void PrivacyPolicyPanel::OnAgreeButton_Clicked() {
 }
 
 void PrivacyPolicyPanel::OnPrivacyPolicyButton_Clicked() {
-    runtime().OpenURL(PrivacyPolicyUrl());
+    Vortanas::OpenLink(runtime(), gameObject().parent(), PrivacyPolicyUrl());
 }
 
 std::string PrivacyPolicyPanel::PrivacyPolicyUrl() const {

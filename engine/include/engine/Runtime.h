@@ -125,8 +125,11 @@ public:
     const std::string& identifier() const { return config_.identifier; }
 
     /// Opens a link with the platform's opener (set by the backend); recorded.
-    void OpenURL(const std::string& url);
-    void SetUrlOpener(std::function<void(const std::string&)> opener);
+    /// False when the address is empty or the opener could not open it (without
+    /// an opener, as headless, the link is only recorded: true).
+    bool OpenURL(const std::string& url);
+    /// `opener` answers whether the link was opened.
+    void SetUrlOpener(std::function<bool(const std::string&)> opener);
     const std::vector<std::string>& openedUrls() const { return openedUrls_; }
 
     /// Asks the application to end after this frame.
@@ -191,7 +194,7 @@ private:
     std::vector<Component*> scratch_;
     double accumulator_ = 0;
 
-    std::function<void(const std::string&)> urlOpener_;
+    std::function<bool(const std::string&)> urlOpener_;
     std::vector<std::string> openedUrls_;
     std::map<std::string, std::function<std::string()>, std::less<>> dataAssets_;
     bool quitRequested_ = false;

@@ -72,7 +72,8 @@ private:
     bool visible_ = true;
 };
 
-/// Opens `url` with the system's handler (SDL_OpenURL); false (logged) on failure.
+/// Opens `url` with the system's handler (SDL_OpenURL; a "market://details?id=" link
+/// as the store's web page); false (logged) on failure.
 bool OpenUrlWithSystem(const std::string& url);
 
 }  // namespace engine
