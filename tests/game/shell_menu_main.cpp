@@ -80,7 +80,7 @@ TEST_F(MainMenuTest, ASaveAsksNewOrContinueAndNewDeletesItBeforeLoading) {
     WriteSave(4, GameKeys::BOOSTERS_SCENE);
     Open(GameKeys::MAIN_SCENE);
     PlaySingle();
-    EXPECT_EQ(DialogText(), "Υπάρχει αποθηκευμένο παιχνίδι?");
+    EXPECT_EQ(DialogText(), "Υπάρχει αποθηκευμένο παιχνίδι;");
     EXPECT_EQ(harness.Find<engine::Text>("Canvas/Dialog/Panel/ButtonBar/ButtonA/Text")->text,
               "Νέο");
     EXPECT_EQ(harness.Find<engine::Text>("Canvas/Dialog/Panel/ButtonBar/ButtonC/Text")->text,
@@ -168,7 +168,7 @@ TEST_F(MainMenuTest, ASaveNamingNoSceneOfTheGameIsDamagedAndANewGameStarts) {
               bytes);
 }
 
-TEST_F(MainMenuTest, OptionsOpensTheSettingsAndQuitEndsTheGame) {
+TEST_F(MainMenuTest, OptionsOpensTheSettingsAndQuitAsksBeforeEndingTheGame) {
     AnswerConsent();
     Open(GameKeys::MAIN_SCENE);
     ASSERT_TRUE(harness.Tap("OptionsButton"));
@@ -182,8 +182,17 @@ TEST_F(MainMenuTest, OptionsOpensTheSettingsAndQuitEndsTheGame) {
     EXPECT_FALSE(harness.Tap("QuitButton"));
     EXPECT_FALSE(runtime().quitRequested());
 #else
-    ASSERT_TRUE(harness.Tap("QuitButton"));
+    // It asks first: "Όχι" stays on the menu, "Ναι" ends the game.
+    for (const char* answer : {"ButtonC", "ButtonA"}) {
+        ASSERT_TRUE(harness.Tap("QuitButton"));
+        harness.RunFor(0.4);
+        EXPECT_EQ(DialogText(), "Θέλεις σίγουρα να αφήσεις το παιχνίδι;");
+        EXPECT_FALSE(runtime().quitRequested());
+        ASSERT_TRUE(harness.Tap(std::string("Canvas/Dialog/Panel/ButtonBar/") + answer));
+        harness.RunFor(0.6);
+    }
     EXPECT_TRUE(runtime().quitRequested());
+    EXPECT_EQ(Current(), GameKeys::MAIN_SCENE);
 #endif
 }
 
