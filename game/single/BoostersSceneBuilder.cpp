@@ -176,7 +176,7 @@ void BuildBoostersScene(engine::Scene& scene, SinglePlayerData& playerSM,
     engine::Button& offer =
         AddOfferButton(canvas, "ActivateAllBoostersButton", "Icon-Diamond", "Όλες οι ενισχύσεις",
                        "για 20 διαμάντια", kGold, {285, 352, 0});
-    offer.AddListener([&controller] { controller.OnActivateAllBoostersButton_Clicked(); });
+    offer.AddListener([&controller] { controller.OnActivateAllBoostersButton_Asked(); });
     controller.ActivateAllBoostersButton = &offer;
 
     engine::Button& video =
@@ -200,7 +200,7 @@ void BuildBoostersScene(engine::Scene& scene, SinglePlayerData& playerSM,
     next.transform().localPosition = {720, 150, 0};
     if (auto* caption = next.gameObject().Find("Text")->GetComponent<engine::Text>())
         caption->style.fontSize = 60;
-    next.AddListener([&controller] { controller.OnContinueButton_Clicked(); });
+    next.AddListener([&controller] { controller.OnContinueButton_Asked(); });
 }
 
 void RegisterBoosterScenes(engine::Runtime& runtime, SinglePlayerData& playerSM,
