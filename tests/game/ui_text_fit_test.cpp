@@ -236,12 +236,15 @@ const char* const kMenuScreens[] = {
     GameKeys::TOURNAMENT_PROGRAM_SCENE,
 };
 
-/// The caption of a button: its first active label.
+/// The caption of a button: its first active label on its face (a name under
+/// it is not one).
 engine::Text* CaptionOf(engine::Button& button) {
     std::vector<engine::Text*> labels;
     button.gameObject().GetComponentsInChildren(labels);
+    const engine::Rect face = button.transform().WorldRect();
     for (engine::Text* label : labels) {
-        if (label->isActiveAndEnabled() && !label->text.empty())
+        if (label->isActiveAndEnabled() && !label->text.empty() &&
+            face.Contains(label->transform().WorldRect().Center()))
             return label;
     }
     return nullptr;
