@@ -7,6 +7,7 @@
 #include "ads/DesktopAds.h"
 #include "ads/PrivacyPolicyPanel.h"
 #include "core/GameKeys.h"
+#include "core/SoundManager.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/Utf8.h"
@@ -303,6 +304,18 @@ void BuildMainScene(engine::Scene& scene, SoundManager& soundManager,
     ShareFontSize(renderer, {trophies ? &Caption(*trophies) : nullptr, &Caption(myGames)});
     ShareFontSize(renderer, {&Caption(profile), &Caption(presents)});
     ShareFontSize(renderer, {&Caption(options), &Caption(quit)});
+
+    // The sound, as in the settings, in the top corner.
+    engine::GameObject& sound = centre->CreateChild("Sound");
+    sound.transform.localPosition = {410, 850, 0};
+    AddText(sound, "Label", "Ήχος", {200, 60}, 42, engine::Color::White(), true)
+        .transform()
+        .localPosition = {0, -70, 0};
+    engine::Toggle& soundToggle = AddSwitch(sound, "SoundToggle");
+    soundToggle.transform().localPosition = {0, 15, 0};
+    soundToggle.SetIsOn(soundManager.IsSoundOn(), false);
+    soundToggle.onValueChanged.push_back(
+        [&soundManager](bool on) { soundManager.SetSoundStatus(on); });
 
     engine::Text& version = AddText(canvas, "VersionLabel", "v" + runtime.version(), {600, 80}, 40,
                                     engine::Color::White().WithAlpha(0.7f));

@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "shell/MainSceneScript.h"
 #include "shell_menu_fixture.h"
 #include "ui/PlayerNotices.h"
@@ -194,6 +195,22 @@ TEST_F(MainMenuTest, OptionsOpensTheSettingsAndQuitAsksBeforeEndingTheGame) {
     EXPECT_TRUE(runtime().quitRequested());
     EXPECT_EQ(Current(), GameKeys::MAIN_SCENE);
 #endif
+}
+
+TEST_F(MainMenuTest, TheMenuSwitchesTheSoundOfTheSettings) {
+    AnswerConsent();
+    for (const bool on : {false, true}) {
+        SCOPED_TRACE(on);
+        game->SoundManager().SetIsSoundOn(on);
+        Open(GameKeys::MAIN_SCENE);
+        auto* toggle = harness.Find<engine::Toggle>("Canvas/Background/Sound/SoundToggle");
+        ASSERT_NE(toggle, nullptr);
+        EXPECT_EQ(toggle->isOn(), on);
+        ASSERT_TRUE(harness.Tap("Canvas/Background/Sound/SoundToggle"));
+        EXPECT_EQ(game->SoundManager().IsSoundOn(), !on);
+        Open(GameKeys::SETTINGS_SCENE);
+        EXPECT_EQ(harness.Find<engine::Toggle>("SoundToggle")->isOn(), !on);
+    }
 }
 
 TEST_F(MainMenuTest, PresentsOpensThePresentsRoomWithAClick) {
