@@ -464,7 +464,7 @@ void BuildMyGamesScene(engine::Scene& scene) {
     const Link links[] = {
         {"VortanaButton", "ΒΟΡΤΑΝΑ", "Ο τροχός με τις φράσεις", 330,
          &QuorvinGame::MyGamesScene::OnOpenVortanaUrlButton_Clicked},
-        {"QuorvinButton", "ΚΟΡΒΙΝ", "Το επόμενο παιχνίδι μας", -30,
+        {"QuorvinButton", "QUORVIN", "Το επόμενο παιχνίδι μας", -30,
          &QuorvinGame::MyGamesScene::OnOpenQuorvinUrlButton_Clicked},
     };
     for (const Link& link : links) {

@@ -157,7 +157,7 @@ TEST_F(TextFit, TheLongestTextsOfTheDynamicLabelsKeepTheirWordsWhole) {
         {GameKeys::SINGLE_PLAYER_SCENE, "Canvas/Matrix/CategoryBanner/CategoryUI",
          "ΠΟΔΟΣΦΑΙΡΙΚΗ ΟΜΑΔΑ ΚΑΙ ΧΩΡΑ"},
         {GameKeys::SINGLE_PLAYER_SCENE, "Canvas/MainWheel/DisplayPlate/Display",
-         "Χάνεις την σειρά σου"},
+         "Χάνεις τη σειρά σου"},
         {GameKeys::SINGLE_PLAYER_SCENE, "Canvas/Hud/roundScoreUIGroup/roundScoreUI/Label",
          "99999999"},
         {GameKeys::SINGLE_PLAYER_SCENE, "Canvas/Hud/gameScoreUIGroup/gameScoreUI/Label",
