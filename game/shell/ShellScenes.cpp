@@ -417,10 +417,7 @@ void BuildSettingsScene(engine::Scene& scene, SoundManager& soundManager) {
     engine::Button& consent =
         AddBlueButton(*centre, "ConsentButton", "Συγκατάθεση διαφημίσεων", linkSize);
     consent.transform().localPosition = {0, linksY - 300, 0};
-    engine::Button& exit = AddButton(*centre, "ExitButton", "ΕΞΟΔΟΣ", {860, 160});
-    exit.transform().localPosition = {0, -830, 0};
-    Caption(exit).style.fontSize = 60;
-    exit.gameObject().AddComponent<engine::BackButton>();
+    engine::Button& exit = AddExitButton(canvas);
 
     rate.AddListener([&settings] { settings.OnRateButtonClicked(); });
     privacy.AddListener([&settings] { settings.OnPrivacyPolicyButtonClicked(); });
@@ -479,9 +476,7 @@ void BuildMyGamesScene(engine::Scene& scene) {
         const auto open = link.open;
         button.AddListener([&screen, open] { (screen.*open)(); });
     }
-    engine::Button& exit = AddButton(*centre, "ExitButton", "ΕΞΟΔΟΣ", {860, 160});
-    exit.transform().localPosition = {0, -700, 0};
-    exit.gameObject().AddComponent<engine::BackButton>();
+    engine::Button& exit = AddExitButton(canvas);
     exit.AddListener([&screen] { screen.OnExitButton_Clicked(); });
 }
 

@@ -189,15 +189,11 @@ void BuildBoostersScene(engine::Scene& scene, SinglePlayerData& playerSM,
     controller._videoRewardedAds = &rewarded;
 
     // Leaving.
-    engine::Button& exit = AddButton(canvas, "ExitButton", "Έξοδος", {330, 150});
-    exit.transform().localPosition = {205, 150, 0};
-    if (auto* face = exit.gameObject().GetComponent<engine::Image>())
-        face->color = engine::Color::Rgb(236, 236, 248);
-    exit.gameObject().AddComponent<engine::BackButton>();
+    engine::Button& exit = AddExitButton(canvas);
     exit.AddListener([&controller] { controller.OnExitButton_Clicked(); });
 
-    engine::Button& next = AddButton(canvas, "ContinueButton", "Συνέχεια", {620, 150});
-    next.transform().localPosition = {720, 150, 0};
+    engine::Button& next = AddButton(canvas, "ContinueButton", "Συνέχεια", {860, 150});
+    next.transform().localPosition = {kWidth / 2, 150, 0};
     if (auto* caption = next.gameObject().Find("Text")->GetComponent<engine::Text>())
         caption->style.fontSize = 60;
     next.AddListener([&controller] { controller.OnContinueButton_Asked(); });

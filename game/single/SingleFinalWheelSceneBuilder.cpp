@@ -93,16 +93,7 @@ void BuildPresentsRoomScene(engine::Scene& scene) {
     title.style.outlineColor = kDarkGold;
     Place(title.gameObject(), w / 2, h - 150);
 
-    engine::Button& exit = AddButton(canvas, "ExitButton", "✕", {130, 130});
-    auto* face = exit.gameObject().GetComponent<engine::Image>();
-    face->color = engine::Color::Rgb(226, 54, 74);
-    face->borderColor = engine::Color::Rgb(130, 16, 36);
-    face->cornerRadius = 65;
-    if (auto* label = exit.gameObject().Find("Text"))
-        label->GetComponent<engine::Text>()->style.color = engine::Color::White();
-    exit.gameObject().AddComponent<engine::BackButton>();
-    exit.AddListener([&room] { room.OnExitClicked(); });
-    Place(exit.gameObject(), 100, h - 150);
+    AddExitButton(canvas).AddListener([&room] { room.OnExitClicked(); });
 
     constexpr float kCell = 300;
     constexpr float kGap = 40;

@@ -34,16 +34,6 @@ using namespace ui_style;
 constexpr engine::Vector2 kLineSize{1000, 200};
 constexpr float kLineGap = 14;
 
-engine::Button& AddExitButton(engine::GameObject& canvas, float y) {
-    engine::Button& exit = AddButton(canvas, "ExitButton", "ΕΞΟΔΟΣ", {860, 130});
-    exit.gameObject().GetComponent<engine::Image>()->color = kTileBlue;
-    exit.gameObject().Find("Text")->GetComponent<engine::Text>()->style.color =
-        engine::Color::White();
-    exit.transform().localPosition = {canvas.transform.size.x / 2, y, 0};
-    exit.gameObject().AddComponent<engine::BackButton>();
-    return exit;
-}
-
 void BuildTournamentSelectPlayersScene(engine::Scene& scene,
                                        std::array<FamilyPlayerData, FamilyPlayerData::SLOTS>& slots,
                                        GameProfiles& profiles, const AvatarsAtlas& atlas) {
@@ -58,7 +48,7 @@ void BuildTournamentSelectPlayersScene(engine::Scene& scene,
     engine::Button& next = AddButton(canvas, "ContinueButton", "ΣΥΝΕΧΕΙΑ", {860, 150});
     next.transform().localPosition = {cx, 265, 0};
     next.AddListener([&controller] { controller.OnContinueButton_Clicked(); });
-    AddExitButton(canvas, 95).AddListener([&controller] { controller.OnCloseButton_Clicked(); });
+    AddExitButton(canvas).AddListener([&controller] { controller.OnCloseButton_Clicked(); });
     BuildCandidatesPanel(canvas, controller);
 }
 
@@ -141,7 +131,7 @@ void BuildTurnamentSelectionScene(engine::Scene& scene, TournamentGameData& game
     }
     controller.CanvasTransform = &canvas;
     controller.MessagePanelTemplate = BuildMessagePanel;
-    AddExitButton(canvas, 95).AddListener([&controller] { controller.OnExitButton_Clicked(); });
+    AddExitButton(canvas).AddListener([&controller] { controller.OnExitButton_Clicked(); });
 }
 
 void BuildTurnamentProgramScene(engine::Scene& scene, TournamentGameData& gameData,
@@ -202,7 +192,7 @@ void BuildTurnamentProgramScene(engine::Scene& scene, TournamentGameData& gameDa
     ShareFontSize(scene.runtime().renderer(),
                   {playAll.gameObject().GetComponentInChildren<engine::Text>(),
                    next.gameObject().GetComponentInChildren<engine::Text>()});
-    AddExitButton(canvas, 140).AddListener([&controller] { controller.OnExitButton_Clicked(); });
+    AddExitButton(canvas).AddListener([&controller] { controller.OnExitButton_Clicked(); });
 
     engine::GameObject& winner = canvas.CreateChild("WinnerPanel");
     winner.transform.localPosition = {w / 2, canvas.transform.size.y / 2, 0};
@@ -242,7 +232,7 @@ void BuildTrophyRoomScene(engine::Scene& scene) {
         hint.gameObject().SetActive(false);
         controller.Hints[i] = &hint;
     }
-    AddExitButton(canvas, 120).AddListener([&controller] { controller.OnExitButton_Clicked(); });
+    AddExitButton(canvas).AddListener([&controller] { controller.OnExitButton_Clicked(); });
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
+#include "engine/ui/BackButton.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FocusScope.h"
 #include "engine/ui/Image.h"
@@ -59,6 +60,19 @@ engine::Text& AddText(engine::GameObject& parent, std::string name, std::string 
     label.style.wrap = true;
     label.bestFit = true;
     return label;
+}
+
+engine::Button& AddExitButton(engine::GameObject& canvas, std::string name) {
+    engine::Button& exit = AddButton(canvas, std::move(name), "✕", {kExitSize, kExitSize});
+    auto* face = exit.gameObject().GetComponent<engine::Image>();
+    face->color = kExitRed;
+    face->borderColor = kExitRim;
+    face->cornerRadius = kExitSize / 2;
+    if (engine::GameObject* label = exit.gameObject().Find("Text"))
+        label->GetComponent<engine::Text>()->style.color = engine::Color::White();
+    exit.transform().localPosition = {kExitInset, canvas.transform.size.y - kExitInset, 0};
+    exit.gameObject().AddComponent<engine::BackButton>();
+    return exit;
 }
 
 void ShareFontSize(engine::Renderer& renderer, std::initializer_list<engine::Text*> row) {

@@ -53,6 +53,18 @@ engine::Image& AddPanel(engine::GameObject& parent, std::string name, engine::Ve
 engine::Text& AddText(engine::GameObject& parent, std::string name, std::string text,
                       engine::Vector2 size, float fontSize, engine::Color color, bool bold = false);
 /// A centred bold label on one line (no wrapping), shrinking to fit.
+/// The exit button's red and its rim, as on the round screens.
+inline constexpr engine::Color kExitRed = engine::Color::Rgb(226, 54, 74);
+inline constexpr engine::Color kExitRim = engine::Color::Rgb(130, 16, 36);
+/// Side of the exit button and the distance of its centre from the top left.
+inline constexpr float kExitSize = 120;
+inline constexpr float kExitInset = 95;
+
+/// A screen's way back, the same on every screen: the round red "✕" button of the
+/// round screens, at the top left of `canvas` (a screen canvas, origin at its
+/// bottom left), marked as the back key's target.
+engine::Button& AddExitButton(engine::GameObject& canvas, std::string name = "ExitButton");
+
 /// Gives the labels of one row one size: the largest at which every one fits its
 /// rectangle (measured with `renderer`).
 void ShareFontSize(engine::Renderer& renderer, std::initializer_list<engine::Text*> row);

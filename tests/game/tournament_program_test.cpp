@@ -421,7 +421,7 @@ TEST_F(TournamentMenu, TrophiesAndMyGamesWithTheirStoreLinks) {
     ASSERT_EQ(runtime().openedUrls().size(), 2u) << "an empty address is ignored";
     EXPECT_EQ(runtime().openedUrls()[0], "market://details?id=com.Orbelline.Vortanas");
     EXPECT_EQ(runtime().openedUrls()[1], "market://details?id=com.Orbelline.Quorvin");
-    ASSERT_TRUE(h().Tap("Canvas/Background/ExitButton"));
+    ASSERT_TRUE(h().Tap("Canvas/ExitButton"));
     h().RunFor(0.1);
     EXPECT_EQ(SceneName(), GameKeys::MAIN_SCENE);
 }
