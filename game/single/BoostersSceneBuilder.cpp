@@ -140,9 +140,9 @@ void BuildBoostersScene(engine::Scene& scene, SinglePlayerData& playerSM,
     controller.LoadingBarTemplate = LoadingBar::BuildTemplate;
 
     // Displays.
-    controller.SpinsUI = &AddDisplay(canvas, "SpinsUI", "Γυρίσματα", 190, 1690);
-    controller.DiamondsUI = &AddDisplay(canvas, "DiamondsUI", "Διαμάντια", 540, 1690);
-    controller.GameScoreUI = &AddDisplay(canvas, "GameScoreUI", "Σκορ", 890, 1690);
+    controller.SpinsUI = &AddDisplay(canvas, "SpinsUI", "Γυρίσματα", 190, 1670);
+    controller.DiamondsUI = &AddDisplay(canvas, "DiamondsUI", "Διαμάντια", 540, 1670);
+    controller.GameScoreUI = &AddDisplay(canvas, "GameScoreUI", "Σκορ", 890, 1670);
     AddSprite(controller.DiamondsUI->gameObject(), "Icon", "Icon-Diamond", {64, 64}, {-118, 0, 0});
 
     // Lamps.

@@ -57,8 +57,8 @@ engine::Text& AddText(engine::GameObject& parent, std::string name, std::string 
 inline constexpr engine::Color kExitRed = engine::Color::Rgb(226, 54, 74);
 inline constexpr engine::Color kExitRim = engine::Color::Rgb(130, 16, 36);
 /// Side of the exit button and the distance of its centre from the top left.
-inline constexpr float kExitSize = 120;
-inline constexpr float kExitInset = 95;
+inline constexpr float kExitSize = 110;
+inline constexpr float kExitInset = 80;
 
 /// A screen's way back, the same on every screen: the round red "✕" button of the
 /// round screens, at the top left of `canvas` (a screen canvas, origin at its
