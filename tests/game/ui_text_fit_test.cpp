@@ -316,7 +316,9 @@ TEST_F(TextFit, TitlesKeepClearOfTheScreenEdgesAndOfTheHeaderLine) {
                 runtime->renderer().MeasureText(label->text, style, style.wrap ? box.w : 0);
             const engine::Vector2 c = box.Center();
             const std::string what = label->gameObject().Path() + " \"" + label->text + "\"";
-            if (c.y > runtime->ScreenHeight() - 200.0f) {
+            const engine::GameObject* parent = label->gameObject().parent();
+            const bool caption = parent != nullptr && parent->GetComponent<engine::Button>();
+            if (c.y > runtime->ScreenHeight() - 200.0f && !caption) {  // a title
                 EXPECT_GE(c.x - drawn.x / 2, kEdge) << what << " touches the left edge";
                 EXPECT_LE(c.x + drawn.x / 2, w - kEdge) << what << " touches the right edge";
             }
