@@ -26,9 +26,7 @@ struct FocusTest : ui_test::UiTest {
             buttons[i] = &MakeButton(screen, names[i], at[i], clicks[i]);
     }
     engine::KeyboardFocus& focus() { return runtime().keyboardFocus(); }
-    std::string Focused() {
-        return focus().focused() ? focus().focused()->gameObject().name : "-";
-    }
+    std::string Focused() { return focus().focused() ? focus().focused()->gameObject().name : "-"; }
     std::string After(std::initializer_list<Key> keys) {
         for (Key k : keys)
             harness.Press(k);
