@@ -270,6 +270,25 @@ TEST_F(TournamentScreens, TheCitiesOpenByTheirKeysAndTrophiesAreRepaired) {
     EXPECT_EQ(prefs().GetInt(GameKeys::CURRENT_TOURNAMENT), 3);
 }
 
+TEST_F(TournamentScreens, ATournamentsCandidatesAreOneColumnOfProfiles) {
+    const struct {
+        const char* scene;
+        bool computers;
+    } cases[] = {{GameKeys::TOURNAMENT_SELECT_PLAYERS_SCENE, false},
+                 {GameKeys::SELECT_PLAYERS_SCENE, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scene);
+        ASSERT_TRUE(runtime().LoadSceneNow(c.scene));
+        h().RunFor(0.1);
+        engine::GameObject* caption = runtime().Find("Canvas/AllPlayersPanel/ComputersCaption");
+        engine::GameObject* profiles = runtime().Find("Canvas/AllPlayersPanel/ProfilesFrame");
+        ASSERT_NE(caption, nullptr);
+        ASSERT_NE(profiles, nullptr);
+        EXPECT_EQ(caption->activeSelf(), c.computers) << "an empty \"Υπολογιστής\" column";
+        EXPECT_EQ(profiles->transform.localPosition.x == 0, !c.computers);
+    }
+}
+
 TEST_F(TournamentScreens, AClosedCityShowsItsLockAndSaysHowItOpens) {
     prefs().DeleteAll();
     prefs().SetInt(GameKeys::KAIRO_TOURNAMENT, 1);
