@@ -24,6 +24,7 @@
 #include "shell/MyGamesScene.h"
 #include "single/SinglePlayerScene.h"
 #include "support/Offscreen.h"
+#include "tournament/TournamentGameData.h"
 #include "tournament/TournamentWinnerPanel.h"
 #include "ui/LanguageManager.h"
 #include "ui/MessagePanel.h"
@@ -361,6 +362,30 @@ TEST_F(TextFit, PanelsOverAScreenKeepTheirLongestTextsWhole) {
         SCOPED_TRACE(path);
         ExpectFits(path, text);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TextFit, TheProgrammesRowsKeepTheLongestNamesWhole) {
+    auto& slots = game.FamilySlots();
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        slots[i] = Vortanas::FamilyPlayerData{};
+        slots[i].IsActive = true;
+        slots[i].Avatar = {"ΧΑΡΑΛΑΜΠΟΣ1" + std::to_string(i), static_cast<int>(i) + 1};
+    }
+    auto& tournament = game.TournamentGameData();
+    tournament.Clear();
+    ASSERT_TRUE(tournament.StartNewTournament(Vortanas::TournamentCity::London, slots,
+                                              runtime->preferences()));
+    Load(GameKeys::TOURNAMENT_PROGRAM_SCENE);
+    std::vector<engine::Text*> labels;
+    runtime->Find("Canvas")->GetComponentsInChildren(labels);
+    EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [](const engine::Text* label) {
+        return label->isActiveAndEnabled() && label->text == "ΧΑΡΑΛΑΜΠΟΣ10";
+    })) << "no row shows a player";
+    ExpectAllLabelsFit();
 }
 
 }  // namespace
