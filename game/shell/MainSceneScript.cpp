@@ -136,6 +136,10 @@ void MainSceneScript::OnDialogPanelClosed(const void*, const std::any& args) {
     const auto result = MyTools::Unbox<MessageResult>(args);
     if (!result)
         return;
+    if (*result == MessageResult::ExitRound) {  // "Ναι" to leaving the game
+        runtime().Quit();
+        return;
+    }
     if (*result == MessageResult::NewGame) {
         NewGame();
     } else if (*result == MessageResult::ContinueGame) {
@@ -224,7 +228,8 @@ void MainSceneScript::ContinueSingleGame() {
 }
 
 void MainSceneScript::OnQuitButton_Clicked() {
-    runtime().Quit();
+    PlayClick();
+    ShowMessage(MessageKeys::ExitOrNot, MessageResult::None, MessageButtons::YesNo);
 }
 
 void MainSceneScript::OnOptions_Clicked() {

@@ -70,7 +70,7 @@ public:
     void OnMyGamesButton_Clicked();
     /// The profiles screen.
     void OnProfile_Clicked();
-    /// Ends the application.
+    /// Asks whether to leave the game; "Ναι" ends the application.
     void OnQuitButton_Clicked();
     /// The settings screen.
     void OnOptions_Clicked();

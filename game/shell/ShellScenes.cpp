@@ -7,6 +7,7 @@
 #include "ads/DesktopAds.h"
 #include "ads/PrivacyPolicyPanel.h"
 #include "core/GameKeys.h"
+#include "core/SoundManager.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/Utf8.h"
@@ -14,6 +15,7 @@
 #include "engine/audio/Synth.h"
 #include "engine/ui/BackButton.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -250,6 +252,7 @@ void BuildMainScene(engine::Scene& scene, SoundManager& soundManager,
 
     engine::Button& single = AddButton(*centre, "PlaySingleButton", "ΕΝΑΣ ΠΑΙΚΤΗΣ", {860, 180});
     single.transform().localPosition = {0, -130, 0};
+    canvas.GetComponent<engine::FocusScope>()->defaultButton = &single;  // Enter plays
     Caption(single).style.fontSize = 76;
     // The modes of several players side by side; without the tournament the family
     // game takes the whole row.
@@ -295,6 +298,24 @@ void BuildMainScene(engine::Scene& scene, SoundManager& soundManager,
 #ifdef __EMSCRIPTEN__
     quit.gameObject().SetActive(false);  // a page is left, not quit
 #endif
+    engine::Renderer& renderer = runtime.renderer();
+    if (family != nullptr && tournamentButton != nullptr)
+        ShareFontSize(renderer, {&Caption(*family), &Caption(*tournamentButton)});
+    ShareFontSize(renderer, {trophies ? &Caption(*trophies) : nullptr, &Caption(myGames)});
+    ShareFontSize(renderer, {&Caption(profile), &Caption(presents)});
+    ShareFontSize(renderer, {&Caption(options), &Caption(quit)});
+
+    // The sound, as in the settings, in the top corner.
+    engine::GameObject& sound = centre->CreateChild("Sound");
+    sound.transform.localPosition = {410, 850, 0};
+    AddText(sound, "Label", "Ήχος", {200, 60}, 42, engine::Color::White(), true)
+        .transform()
+        .localPosition = {0, -70, 0};
+    engine::Toggle& soundToggle = AddSwitch(sound, "SoundToggle");
+    soundToggle.transform().localPosition = {0, 15, 0};
+    soundToggle.SetIsOn(soundManager.IsSoundOn(), false);
+    soundToggle.onValueChanged.push_back(
+        [&soundManager](bool on) { soundManager.SetSoundStatus(on); });
 
     engine::Text& version = AddText(canvas, "VersionLabel", "v" + runtime.version(), {600, 80}, 40,
                                     engine::Color::White().WithAlpha(0.7f));
@@ -396,10 +417,7 @@ void BuildSettingsScene(engine::Scene& scene, SoundManager& soundManager) {
     engine::Button& consent =
         AddBlueButton(*centre, "ConsentButton", "Συγκατάθεση διαφημίσεων", linkSize);
     consent.transform().localPosition = {0, linksY - 300, 0};
-    engine::Button& exit = AddButton(*centre, "ExitButton", "ΕΞΟΔΟΣ", {860, 160});
-    exit.transform().localPosition = {0, -830, 0};
-    Caption(exit).style.fontSize = 60;
-    exit.gameObject().AddComponent<engine::BackButton>();
+    engine::Button& exit = AddExitButton(canvas);
 
     rate.AddListener([&settings] { settings.OnRateButtonClicked(); });
     privacy.AddListener([&settings] { settings.OnPrivacyPolicyButtonClicked(); });
@@ -443,7 +461,7 @@ void BuildMyGamesScene(engine::Scene& scene) {
     const Link links[] = {
         {"VortanaButton", "ΒΟΡΤΑΝΑ", "Ο τροχός με τις φράσεις", 330,
          &QuorvinGame::MyGamesScene::OnOpenVortanaUrlButton_Clicked},
-        {"QuorvinButton", "ΚΟΡΒΙΝ", "Το επόμενο παιχνίδι μας", -30,
+        {"QuorvinButton", "QUORVIN", "Το επόμενο παιχνίδι μας", -30,
          &QuorvinGame::MyGamesScene::OnOpenQuorvinUrlButton_Clicked},
     };
     for (const Link& link : links) {
@@ -458,9 +476,7 @@ void BuildMyGamesScene(engine::Scene& scene) {
         const auto open = link.open;
         button.AddListener([&screen, open] { (screen.*open)(); });
     }
-    engine::Button& exit = AddButton(*centre, "ExitButton", "ΕΞΟΔΟΣ", {860, 160});
-    exit.transform().localPosition = {0, -700, 0};
-    exit.gameObject().AddComponent<engine::BackButton>();
+    engine::Button& exit = AddExitButton(canvas);
     exit.AddListener([&screen] { screen.OnExitButton_Clicked(); });
 }
 

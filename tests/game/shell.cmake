@@ -1,5 +1,6 @@
 # Test sources of tests/game.
 list(APPEND VORTANA_TEST_SOURCES
+  game/shell_back_control.cpp
   game/shell_dialog.cpp
   game/shell_language_manager.cpp
   game/shell_menu_main.cpp

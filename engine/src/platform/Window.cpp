@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -148,12 +149,18 @@ std::unique_ptr<Renderer> Window::MakeRenderer() {
 }
 
 void Window::Connect(Runtime& runtime) {
-    runtime.SetUrlOpener([](const std::string& url) { OpenUrlWithSystem(url); });
+    runtime.SetUrlOpener([](const std::string& url) { return OpenUrlWithSystem(url); });
 }
 
 bool OpenUrlWithSystem(const std::string& url) {
-    if (SDL_OpenURL(url.c_str()) != 0) {
-        Log::Warning("Could not open " + url + ": " + SDL_GetError());
+    // A phone store's own scheme has no handler here: its web page instead.
+    static constexpr std::string_view kStore = "market://details?id=";
+    const std::string target =
+        url.rfind(kStore, 0) == 0
+            ? "https://play.google.com/store/apps/details?id=" + url.substr(kStore.size())
+            : url;
+    if (SDL_OpenURL(target.c_str()) != 0) {
+        Log::Warning("Could not open " + target + ": " + SDL_GetError());
         return false;
     }
     return true;
@@ -301,8 +308,11 @@ bool Window::PollEvents(InputState& input) {
             }
             case SDL_KEYDOWN: {
                 Key key;
-                if (MapKey(e.key.keysym.sym, key))
+                if (MapKey(e.key.keysym.sym, key)) {
+                    if (key == Key::Tab && (e.key.keysym.mod & KMOD_SHIFT) != 0)
+                        key = Key::BackTab;
                     input.keysDown.push_back(key);
+                }
                 break;
             }
             case SDL_TEXTINPUT:

@@ -88,7 +88,8 @@ private:
 /// present.
 bool PresentKeepsBackBuffer(std::string_view renderer, std::uint32_t flags);
 
-/// Opens `url` with the system's handler (SDL_OpenURL); false (logged) on failure.
+/// Opens `url` with the system's handler (SDL_OpenURL; a "market://details?id=" link
+/// as the store's web page); false (logged) on failure.
 bool OpenUrlWithSystem(const std::string& url);
 
 }  // namespace engine
