@@ -11,6 +11,7 @@
 #include "family/FamilyGameData.h"
 #include "family/FamilyModeSceneBuilder.h"
 #include "family/SelectPlayersScene.h"
+#include "help/HowToPlay.h"
 #include "profiles/FamilyPlayerData.h"
 #include "profiles/PlayersSelectionLayout.h"
 #include "profiles/ScreenCanvas.h"
@@ -63,6 +64,7 @@ void BuildSelectPlayersScene(engine::Scene& scene, FamilyGameData& game,
     close.transform().localPosition = {cx, 95, 0};
     close.gameObject().AddComponent<engine::BackButton>();
     close.AddListener([&controller] { controller.OnCloseButton_Clicked(); });
+    HowToPlay::AddHelpButton(canvas, HelpPage::Family);
 
     BuildCandidatesPanel(canvas, controller);
 }

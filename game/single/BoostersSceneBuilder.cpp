@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "help/HowToPlay.h"
 #include "single/BoosterLamps.h"
 #include "single/BoostersScene.h"
 #include "ui/DisplayUI.h"
@@ -199,6 +200,7 @@ void BuildBoostersScene(engine::Scene& scene, SinglePlayerData& playerSM,
     if (auto* caption = next.gameObject().Find("Text")->GetComponent<engine::Text>())
         caption->style.fontSize = 60;
     next.AddListener([&controller] { controller.OnContinueButton_Clicked(); });
+    HowToPlay::AddHelpButton(canvas, HelpPage::Boosters);
 }
 
 void RegisterBoosterScenes(engine::Runtime& runtime, SinglePlayerData& playerSM,
