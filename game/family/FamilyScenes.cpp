@@ -64,7 +64,7 @@ void BuildSelectPlayersScene(engine::Scene& scene, FamilyGameData& game,
     close.transform().localPosition = {cx, 95, 0};
     close.gameObject().AddComponent<engine::BackButton>();
     close.AddListener([&controller] { controller.OnCloseButton_Clicked(); });
-    HowToPlay::AddHelpButton(canvas, HelpPage::Family);
+    HowToPlay::AddHelpButton(canvas, HelpPage::Family, controller.TitleField);
 
     BuildCandidatesPanel(canvas, controller);
 }

@@ -357,7 +357,7 @@ HowToPlay& HowToPlay::Open(engine::GameObject& canvas, HelpPage first) {
             help.PreviousButton->transform().localPosition = {-360, -690, 0};
             help.NextButton = &AddButton(body, "NextButton", "▶", {200, 140});
             help.NextButton->transform().localPosition = {360, -690, 0};
-            engine::Button& close = AddButton(body, "CloseButton", "ΚΛΕΙΣΙΜΟ", {440, 140});
+            engine::Button& close = AddButton(body, "CloseHelpButton", "ΚΛΕΙΣΙΜΟ", {440, 140});
             close.transform().localPosition = {0, -690, 0};
             for (engine::Button* button : {help.PreviousButton, help.NextButton, &close})
                 Caption(*button).style.fontSize = 56;
@@ -371,11 +371,21 @@ HowToPlay& HowToPlay::Open(engine::GameObject& canvas, HelpPage first) {
     return *built;
 }
 
-engine::Button& HowToPlay::AddHelpButton(engine::GameObject& canvas, HelpPage page) {
+engine::Button& HowToPlay::AddHelpButton(engine::GameObject& canvas, HelpPage page,
+                                         engine::Text* title) {
     constexpr float kSize = 120;
+    constexpr float kMargin = 24;
+    const float x = canvas.transform.size.x - kSize / 2 - kMargin;
     engine::Button& button = AddButton(canvas, "HelpButton", "?", {kSize, kSize});
-    button.transform().localPosition = {canvas.transform.size.x - kSize / 2 - 24,
-                                        canvas.transform.size.y - kSize / 2 - 24, 0};
+    button.transform().localPosition = {x, canvas.transform.size.y - kSize / 2 - kMargin, 0};
+    if (title != nullptr) {
+        engine::Transform& t = title->transform();
+        const float right = x - kSize / 2 - kMargin;
+        const float left =
+            std::max(canvas.transform.size.x - right, t.localPosition.x - t.size.x / 2);
+        t.size.x = right - left;
+        t.localPosition.x = (left + right) / 2;
+    }
     auto* face = button.gameObject().GetComponent<engine::Image>();
     face->cornerRadius = 60;
     Caption(button).style.fontSize = 72;

@@ -53,7 +53,9 @@ public:
 
     /// A small round "?" button in the top right corner of `canvas` (a screen's
     /// canvas, origin at its bottom left) that opens the panel on `page` over it.
-    static engine::Button& AddHelpButton(engine::GameObject& canvas, HelpPage page);
+    /// `title`, a label across the top, is narrowed to leave the corner free.
+    static engine::Button& AddHelpButton(engine::GameObject& canvas, HelpPage page,
+                                         engine::Text* title = nullptr);
 
     int CurrentPage() const { return page_; }
     /// Shows page `index`, held within the pages.

@@ -59,7 +59,7 @@ void BuildTournamentSelectPlayersScene(engine::Scene& scene,
     next.transform().localPosition = {cx, 265, 0};
     next.AddListener([&controller] { controller.OnContinueButton_Clicked(); });
     AddExitButton(canvas, 95).AddListener([&controller] { controller.OnCloseButton_Clicked(); });
-    HowToPlay::AddHelpButton(canvas, HelpPage::Tournaments);
+    HowToPlay::AddHelpButton(canvas, HelpPage::Tournaments, controller.TitleField);
     BuildCandidatesPanel(canvas, controller);
 }
 
