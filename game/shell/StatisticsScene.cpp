@@ -78,8 +78,8 @@ void AddRows(engine::GameObject& page, const std::vector<Row>& rows) {
     }
 }
 
-/// A bar chart drawn with panels: one bar per value, scaled to the highest, the
-/// highest written over the chart; or the empty words when there is no value.
+/// A bar chart drawn with panels: one bar per value, scaled to the highest (written
+/// over unlabelled bars); or the empty words when there is no value.
 void AddChart(engine::GameObject& page, const TabContent& content, float top) {
     engine::Image& band = AddBand(page, "Chart", top, kChartHeight);
     engine::GameObject& chart = band.gameObject();
@@ -101,8 +101,11 @@ void AddChart(engine::GameObject& page, const TabContent& content, float top) {
     int highest = 1;
     for (const Bar& bar : content.bars)
         highest = std::max(highest, bar.value);
-    AddLabel(chart, "Highest", Grouped(highest), {400, 50}, 38, kGold).transform().localPosition = {
-        -areaWidth / 2 + 200, base + areaHeight + 30, 0};
+    // Unlabelled bars are read against the highest; labelled ones carry their count.
+    if (!labelled)
+        AddLabel(chart, "Highest", Grouped(highest), {400, 50}, 38, kGold)
+            .transform()
+            .localPosition = {-areaWidth / 2 + 200, base + areaHeight + 30, 0};
     AddImage(chart, "Axis", {areaWidth, 4}, engine::Color::White().WithAlpha(0.7f))
         .transform()
         .localPosition = {0, base - 2, 0};
@@ -113,8 +116,8 @@ void AddChart(engine::GameObject& page, const TabContent& content, float top) {
         const float x = -areaWidth / 2 + slot * (static_cast<float>(i) + 0.5f);
         const float height = std::max(
             6.0f, areaHeight * static_cast<float>(bar.value) / static_cast<float>(highest));
-        engine::Image& shape = AddImage(chart, "Bar" + std::to_string(i), {width, height},
-                                        i % 2 == 0 ? kGold : kTilePink, std::min(width / 3, 12.0f));
+        engine::Image& shape = AddImage(chart, "Bar" + std::to_string(i), {width, height}, kGold,
+                                        std::min(width / 3, 12.0f));
         shape.raycastTarget = false;
         shape.transform().localPosition = {x, base + height / 2, 0};
         if (labelled) {
