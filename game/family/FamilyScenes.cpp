@@ -11,6 +11,7 @@
 #include "family/FamilyGameData.h"
 #include "family/FamilyModeSceneBuilder.h"
 #include "family/SelectPlayersScene.h"
+#include "help/HowToPlay.h"
 #include "profiles/FamilyPlayerData.h"
 #include "profiles/PlayersSelectionLayout.h"
 #include "profiles/ScreenCanvas.h"
@@ -58,6 +59,7 @@ void BuildSelectPlayersScene(engine::Scene& scene, FamilyGameData& game,
     start.AddListener([&controller] { controller.OnContinueButton_Clicked(); });
     engine::Button& close = AddExitButton(canvas, "CloseButton");
     close.AddListener([&controller] { controller.OnCloseButton_Clicked(); });
+    HowToPlay::AddHelpButton(canvas, HelpPage::Family, controller.TitleField);
 
     BuildCandidatesPanel(canvas, controller);
 }

@@ -11,7 +11,9 @@
 #include "engine/Log.h"
 #include "engine/ui/Text.h"
 #include "family/FamilyGameData.h"
+#include "help/HowToPlay.h"
 #include "shell/MyGamesScene.h"
+#include "shell/StatisticsScene.h"
 #include "single/SinglePlayerData.h"
 #include "tournament/TournamentGameData.h"
 #include "ui/DialogScript.h"
@@ -40,6 +42,7 @@ void MainSceneScript::Start() {
         return;
     }
     ShowHintOnce();
+    OfferHowToPlayOnce();
 }
 
 bool MainSceneScript::ShouldShowPrivacyPanel() const {
@@ -234,6 +237,35 @@ void MainSceneScript::OnQuitButton_Clicked() {
 
 void MainSceneScript::OnOptions_Clicked() {
     runtime().LoadScene(GameKeys::SETTINGS_SCENE);
+}
+
+void MainSceneScript::OnHowToPlay_Clicked() {
+    PlayClick();
+    if (HowToPlayOffer != nullptr && HowToPlayOffer->activeSelf()) {
+        HowToPlayOffer->SetActive(false);
+        if (Tagline != nullptr)
+            Tagline->SetActive(true);
+    }
+    if (CanvasTransform != nullptr)
+        HowToPlay::Open(*CanvasTransform);
+}
+
+void MainSceneScript::OnStatistics_Clicked() {
+    PlayClick();
+    if (CanOpen(STATISTICS_SCENE))
+        runtime().LoadScene(STATISTICS_SCENE);
+}
+
+void MainSceneScript::OfferHowToPlayOnce() {
+    engine::Preferences& preferences = runtime().preferences();
+    if (preferences.HasKey(HowToPlayKey) || HowToPlayOffer == nullptr)
+        return;
+    HowToPlayOffer->SetActive(true);
+    if (Tagline != nullptr)
+        Tagline->SetActive(false);
+    preferences.SetInt(HowToPlayKey, 1);
+    if (!preferences.Save())
+        engine::Log::Error("Could not save the preferences");
 }
 
 void MainSceneScript::OnPresentsClicked() {

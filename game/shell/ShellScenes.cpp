@@ -25,6 +25,7 @@
 #include "shell/MyGamesScene.h"
 #include "shell/SettingsScene.h"
 #include "shell/StartUpLoadingScene.h"
+#include "shell/StatisticsScene.h"
 #include "ui/ChasingLights.h"
 #include "ui/LoadingBar.h"
 #include "ui/MessagePanel.h"
@@ -227,8 +228,8 @@ void BuildMainScene(engine::Scene& scene, SoundManager& soundManager,
     engine::GameObject* centre = nullptr;
     engine::GameObject& canvas = AddCanvas(scene, centre);
 
-    const float haloSize = 660;
-    const float haloY = 590;
+    const float haloSize = 600;
+    const float haloY = 640;
     engine::Image& halo = AddImage(*centre, "Halo", {haloSize, haloSize}, kPanelBlue, haloSize / 2);
     halo.borderWidth = 14;
     halo.borderColor = kGold.WithAlpha(0.85f);
@@ -236,13 +237,20 @@ void BuildMainScene(engine::Scene& scene, SoundManager& soundManager,
     halo.transform().localPosition = {0, haloY, 0};
     AddBulbs(halo.gameObject(), haloSize / 2);
     AddTitleTiles(*centre, "ΒΟΡΤΑΝΑ", haloY);
-    AddText(*centre, "Tagline", "Γύρνα τον τροχό, βρες τη φράση!", {w - 120, 90}, 52, kGold)
-        .transform()
-        .localPosition = {0, 190, 0};
+    engine::Text& tagline =
+        AddText(*centre, "Tagline", "Γύρνα τον τροχό, βρες τη φράση!", {w - 120, 90}, 52, kGold);
+    tagline.transform().localPosition = {0, 292, 0};
+    // Offered once, in the tagline's place, on the first visit after consent.
+    engine::Button& offer =
+        AddBlueButton(*centre, "HowToPlayOffer", "Πρώτη φορά; Δες πώς παίζεται ▶", {860, 96});
+    offer.transform().localPosition = {0, 292, 0};
+    offer.gameObject().GetComponent<engine::Image>()->borderColor = kTilePink;
+    Caption(offer).style.fontSize = 46;
+    offer.gameObject().SetActive(false);
 
     engine::Text& hint = AddText(*centre, "ToolTipText", "Πάτησε «ΕΝΑΣ ΠΑΙΚΤΗΣ» για να ξεκινήσεις!",
                                  {880, 130}, 48, engine::Color::White(), true);
-    hint.transform().localPosition = {0, 40, 0};
+    hint.transform().localPosition = {0, 155, 0};
     engine::Image& hintFrame =
         AddImage(hint.gameObject(), "Frame", {940, 160}, engine::Color::Clear(), 40);
     hintFrame.borderWidth = 5;
@@ -250,8 +258,8 @@ void BuildMainScene(engine::Scene& scene, SoundManager& soundManager,
     hintFrame.raycastTarget = false;
     hint.gameObject().SetActive(false);
 
-    engine::Button& single = AddButton(*centre, "PlaySingleButton", "ΕΝΑΣ ΠΑΙΚΤΗΣ", {860, 180});
-    single.transform().localPosition = {0, -130, 0};
+    engine::Button& single = AddButton(*centre, "PlaySingleButton", "ΕΝΑΣ ΠΑΙΚΤΗΣ", {860, 170});
+    single.transform().localPosition = {0, -10, 0};
     canvas.GetComponent<engine::FocusScope>()->defaultButton = &single;  // Enter plays
     Caption(single).style.fontSize = 76;
     // The modes of several players side by side; without the tournament the family
@@ -261,7 +269,7 @@ void BuildMainScene(engine::Scene& scene, SoundManager& soundManager,
         const engine::Vector2 size =
             tournament != nullptr ? engine::Vector2{420, 160} : engine::Vector2{860, 160};
         family = &AddButton(*centre, "PlayOfflineMatchButton", "ΟΙΚΟΓΕΝΕΙΑΚΟ", size);
-        family->transform().localPosition = {tournament != nullptr ? -220.0f : 0.0f, -315, 0};
+        family->transform().localPosition = {tournament != nullptr ? -220.0f : 0.0f, -185, 0};
         Caption(*family).style.fontSize = 52;
         Caption(*family).style.wrap = false;
         Caption(*family).bestFit = true;
@@ -271,29 +279,41 @@ void BuildMainScene(engine::Scene& scene, SoundManager& soundManager,
     if (tournament != nullptr) {
         tournamentButton = &AddButton(*centre, "TournamentButton", "ΤΟΥΡΝΟΥΑ",
                                       {familyGame != nullptr ? 420.0f : 860.0f, 160});
-        tournamentButton->transform().localPosition = {familyGame != nullptr ? 220.0f : 0.0f, -315,
+        tournamentButton->transform().localPosition = {familyGame != nullptr ? 220.0f : 0.0f, -185,
                                                        0};
         Caption(*tournamentButton).style.fontSize = 52;
-        trophies = &AddBlueButton(*centre, "TrophyButton", "ΤΡΟΠΑΙΑ", {420, 130});
-        trophies->transform().localPosition = {-220, -480, 0};
+        trophies = &AddBlueButton(*centre, "TrophyButton", "ΤΡΟΠΑΙΑ", {420, 124});
+        trophies->transform().localPosition = {-220, -345, 0};
         Caption(*trophies).style.fontSize = 50;
     }
-    engine::Button& myGames = AddBlueButton(*centre, "MyGamesButton", "ΠΑΙΧΝΙΔΙΑ ΜΑΣ", {420, 130});
-    myGames.transform().localPosition = {tournament != nullptr ? 220.0f : 0.0f, -480, 0};
+    engine::Button& myGames = AddBlueButton(*centre, "MyGamesButton", "ΠΑΙΧΝΙΔΙΑ ΜΑΣ", {420, 124});
+    myGames.transform().localPosition = {tournament != nullptr ? 220.0f : 0.0f, -345, 0};
     Caption(myGames).style.fontSize = 46;
     Caption(myGames).style.wrap = false;
     Caption(myGames).bestFit = true;
-    engine::Button& profile = AddBlueButton(*centre, "ProfileButton", "ΠΡΟΦΙΛ", {420, 130});
-    profile.transform().localPosition = {-220, -625, 0};
+    engine::Button& profile = AddBlueButton(*centre, "ProfileButton", "ΠΡΟΦΙΛ", {420, 124});
+    profile.transform().localPosition = {-220, -483, 0};
     Caption(profile).style.fontSize = 50;
-    engine::Button& presents = AddBlueButton(*centre, "PresentsButton", "ΔΩΡΑ", {420, 130});
-    presents.transform().localPosition = {220, -625, 0};
+    engine::Button& presents = AddBlueButton(*centre, "PresentsButton", "ΔΩΡΑ", {420, 124});
+    presents.transform().localPosition = {220, -483, 0};
     Caption(presents).style.fontSize = 50;
-    engine::Button& options = AddBlueButton(*centre, "OptionsButton", "ΡΥΘΜΙΣΕΙΣ", {420, 130});
-    options.transform().localPosition = {-220, -770, 0};
+    engine::Button& howToPlay =
+        AddBlueButton(*centre, "HowToPlayButton", "ΠΩΣ ΠΑΙΖΕΤΑΙ", {420, 124});
+    howToPlay.transform().localPosition = {-220, -621, 0};
+    Caption(howToPlay).style.fontSize = 46;
+    Caption(howToPlay).style.wrap = false;
+    Caption(howToPlay).bestFit = true;
+    engine::Button& statistics =
+        AddBlueButton(*centre, "StatisticsButton", "ΣΤΑΤΙΣΤΙΚΑ", {420, 124});
+    statistics.transform().localPosition = {220, -621, 0};
+    Caption(statistics).style.fontSize = 46;
+    Caption(statistics).style.wrap = false;
+    Caption(statistics).bestFit = true;
+    engine::Button& options = AddBlueButton(*centre, "OptionsButton", "ΡΥΘΜΙΣΕΙΣ", {420, 124});
+    options.transform().localPosition = {-220, -759, 0};
     Caption(options).style.fontSize = 50;
-    engine::Button& quit = AddBlueButton(*centre, "QuitButton", "ΕΞΟΔΟΣ", {420, 130});
-    quit.transform().localPosition = {220, -770, 0};
+    engine::Button& quit = AddBlueButton(*centre, "QuitButton", "ΕΞΟΔΟΣ", {420, 124});
+    quit.transform().localPosition = {220, -759, 0};
     Caption(quit).style.fontSize = 50;
 #ifdef __EMSCRIPTEN__
     quit.gameObject().SetActive(false);  // a page is left, not quit
@@ -303,6 +323,7 @@ void BuildMainScene(engine::Scene& scene, SoundManager& soundManager,
         ShareFontSize(renderer, {&Caption(*family), &Caption(*tournamentButton)});
     ShareFontSize(renderer, {trophies ? &Caption(*trophies) : nullptr, &Caption(myGames)});
     ShareFontSize(renderer, {&Caption(profile), &Caption(presents)});
+    ShareFontSize(renderer, {&Caption(howToPlay), &Caption(statistics)});
     ShareFontSize(renderer, {&Caption(options), &Caption(quit)});
 
     // The sound, as in the settings, in the top corner.
@@ -330,6 +351,8 @@ void BuildMainScene(engine::Scene& scene, SoundManager& soundManager,
     menu.TournamentGame = tournament;
     menu.CanvasTransform = &canvas;
     menu.ToolTipText = &hint;
+    menu.HowToPlayOffer = &offer.gameObject();
+    menu.Tagline = &tagline.gameObject();
     menu.PrivacyPoliceTemplate = MyUtilities::BuildPrivacyPolicyPanel;
     menu.MessagePanelTemplate = BuildMessagePanel;
     menu.LoadingBarTemplate = LoadingBar::BuildTemplate;
@@ -344,6 +367,9 @@ void BuildMainScene(engine::Scene& scene, SoundManager& soundManager,
     myGames.AddListener([&menu] { menu.OnMyGamesButton_Clicked(); });
     profile.AddListener([&menu] { menu.OnProfile_Clicked(); });
     options.AddListener([&menu] { menu.OnOptions_Clicked(); });
+    howToPlay.AddListener([&menu] { menu.OnHowToPlay_Clicked(); });
+    offer.AddListener([&menu] { menu.OnHowToPlay_Clicked(); });
+    statistics.AddListener([&menu] { menu.OnStatistics_Clicked(); });
     quit.AddListener([&menu] { menu.OnQuitButton_Clicked(); });
 }
 
@@ -489,6 +515,7 @@ void RegisterShellScenes(engine::Runtime& runtime, SoundManager& soundManager,
         BuildMainScene(scene, soundManager, singlePlayer, &familyGame, &tournament);
     });
     runtime.RegisterScene(QuorvinGame::MY_GAMES_SCENE, BuildMyGamesScene);
+    runtime.RegisterScene(STATISTICS_SCENE, BuildStatisticsScene);
     runtime.RegisterScene(GameKeys::SETTINGS_SCENE, [&soundManager](engine::Scene& scene) {
         BuildSettingsScene(scene, soundManager);
     });

@@ -13,6 +13,7 @@
 #include "engine/ui/FocusScope.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "help/HowToPlay.h"
 #include "single/BoosterLamps.h"
 #include "single/BoostersScene.h"
 #include "ui/DisplayUI.h"
@@ -197,6 +198,7 @@ void BuildBoostersScene(engine::Scene& scene, SinglePlayerData& playerSM,
     if (auto* caption = next.gameObject().Find("Text")->GetComponent<engine::Text>())
         caption->style.fontSize = 60;
     next.AddListener([&controller] { controller.OnContinueButton_Asked(); });
+    HowToPlay::AddHelpButton(canvas, HelpPage::Boosters);
 }
 
 void RegisterBoosterScenes(engine::Runtime& runtime, SinglePlayerData& playerSM,

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "help/HowToPlay.h"
 #include "profiles/PlayersSelectionLayout.h"
 #include "profiles/ScreenCanvas.h"
 #include "puzzles/PuzzleGenerator.h"
@@ -49,6 +50,7 @@ void BuildTournamentSelectPlayersScene(engine::Scene& scene,
     next.transform().localPosition = {cx, 265, 0};
     next.AddListener([&controller] { controller.OnContinueButton_Clicked(); });
     AddExitButton(canvas).AddListener([&controller] { controller.OnCloseButton_Clicked(); });
+    HowToPlay::AddHelpButton(canvas, HelpPage::Tournaments, controller.TitleField);
     BuildCandidatesPanel(canvas, controller);
 }
 

@@ -17,6 +17,7 @@
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "help/HowToPlay.h"
 #include "single/BoosterLamps.h"
 #include "ui/DialogScript.h"
 #include "ui/MyLedUI.h"
@@ -452,6 +453,25 @@ TEST_F(BoostersSceneTest, ExitAsksThenSavesAndGoesToTheMainMenu) {
     EXPECT_FALSE(saved.IsBoosterSceneReady);
     EXPECT_EQ(saved.RandomVowel, On);
     EXPECT_EQ(saved.Round, 3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BoostersSceneTest, TheQuestionMarkOpensTheBoostersPageAndLeavesTheWheelAsItWas) {
+    Open();
+    ASSERT_TRUE(harness.Tap("HelpButton"));
+    harness.Step();
+    auto* help = harness.Find<Vortanas::HowToPlay>("Canvas/HowToPlayPanel");
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->CurrentPage(), static_cast<int>(Vortanas::HelpPage::Boosters));
+    ASSERT_TRUE(harness.Tap("CloseHelpButton"));
+    harness.Step();
+    harness.Step();
+    EXPECT_EQ(harness.Object("Canvas/HowToPlayPanel"), nullptr);
+    EXPECT_TRUE(wheel().CanRotate());
+    EXPECT_EQ(data.Spins, 4);
 }
 
 }  // namespace

@@ -194,7 +194,8 @@ void KeyboardFocus::Process(InputState& input) {
     const bool typing = runtime_.events().focus() != nullptr;
     for (const Key key : input.keysDown) {
         const bool tab = key == Key::Tab || key == Key::BackTab;
-        if (pressed || !navigation(key) || (typing && !tab)) {
+        const bool across = key == Key::Left || key == Key::Right;
+        if (pressed || !navigation(key) || (typing && !tab) || (across && !scope_->arrowsAcross)) {
             left.push_back(key);
             continue;
         }

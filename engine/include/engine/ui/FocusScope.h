@@ -15,6 +15,9 @@ public:
     /// Focused first when the scope comes on top; Enter or Space presses it before
     /// the focus has been moved. May be null (then the first widget in reading order).
     Selectable* defaultButton = nullptr;
+    /// False when the scope's screen turns pages with Left and Right itself: those
+    /// two keys are then left in the frame's input.
+    bool arrowsAcross = true;
 
 private:
     friend class KeyboardFocus;
