@@ -89,6 +89,7 @@ public:
     void SetRoundPlayer(const RoundPlayer& player) override;
 
 protected:
+    std::optional<GameMode> StatisticsMode() const override { return GameMode::Offline; }
     void OnEnable() override;
     void OnDisable() override;
 

@@ -18,6 +18,7 @@
 #include "ui/DialogScript.h"
 #include "ui/MessagePanel.h"
 #include "ui/PopUpUIScript.h"
+#include "ui/Statistics.h"
 #include "wheels/VortanaScript.h"
 #include "wheels/WheelTurnManager.h"
 
@@ -108,6 +109,8 @@ void RoundScene::OnWheelIsReady(const void*, const std::any&) {
 
 void RoundScene::OnPuzzleArrived(const PuzzleElement& element) {
     hasPuzzleLoaded = true;
+    puzzleCategory_ = element.Category;
+    humanSpins_ = 0;
     LayOutPuzzle(element);
 }
 
@@ -162,6 +165,7 @@ void RoundScene::OnWheelStoppedOnDefaultSector(const void*, const std::any& args
     const auto amount = MyTools::Unbox<int>(args);
     if (!amount)
         return;
+    CountSpin();
     WheelStopped(SectorType::Default);
     CallConsonant(*amount);
 }
@@ -180,8 +184,10 @@ void RoundScene::CallConsonant(int reward) {
 }
 
 void RoundScene::OnWheelStoppedOnSpecialSector(const void*, const std::any& args) {
-    if (const auto type = MyTools::Unbox<SectorType>(args))
+    if (const auto type = MyTools::Unbox<SectorType>(args)) {
+        CountSpin();
         SpecialSector(*type);
+    }
 }
 
 void RoundScene::SpecialSector(SectorType type) {
@@ -387,6 +393,7 @@ void RoundScene::OnMatrixFinished(const void*, const std::any& args) {
     Keyboard->Hide();
     if (RoundIsOver())
         return;
+    CountForStatistics(*message);
     BoardResult(*message);
     switch (*message) {
         case MatrixMessage::IsReady:
@@ -406,6 +413,34 @@ void RoundScene::OnMatrixFinished(const void*, const std::any& args) {
             break;
         case MatrixMessage::RandomCharacter:
             EnableWheel();
+            break;
+        default:
+            break;
+    }
+}
+
+void RoundScene::CountSpin() {
+    if (!IsComputerTurn())
+        ++humanSpins_;
+}
+
+void RoundScene::CountForStatistics(MatrixMessage message) {
+    const std::optional<GameMode> mode = StatisticsMode();
+    if (!mode)
+        return;
+    const engine::DataDirectory& data = runtime().dataDirectory();
+    const bool human = !IsComputerTurn();
+    switch (message) {
+        case MatrixMessage::CharacterFound:
+        case MatrixMessage::CharacterNotFound:
+            if (human && !isSolving && Character::IsGreekConsonant(lastLetter_))
+                Statistics::OnConsonantCalled(data, *mode,
+                                              message == MatrixMessage::CharacterFound);
+            break;
+        case MatrixMessage::PuzzleSolved:
+            if (human)
+                Statistics::OnPuzzleSolved(data, *mode, puzzleCategory_, humanSpins_);
+            humanSpins_ = 0;
             break;
         default:
             break;

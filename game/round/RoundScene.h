@@ -25,6 +25,7 @@
 // Main thread only.
 
 #include <any>
+#include <optional>
 #include <string>
 
 #include "core/GameEnums.h"
@@ -198,6 +199,9 @@ protected:
     virtual AI_NextAction ComputerAction() { return AI_NextAction::TurnWheel; }
     /// The computer player's next consonant or vowel; empty when its plan has none.
     virtual std::string ComputerLetter(bool /*vowel*/) { return {}; }
+    /// The statistics a human player's spins, consonants and solved puzzles count
+    /// in; none (the default) counts nowhere.
+    virtual std::optional<GameMode> StatisticsMode() const { return std::nullopt; }
 
     // --- shared steps for the modes ---
     void NextActionOfCurrentPlayer(MatrixMessage message);
@@ -227,6 +231,8 @@ private:
     bool missWasSolution_ = false;
     bool passingTurn_ = false;
     bool wired_ = false;
+    std::string puzzleCategory_;  ///< of the puzzle on the board
+    int humanSpins_ = 0;          ///< stopped spins of the puzzle in play by a human player
 
     // Notification handlers.
     void OnWheelIsReady(const void* sender, const std::any& args);
@@ -256,6 +262,10 @@ private:
     void AI_ActionBeforeTurnWheel();
     void ComputerBuysVowel();
     engine::Routine SelectNextPlayer();
+    /// A spin of a human player stopped (counted with the puzzle when it is solved).
+    void CountSpin();
+    /// Counts a board result of a human player in the mode's statistics.
+    void CountForStatistics(MatrixMessage message);
 };
 
 }  // namespace Vortanas

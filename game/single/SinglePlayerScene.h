@@ -62,6 +62,7 @@ public:
     void SetRoundPlayer(const RoundPlayer& player) override;
 
 protected:
+    std::optional<GameMode> StatisticsMode() const override { return GameMode::Single; }
     bool HasModeWiring() const override;
     void SetGameState(GameState state) override;
     void StartRound() override;

@@ -69,6 +69,7 @@ public:
     void SetRoundPlayer(const RoundPlayer& player) override;
 
 protected:
+    std::optional<GameMode> StatisticsMode() const override { return GameMode::Tournament; }
     /// The game of the current match starts on the puzzle.
     void LayOutPuzzle(const PuzzleElement& element) override;
     void LeaveWithoutPuzzle() override { BackToProgramme(); }
