@@ -213,6 +213,21 @@ void Matrix::ShowPuzzle() {
     }
 }
 
+void Matrix::ShowLetters(const std::vector<std::string>& characters) {
+    for (MatrixPanel* panel : Panels) {
+        if (panel == nullptr || panel->character.empty())
+            continue;
+        for (const std::string& character : characters) {
+            if (CompareCharacters(panel->character, character)) {
+                panel->ghostCharacter = panel->character;
+                panel->solveCharacter = panel->character;
+                panel->Show(SHOW_DELAY);
+                break;
+            }
+        }
+    }
+}
+
 int Matrix::PuzzleFoundPercent() const {
     int locked = 0;
     int letters = 0;

@@ -106,6 +106,9 @@ public:
     bool HasPuzzleSolved() const;
     /// Every tile with a character turns after 1 s, without sound or notification.
     void ShowPuzzle();
+    /// The tiles of `characters` (as OpenPanelsWith matches them) turn after 1 s,
+    /// without sound or notification: the letters of a continued round.
+    void ShowLetters(const std::vector<std::string>& characters);
     /// Locked tiles among those that are not blank, in percent rounded half to
     /// even; 0 on an empty board.
     int PuzzleFoundPercent() const;

@@ -33,11 +33,11 @@ bool IsOneLetter(const std::string& text) {
 RoundScene::RoundScene(Mode mode)
     : Rules(mode.Values),
       puzzleRequest_(
-          *this, std::move(mode.Name),
-          [this](const PuzzleElement& element) { OnPuzzleArrived(element); },
+          *this, mode.Name, [this](const PuzzleElement& element) { OnPuzzleArrived(element); },
           [this] { PuzzleUnavailable(); }),
       canNotBuyVowel_(mode.CanNotBuyVowel),
-      missPenalty_(std::move(mode.MissPenalty)) {}
+      missPenalty_(std::move(mode.MissPenalty)),
+      modeName_(std::move(mode.Name)) {}
 
 // ------------------------------------------------------------------ life
 
@@ -48,6 +48,8 @@ void RoundScene::Awake() {
     SetTurnWheelButton(false);
     _isSwipeOff = WheelTurnManager::IsTapMode(runtime().preferences());
     Wheel->SetSwipeStatus(_isSwipeOff);
+    // Before the wheel can report ready.
+    TakeSnapshot();
 }
 
 void RoundScene::CheckWiring() {
@@ -103,7 +105,8 @@ void RoundScene::OnWheelIsReady(const void*, const std::any&) {
     Wheel->MoveTo(WheelStartTransform->transform.position(),
                   WheelFinalTransform->transform.position());
     // One puzzle per visit: a second ready must not lay out another one.
-    puzzleRequest_.Request();
+    if (!ResumeOnWheelReady())
+        puzzleRequest_.Request();
 }
 
 void RoundScene::OnPuzzleArrived(const PuzzleElement& element) {
@@ -127,6 +130,7 @@ RoundControls RoundScene::Controls() const {
 }
 
 void RoundScene::EnableWheel() {
+    KeepStablePoint();
     SetGameState(GameState::TurnWheel);
     if (IsComputerTurn()) {
         SideButtons(false);
@@ -385,7 +389,7 @@ void RoundScene::OnMatrixFinished(const void*, const std::any& args) {
     if (!message)
         return;
     Keyboard->Hide();
-    if (RoundIsOver())
+    if (RoundIsOver() || (*message == MatrixMessage::IsReady && ResumedBoardReady()))
         return;
     BoardResult(*message);
     switch (*message) {
@@ -455,6 +459,7 @@ void RoundScene::PuzzleSolvedMessage() {
 }
 
 void RoundScene::NextAction_EnableWheel() {
+    KeepStablePoint();
     if (IsComputerTurn()) {
         AI_ActionBeforeTurnWheel();
         return;
