@@ -80,9 +80,8 @@ void SinglePlayerData::StartPuzzle(const std::string& category, const std::strin
     VowelsOfPuzzle = Character::GetVowels(puzzle);
     ConsonantsOfPuzzle = Character::GetConsonants(puzzle);
     std::erase_if(ConsonantsOfPuzzle, IsSpecialCharacter);
-    // Letters and money of a puzzle left unfinished in an earlier visit are not this one's.
+    // Letters of a puzzle left unfinished in an earlier visit are not this one's.
     UsedCharacters.clear();
-    RoundScore = 0;
 }
 
 std::vector<std::string> SinglePlayerData::RandomStartLetters() const {

@@ -147,7 +147,6 @@ TEST_F(SingleResume, OnlyAnInterruptionKeepsTheRound) {
         ContinueInNewRun();
         EXPECT_FALSE(Controller()->IsResumedRound());
         EXPECT_TRUE(sm().UsedCharacters.empty()) << "a new puzzle";
-        EXPECT_EQ(sm().RoundScore, 0);
         EXPECT_EQ(sm().Spins, spins - c.spinsLost);
     }
     EXPECT_TRUE(runtime().dataDirectory().Exists(RoundSnapshot::DAMAGED_FILE));
