@@ -8,13 +8,14 @@
 namespace Vortanas {
 
 void RoundScene::TakeSnapshot() {
-    std::optional<RoundSnapshot> kept = RoundSnapshot::Take(SaveFiles(runtime().dataDirectory()));
+    std::optional<RoundSnapshot> kept =
+        RoundSnapshot::Take(SaveFiles(runtime().dataDirectory()), modeName_);
     if (!kept)
         return;
     RoundSnapshot here = RoundState();
     here.Mode = modeName_;
     if (!here.SameRound(*kept)) {
-        engine::Log::Info("A kept round of " + kept->Mode + " is not the saved game's; dropped");
+        engine::Log::Info("The kept round of " + modeName_ + " is not the saved game's; dropped");
         return;
     }
     resume_ = std::move(kept);

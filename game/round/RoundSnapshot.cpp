@@ -34,7 +34,7 @@ bool RoundSnapshot::Write(const SaveFiles& files, const RoundSnapshot& snapshot)
     return files.Save(FILE, snapshot);
 }
 
-std::optional<RoundSnapshot> RoundSnapshot::Take(const SaveFiles& files) {
+std::optional<RoundSnapshot> RoundSnapshot::Take(const SaveFiles& files, const std::string& mode) {
     RoundSnapshot snapshot;
     const auto read = [&snapshot](std::string_view text, std::string& why) {
         RoundSnapshot candidate;
@@ -47,7 +47,7 @@ std::optional<RoundSnapshot> RoundSnapshot::Take(const SaveFiles& files) {
         return true;
     };
     const SaveFiles::LoadStatus status = files.LoadWith(FILE, DAMAGED_FILE, read);
-    if (status != SaveFiles::LoadStatus::Loaded)
+    if (status != SaveFiles::LoadStatus::Loaded || snapshot.Mode != mode)
         return std::nullopt;
     // Used once: a second start must not bring the round back again.
     Discard(files);

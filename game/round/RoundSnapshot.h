@@ -48,9 +48,10 @@ struct RoundSnapshot {
 
     /// Writes the snapshot atomically; false when the write failed.
     static bool Write(const SaveFiles& files, const RoundSnapshot& snapshot);
-    /// Reads the snapshot and removes the file: nothing when there is none or it is
-    /// damaged (moved aside) or unreadable (kept, logged).
-    static std::optional<RoundSnapshot> Take(const SaveFiles& files);
+    /// Reads the snapshot of `mode` and removes the file: nothing when there is none,
+    /// it is another mode's (kept for that mode), damaged (moved aside) or
+    /// unreadable (kept, logged).
+    static std::optional<RoundSnapshot> Take(const SaveFiles& files, const std::string& mode);
     /// Removes the file (the round goes on in memory, or is over).
     static void Discard(const SaveFiles& files);
 };

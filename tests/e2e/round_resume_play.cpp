@@ -164,4 +164,12 @@ TEST_F(SingleResume, AContinuedRoundIsNotKeptAgainWithoutAnInterruption) {
     EXPECT_TRUE(sm().UsedCharacters.empty());
 }
 
+TEST_F(SingleResume, AnotherModesKeptRoundIsLeftForThatMode) {
+    RoundSnapshot family{"the family round", "ΔΟΚΙΜΗ", single_testing::kPuzzle, {"Κ"}, 1};
+    ASSERT_TRUE(RoundSnapshot::Write(Vortanas::SaveFiles(runtime().dataDirectory()), family));
+    Start();
+    EXPECT_FALSE(Controller()->IsResumedRound());
+    EXPECT_TRUE(SnapshotExists());
+}
+
 }  // namespace
