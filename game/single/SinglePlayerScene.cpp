@@ -103,6 +103,13 @@ std::string SinglePlayerScene::ResumeGameJson() const {
 }
 
 bool SinglePlayerScene::SaveResumeGame(const std::string& json) {
+    // A game over is not brought back; a solved puzzle is banked, not played again.
+    if (PlayerSM->GameState == GameState::GameOver)
+        return false;
+    if (hasPuzzleSolved) {
+        BankPuzzle();
+        return false;
+    }
     return SaveFiles(runtime().dataDirectory()).SaveText(GameKeys::PLAYER_SM_SAVE_FILE, json);
 }
 

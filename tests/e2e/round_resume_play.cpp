@@ -172,4 +172,45 @@ TEST_F(SingleResume, AnotherModesKeptRoundIsLeftForThatMode) {
     EXPECT_TRUE(SnapshotExists());
 }
 
+TEST_F(SingleResume, AnInterruptedEndIsNotPlayedAgain) {
+    struct Case {
+        const char* name;
+        std::function<void()> end;
+        bool saved;  ///< the game is saved (on the boosters screen)
+    };
+    const std::vector<Case> cases = {
+        {"a solved puzzle, the congratulations up",
+         [this] {
+             ASSERT_TRUE(h().Tap("SolvePuzzleButton"));
+             for (const char* letter : {"Κ", "Α", "Κ", "Ο", "Σ", "Κ", "Α", "Ι", "Ρ", "Ο", "Σ"})
+                 ASSERT_TRUE(Press(letter)) << letter;
+             ASSERT_FALSE(WaitDialog().empty());
+         },
+         true},
+        {"the last spin lost",
+         [this] {
+             sm().Spins = 1;
+             StopOnAmount();
+             ASSERT_TRUE(Press("Β"));
+             ASSERT_FALSE(WaitDialog().empty());
+             ASSERT_EQ(sm().GameState, Vortanas::GameState::GameOver);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Use(single_testing::kPuzzle);
+        Start();
+        c.end();
+        runtime().ApplicationPause(true);
+        EXPECT_FALSE(SnapshotExists());
+        Vortanas::SinglePlayerData saved(runtime().preferences(), runtime().dataDirectory());
+        EXPECT_EQ(saved.LoadFromFile(), c.saved);
+        if (c.saved) {
+            EXPECT_EQ(saved.CurrentScene, GameKeys::BOOSTERS_SCENE);
+            EXPECT_EQ(saved.GameScore, 50) << "banked once";
+        }
+    }
+}
+
 }  // namespace
