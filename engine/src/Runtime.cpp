@@ -375,6 +375,25 @@ void Runtime::CollectComponents(std::vector<Component*>& out) const {
     }
 }
 
+void Runtime::ApplicationPause(bool paused) {
+    if (paused == applicationPaused_)
+        return;
+    applicationPaused_ = paused;
+    std::vector<Component*> components;
+    CollectComponents(components);
+    for (Component* c : components) {
+        if (!c->started_ || !c->isActiveAndEnabled())
+            continue;
+        try {
+            c->OnApplicationPause(paused);
+        } catch (const std::exception& e) {
+            Log::Error(std::string("Exception in ") + c->gameObject().name + ": " + e.what());
+        } catch (...) {
+            Log::Error("Exception in " + c->gameObject().name);
+        }
+    }
+}
+
 void Runtime::Frame(float dt) {
     ++clock_.frameCount;
     clock_.deltaTime = dt;

@@ -34,11 +34,11 @@ bool IsOneLetter(const std::string& text) {
 RoundScene::RoundScene(Mode mode)
     : Rules(mode.Values),
       puzzleRequest_(
-          *this, std::move(mode.Name),
-          [this](const PuzzleElement& element) { OnPuzzleArrived(element); },
+          *this, mode.Name, [this](const PuzzleElement& element) { OnPuzzleArrived(element); },
           [this] { PuzzleUnavailable(); }),
       canNotBuyVowel_(mode.CanNotBuyVowel),
-      missPenalty_(std::move(mode.MissPenalty)) {}
+      missPenalty_(std::move(mode.MissPenalty)),
+      modeName_(std::move(mode.Name)) {}
 
 // ------------------------------------------------------------------ life
 
@@ -49,6 +49,8 @@ void RoundScene::Awake() {
     SetTurnWheelButton(false);
     _isSwipeOff = WheelTurnManager::IsTapMode(runtime().preferences());
     Wheel->SetSwipeStatus(_isSwipeOff);
+    // Before the wheel can report ready.
+    TakeSnapshot();
 }
 
 void RoundScene::CheckWiring() {
@@ -104,7 +106,8 @@ void RoundScene::OnWheelIsReady(const void*, const std::any&) {
     Wheel->MoveTo(WheelStartTransform->transform.position(),
                   WheelFinalTransform->transform.position());
     // One puzzle per visit: a second ready must not lay out another one.
-    puzzleRequest_.Request();
+    if (!ResumeOnWheelReady())
+        puzzleRequest_.Request();
 }
 
 void RoundScene::OnPuzzleArrived(const PuzzleElement& element) {
@@ -130,6 +133,7 @@ RoundControls RoundScene::Controls() const {
 }
 
 void RoundScene::EnableWheel() {
+    KeepStablePoint();
     SetGameState(GameState::TurnWheel);
     if (IsComputerTurn()) {
         SideButtons(false);
@@ -391,7 +395,7 @@ void RoundScene::OnMatrixFinished(const void*, const std::any& args) {
     if (!message)
         return;
     Keyboard->Hide();
-    if (RoundIsOver())
+    if (RoundIsOver() || (*message == MatrixMessage::IsReady && ResumedBoardReady()))
         return;
     CountForStatistics(*message);
     BoardResult(*message);
@@ -490,6 +494,7 @@ void RoundScene::PuzzleSolvedMessage() {
 }
 
 void RoundScene::NextAction_EnableWheel() {
+    KeepStablePoint();
     if (IsComputerTurn()) {
         AI_ActionBeforeTurnWheel();
         return;

@@ -37,6 +37,7 @@
 #include "engine/Runtime.h"
 #include "puzzles/PuzzleRequest.h"
 #include "round/RoundControls.h"
+#include "round/RoundSnapshot.h"
 #include "ui/LanguageManager.h"
 #include "ui/OutcomeBanner.h"
 
@@ -124,6 +125,8 @@ public:
     RoundControls Controls() const;
     /// True from a miss or a lost turn until the next player acts.
     bool IsPassingTurn() const { return passingTurn_; }
+    /// This visit continues a round kept over an interruption.
+    bool IsResumedRound() const { return resumed_; }
 
     // --- the mode's player, as the shared rules see it ---
     virtual RoundPlayer GetRoundPlayer() const = 0;
@@ -203,6 +206,24 @@ protected:
     /// in; none (the default) counts nowhere.
     virtual std::optional<GameMode> StatisticsMode() const { return std::nullopt; }
 
+    // --- a round kept over an interruption (none by default) ---
+    // At each stable point (a player about to act) the base keeps the mode's game
+    // text and round; when the application is interrupted it writes both (the
+    // mode's save, then RoundSnapshot). A round screen that starts on a save
+    // matching the snapshot lays that puzzle out, opens the called letters at once
+    // and gives the turn back; anything in flight (a spin, tiles still turning) is
+    // played again from that point.
+    /// The mode's game as its save file would hold it now, resuming in this round.
+    virtual std::string ResumeGameJson() const { return {}; }
+    /// Writes ResumeGameJson's text as the mode's save file (atomically).
+    virtual bool SaveResumeGame(const std::string& /*json*/) { return false; }
+    /// The puzzle and letters of the mode's data, and whose turn it is (Mode is
+    /// filled by the base).
+    virtual RoundSnapshot RoundState() const { return {}; }
+    /// Lays the puzzle of the mode's data out on the board (Matrix::Init) for the
+    /// player `turn`; false when the data holds no such round.
+    virtual bool ResumeRound(int /*turn*/) { return false; }
+
     // --- shared steps for the modes ---
     void NextActionOfCurrentPlayer(MatrixMessage message);
     /// The current player goes on: the computer moves, a human spins, or nothing
@@ -233,6 +254,12 @@ private:
     bool wired_ = false;
     std::string puzzleCategory_;  ///< of the puzzle on the board
     int humanSpins_ = 0;          ///< stopped spins of the puzzle in play by a human player
+    std::string modeName_;
+    std::optional<RoundSnapshot> resume_;  ///< the round to continue in this visit
+    bool resumed_ = false;
+    bool resumeLaidOut_ = false;
+    std::optional<RoundSnapshot> stable_;  ///< the last stable point
+    std::string stableGame_;               ///< the mode's game text at that point
 
     // Notification handlers.
     void OnWheelIsReady(const void* sender, const std::any& args);
@@ -249,6 +276,16 @@ private:
     void OnPopUpFinished(const void* sender, const std::any& args);
 
     void CheckWiring();
+    // The interruption (RoundSceneResume.cpp).
+    void OnApplicationPause(bool paused) override;
+    void TakeSnapshot();
+    void KeepStablePoint();
+    /// The wheel is ready: lays the kept round out (true) or leaves the puzzle to
+    /// the request (false).
+    bool ResumeOnWheelReady();
+    /// The board of a kept round is laid out: its letters open and the turn is
+    /// given back (true); false on any other board.
+    bool ResumedBoardReady();
     void OnPuzzleArrived(const PuzzleElement& element);
     void PuzzleUnavailable();
     void CallLetter(const std::string& letter);

@@ -14,6 +14,7 @@
 // SoundManager are the game's shared assets. Main thread only.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -88,8 +89,16 @@ protected:
     void TurnPasses() override;
     void DialogClosed(MessageResult result) override;
     void AskToLeave() override;
+    std::string ResumeGameJson() const override;
+    bool SaveResumeGame(const std::string& json) override;
+    RoundSnapshot RoundState() const override;
+    bool ResumeRound(int turn) override;
 
 private:
+    /// The current match's game: the players' panels and whose turn (the
+    /// alternating starter of a new game, or `player1Turn` of a continued one, whose
+    /// round scores stay). False, back to the programme, when there is no match.
+    bool StartGame(std::optional<bool> player1Turn);
     void GameWon();
     void Retire();
     void BackToProgramme();

@@ -133,6 +133,12 @@ public:
     void SetUrlOpener(std::function<bool(const std::string&)> opener);
     const std::vector<std::string>& openedUrls() const { return openedUrls_; }
 
+    /// Tells started, active and enabled components that the application is
+    /// interrupted (true) or back (false), once per change: a second pause without
+    /// a resume between them does nothing.
+    void ApplicationPause(bool paused);
+    bool applicationPaused() const { return applicationPaused_; }
+
     /// Asks the application to end after this frame.
     void Quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
@@ -199,6 +205,7 @@ private:
     std::vector<std::string> openedUrls_;
     std::map<std::string, std::function<std::string()>, std::less<>> dataAssets_;
     bool quitRequested_ = false;
+    bool applicationPaused_ = false;
     std::size_t sceneSerial_ = 0;
     std::function<void(const std::string&)> sceneUnavailable_;
 };

@@ -251,10 +251,13 @@ bool Window::PollEvents(InputState& input) {
                 }
                 break;
             case SDL_APP_WILLENTERBACKGROUND:
+            case SDL_APP_DIDENTERBACKGROUND:
                 visible_ = false;
+                input.enteringBackground = true;
                 break;
             case SDL_APP_DIDENTERFOREGROUND:
                 visible_ = true;
+                input.enteringForeground = true;
                 ++context_->damage;
                 break;
             case SDL_RENDER_DEVICE_RESET:
