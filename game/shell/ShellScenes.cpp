@@ -296,6 +296,15 @@ void BuildMainScene(engine::Scene& scene, SoundManager& soundManager,
     quit.gameObject().SetActive(false);  // a page is left, not quit
 #endif
 
+    // The puzzle of the day: a badge in the free corner beside the halo.
+    engine::Button& dayPuzzle =
+        AddButton(*centre, "DayPuzzleButton", "ΓΡΙΦΟΣ ΤΗΣ ΗΜΕΡΑΣ", {250, 180});
+    dayPuzzle.transform().localPosition = {405, 862, 0};
+    dayPuzzle.gameObject().GetComponent<engine::Image>()->color = kTilePink;
+    Caption(dayPuzzle).style.fontSize = 38;
+    Caption(dayPuzzle).style.color = engine::Color::White();
+    dayPuzzle.AddListener([&scene] { scene.runtime().LoadScene(GameKeys::DAY_PUZZLE_SCENE); });
+
     engine::Text& version = AddText(canvas, "VersionLabel", "v" + runtime.version(), {600, 80}, 40,
                                     engine::Color::White().WithAlpha(0.7f));
     version.transform().localPosition = {w / 2, 90, 0};

@@ -6,4 +6,5 @@ list(APPEND VORTANA_TEST_SOURCES
   e2e/single_modal_test.cpp
   e2e/single_round_play.cpp
   e2e/final_round_play.cpp
+  e2e/day_puzzle_play.cpp
 )
