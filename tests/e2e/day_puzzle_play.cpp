@@ -187,9 +187,9 @@ TEST_F(DayPuzzlePlay, LeavingCountsAndAPuzzleMetElsewhereIsLeftOut) {
     ASSERT_NE(Result(day), nullptr);
     EXPECT_EQ(Result(day)->Outcome, DayOutcome::Left);
     EXPECT_FALSE(Shown("PlayButton"));
-    EXPECT_TRUE(
-        Vortanas::PuzzlesList::LoadUsedPuzzles(runtime().dataDirectory(), Day().Chosen()->File)
-            .Contains(Day().Chosen()->Puzzle))
+    EXPECT_FALSE(Day().Chosen()) << "nothing left to play today";
+    EXPECT_TRUE(Vortanas::PuzzlesList::LoadUsedPuzzles(runtime().dataDirectory(), other->File)
+                    .Contains(other->Puzzle))
         << "the day's puzzle joins the used-puzzle record of its category";
 }
 
