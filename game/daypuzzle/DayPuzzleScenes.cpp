@@ -8,6 +8,7 @@
 #include "daypuzzle/DayPuzzleData.h"
 #include "daypuzzle/DayPuzzleRound.h"
 #include "daypuzzle/DayPuzzleScreen.h"
+#include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/ui/BackButton.h"
@@ -48,6 +49,7 @@ void BuildCalendar(engine::GameObject& centre, DayPuzzleScreen& screen) {
     for (const auto& arrow : arrows) {
         engine::Button& button = AddButton(calendar, arrow.name, arrow.glyph, {120, 120});
         button.transform().localPosition = {arrow.x, 470, 0};
+        button.gameObject().Find("Text")->GetComponent<engine::Text>()->style.fontSize = 96;
         const int step = arrow.step;
         button.AddListener([&screen, step] { screen.ShowOtherMonth(step); });
     }
