@@ -62,7 +62,7 @@ void DayPuzzleScreen::Start() {
     const calendar::Date date = calendar::DateFromDays(today_);
     shownYear_ = date.year;
     shownMonth_ = date.month;
-    Day->LoadRecords();
+    damaged_ = Day->LoadRecords() == DayPuzzleRecords::LoadStatus::Damaged;
     const CategoryPool catalogue;
     for (const int id : catalogue.Ids()) {
         const std::string file = PuzzleFiles::GetFileForCategoryId(id);
@@ -139,6 +139,8 @@ void DayPuzzleScreen::Refresh() {
     } else {
         StatusText->text = PuzzleRequest::PUZZLE_FAILED_TEXT;
     }
+    if (damaged_)
+        StatusText->text = std::string(DAMAGED_TEXT) + " " + StatusText->text;
     ShowMonth();
 }
 

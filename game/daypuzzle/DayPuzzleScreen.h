@@ -7,8 +7,9 @@
 //
 // On Start it reads the day records and asks for every category file of the
 // catalogue; once they have all come, today's puzzle is chosen (DayPuzzleData).
-// A file that can not be used is left out (logged). Every reference is set by the
-// scene builder and outlives the screen. Main thread only.
+// A file that can not be used is left out (logged). Damaged records (put aside,
+// their readable days kept) are told in the status line for the visit. Every reference is set by
+// the scene builder and outlives the screen. Main thread only.
 
 #include <array>
 #include <memory>
@@ -32,6 +33,8 @@ class DayPuzzleScreen : public engine::Component {
 public:
     static constexpr int CALENDAR_CELLS = 42;  ///< six weeks of seven days
     static constexpr char SHARED_TEXT[] = "Το αποτέλεσμα αντιγράφηκε για κοινοποίηση!";
+    /// Before the status while this visit found the records damaged.
+    static constexpr char DAMAGED_TEXT[] = "Μέρος των αποτελεσμάτων χάλασε και φυλάχτηκε χωριστά.";
 
     // Set by the scene.
     DayPuzzleData* Day = nullptr;
@@ -72,6 +75,7 @@ private:
     std::vector<std::pair<std::string, std::shared_ptr<engine::AssetRequest>>> requests_;
     bool wired_ = false;
     bool ready_ = false;
+    bool damaged_ = false;
     int today_ = 0;
     int shownYear_ = 1970;
     int shownMonth_ = 1;

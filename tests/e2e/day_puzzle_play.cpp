@@ -165,6 +165,21 @@ TEST_F(DayPuzzlePlay, SolvedFailedSkippedAndTheClockMovedBack) {
     EXPECT_EQ(Day().Records().Streak(first + 3), 1) << "the 7th, in the future, is ignored";
 }
 
+TEST_F(DayPuzzlePlay, DamagedRecordsAreToldAndTheirReadableDaysCounted) {
+    const int day = SetDate("2027-01-10");
+    ASSERT_TRUE(runtime().dataDirectory().WriteAllText(
+        Vortanas::DayPuzzleRecords::FILE_NAME,
+        "{\"Days\":[{\"Day\":" + std::to_string(day - 2) + ",\"Outcome\":2},{\"Day\":" +
+            std::to_string(day - 1) + ",\"Outcome\":2},{\"Day\":\"broken\"}]}"));
+    Open();
+    const auto* status = h().Find<engine::Text>("Canvas/Background/StatusText");
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->text.rfind(DayPuzzleScreen::DAMAGED_TEXT, 0), 0u) << status->text;
+    EXPECT_TRUE(runtime().dataDirectory().Exists(Vortanas::DayPuzzleRecords::DAMAGED_FILE_NAME));
+    EXPECT_EQ(Day().Records().Streak(day), 2);
+    EXPECT_TRUE(Shown("PlayButton"));
+}
+
 TEST_F(DayPuzzlePlay, LeavingCountsAndAPuzzleMetElsewhereIsLeftOut) {
     const int day = SetDate("2027-03-01");
     Open();
