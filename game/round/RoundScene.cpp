@@ -106,6 +106,11 @@ void RoundScene::OnWheelIsReady(const void*, const std::any&) {
     Wheel->MoveTo(WheelStartTransform->transform.position(),
                   WheelFinalTransform->transform.position());
     // One puzzle per visit: a second ready must not lay out another one.
+    if (const std::optional<PuzzleElement> own = OwnPuzzle()) {
+        if (!hasPuzzleLoaded)
+            OnPuzzleArrived(*own);
+        return;
+    }
     if (!ResumeOnWheelReady())
         puzzleRequest_.Request();
 }

@@ -154,6 +154,9 @@ protected:
     virtual bool HasModeWiring() const = 0;
     /// Called once from Start, after the shared state is reset.
     virtual void StartRound() {}
+    /// A puzzle of the mode's own choosing, laid out instead of a generated one
+    /// (nothing: the generator's).
+    virtual std::optional<PuzzleElement> OwnPuzzle() const { return std::nullopt; }
     /// Lays the puzzle out on the board and in the mode's data.
     virtual void LayOutPuzzle(const PuzzleElement& element) = 0;
     /// The board is laid out: the first player's turn.

@@ -338,6 +338,15 @@ void BuildMainScene(engine::Scene& scene, SoundManager& soundManager,
     soundToggle.onValueChanged.push_back(
         [&soundManager](bool on) { soundManager.SetSoundStatus(on); });
 
+    // The puzzle of the day: a pill over the lower half of the halo, under the title.
+    engine::Button& dayPuzzle =
+        AddButton(*centre, "DayPuzzleButton", "ΓΡΙΦΟΣ ΤΗΣ ΗΜΕΡΑΣ", {640, 104});
+    dayPuzzle.transform().localPosition = {0, 448, 0};
+    dayPuzzle.gameObject().GetComponent<engine::Image>()->color = kTilePink;
+    Caption(dayPuzzle).style.fontSize = 46;
+    Caption(dayPuzzle).style.color = engine::Color::White();
+    dayPuzzle.AddListener([&scene] { scene.runtime().LoadScene(GameKeys::DAY_PUZZLE_SCENE); });
+
     engine::Text& version = AddText(canvas, "VersionLabel", "v" + runtime.version(), {600, 80}, 40,
                                     engine::Color::White().WithAlpha(0.7f));
     version.transform().localPosition = {w / 2, 90, 0};
