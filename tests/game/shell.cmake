@@ -9,6 +9,7 @@ list(APPEND VORTANA_TEST_SOURCES
   game/shell_save_files.cpp
   game/shell_startup.cpp
   game/shell_widgets.cpp
+  game/ui_accessibility_test.cpp
   game/ui_lights_test.cpp
   game/ui_text_fit_test.cpp
 )
