@@ -2,6 +2,7 @@
 // Scenes of the application shell and their registration.
 
 namespace engine {
+class GameObject;
 class Runtime;
 class Scene;
 }  // namespace engine
@@ -34,6 +35,9 @@ void BuildMyGamesScene(engine::Scene& scene);
 /// choice, the number of puzzles of a family game, the links, the consent button
 /// and the exit button. `soundManager` must outlive the scene.
 void BuildSettingsScene(engine::Scene& scene, SoundManager& soundManager);
+/// Fills the accessibility panel of the settings screen (a template root): a
+/// switch per accessibility setting and the close button, over a shade.
+void BuildAccessibilityPanel(engine::GameObject& root);
 
 /// Registers the shell scenes that need no shared data (the start-up screen).
 void RegisterShellScenes(engine::Runtime& runtime);

@@ -92,7 +92,7 @@ void BuildPresentsRoomScene(engine::Scene& scene) {
 
     engine::Button& exit = AddButton(canvas, "ExitButton", "✕", {130, 130});
     auto* face = exit.gameObject().GetComponent<engine::Image>();
-    face->color = engine::Color::Rgb(226, 54, 74);
+    face->color = engine::Color::Rgb(212, 40, 60);
     face->borderColor = engine::Color::Rgb(130, 16, 36);
     face->cornerRadius = 65;
     if (auto* label = exit.gameObject().Find("Text"))
