@@ -147,17 +147,20 @@ protected:
             const engine::Vector2 at = text->transform().WorldRect().Center();
             engine::Color ground = engine::Color::Black();
             for (std::size_t j = 0; j < i; ++j) {
-                const auto* image = dynamic_cast<const engine::Image*>(drawn[j]);
-                if (image == nullptr || !image->isActiveAndEnabled() || !image->sprite.empty() ||
-                    !image->transform().WorldRect().Contains(at))
+                const engine::Graphic& under = *drawn[j];
+                const auto* image = dynamic_cast<const engine::Image*>(&under);
+                if (!under.isActiveAndEnabled() || (image != nullptr && !image->sprite.empty()))
+                    continue;
+                // A plain panel covering the centre, or the shape the label is drawn on.
+                const bool covers = image != nullptr && image->transform().WorldRect().Contains(at);
+                if (!covers && !IsAncestor(under.gameObject(), text->gameObject()))
                     continue;
                 ground = style::Over(
-                    image->color.WithAlpha(image->color.a * Opacity(image->gameObject())), ground);
+                    under.color.WithAlpha(under.color.a * Opacity(under.gameObject())), ground);
             }
-            if (text->style.outline >= 2)
-                ground = style::Over(text->style.outlineColor, ground);
-            const float ratio =
-                style::ContrastRatio(style::Over(ink.WithAlpha(inkAlpha), ground), ground);
+            engine::TextStyle drawnStyle = text->style;
+            drawnStyle.color = ink.WithAlpha(inkAlpha);
+            const float ratio = ContrastOn(drawnStyle, ground);
             EXPECT_GE(ratio, style::kMinTextContrast)
                 << text->gameObject().Path() << " \"" << text->text << "\" ink " << Hex(ink)
                 << " on " << Hex(ground);
