@@ -1,7 +1,8 @@
 // The round's states stay apart for colour-blind players: a screenshot of a round
 // is passed through deuteranopia and protanopia filters (Machado et al. 2009,
 // full severity, in linear RGB), saved for a look, and the tiles of the phrase
-// still stand out from the blank tiles in both.
+// still stand out from the blank tiles in both; so do a letter typed while solving
+// and a letter the board shows.
 
 #include <gtest/gtest.h>
 
@@ -103,6 +104,20 @@ bool SavePng(const engine::PixelImage& image, const std::filesystem::path& path)
             static_cast<std::size_t>(image.width) * 4);
     }
     return IMG_SavePNG(surface.get(), path.string().c_str()) == 0;
+}
+
+std::uint32_t Argb(engine::Color c) {
+    const auto byte = [](float v) { return static_cast<std::uint32_t>(std::lround(v * 255)); };
+    return 0xFF000000u | byte(c.r) << 16 | byte(c.g) << 8 | byte(c.b);
+}
+
+TEST(ColourBlindPairs, ATypedLetterStaysApartFromAShownOne) {
+    for (const Filter& filter : kFilters) {
+        EXPECT_GE(Distance(Simulate(filter.m, Argb(Vortanas::MatrixPanel::GHOST_LABEL_COLOR)),
+                           Simulate(filter.m, Argb(Vortanas::MatrixPanel::LABEL_COLOR))),
+                  100.0f)
+            << filter.name;
+    }
 }
 
 class ColourBlind : public testing_support::OffscreenTest {
