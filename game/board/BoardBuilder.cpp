@@ -11,6 +11,7 @@
 #include "engine/audio/Synth.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/Accessibility.h"
 #include "ui/Style.h"
 
 namespace Vortanas {
@@ -68,8 +69,10 @@ MatrixPanel& AddPanel(engine::GameObject& parent, int index, engine::Vector3 pos
                       Vortanas::SoundManager* soundManager) {
     engine::Image& background = AddImage(parent, "Panel_" + std::to_string(index), kTileSize,
                                          MatrixPanel::BACKGROUND_COLOR, 8);
-    background.borderWidth = 2;
-    background.borderColor = kTileRim;
+    // High contrast: a white rim round every tile and black outlines on the letters.
+    const bool strong = Accessibility::HighContrast(parent.runtime().preferences());
+    background.borderWidth = strong ? 4 : 2;
+    background.borderColor = strong ? engine::Color::White() : kTileRim;
     engine::GameObject& object = background.gameObject();
     object.transform.localPosition = position;
 
@@ -79,8 +82,8 @@ MatrixPanel& AddPanel(engine::GameObject& parent, int index, engine::Vector3 pos
     shine.transform().localPosition = {0, kTopSize.y / 2 - kShineSize.y / 2 - 4, 0};
     engine::Text& label = ui_style::AddLabel(object, "Label", "", kTileSize, kLetterFontSize,
                                              MatrixPanel::LABEL_COLOR);
-    label.style.outline = 3;
-    label.style.outlineColor = kLetterOutline;
+    label.style.outline = strong ? 4 : 3;
+    label.style.outlineColor = strong ? engine::Color::Black() : kLetterOutline;
 
     auto& panel = object.AddComponent<MatrixPanel>();
     panel.SoundManager = soundManager;

@@ -22,8 +22,6 @@ using namespace ui_style;
 
 constexpr engine::Color kCaptionColor = engine::Color::Rgb(255, 214, 102);
 constexpr engine::Color kHaloBlue = engine::Color::Rgb(20, 38, 150);
-constexpr engine::Color kExitRed = engine::Color::Rgb(226, 54, 74);
-constexpr engine::Color kExitRim = engine::Color::Rgb(130, 16, 36);
 constexpr float kCanvasWidth = 1080;
 
 /// A caption above a display.

@@ -6,6 +6,7 @@
 #include "core/SoundManager.h"
 #include "engine/ui/Toggle.h"
 #include "puzzles/PuzzleSelector.h"
+#include "shell/AccessibilityPanel.h"
 #include "ui/MessagePanel.h"
 
 namespace MyTools {
@@ -35,11 +36,19 @@ void SettingsScene::OnExitButtonClicked() {
 }
 
 void SettingsScene::OnGDBRButtonClicked() {
-    if (!PrivacyPolicyTemplate)
+    OpenPanel(PrivacyPolicyTemplate, "PrivacyPolicyPanel");
+}
+
+void SettingsScene::OnAccessibilityButtonClicked() {
+    OpenPanel(AccessibilityTemplate, Vortanas::AccessibilityPanel::NAME);
+}
+
+void SettingsScene::OpenPanel(const engine::Template& panel, const std::string& name) {
+    if (!panel)
         return;
     const engine::Vector3 centre{static_cast<float>(ScreenWidth() / 2),
                                  static_cast<float>(ScreenHeight() / 2), 0};
-    runtime().Instantiate(PrivacyPolicyTemplate, "PrivacyPolicyPanel", CanvasTransform, centre);
+    runtime().Instantiate(panel, name, CanvasTransform, centre);
 }
 
 std::string SettingsScene::PrivacyPolicyUrl() {

@@ -1,9 +1,8 @@
 #pragma once
 // The controller of the settings screen: the sound switch, the store-page and
-// privacy-policy links, the consent panel on request, and the way back to the main
-// menu. The tap-or-swipe toggles (WheelTurnManager) and the number-of-puzzles
-// slider (PuzzleSelector) are components of the same screen and keep their own
-// settings.
+// privacy-policy links, the consent and accessibility panels on request, and the way back to the
+// main menu. The tap-or-swipe toggles (WheelTurnManager) and the number-of-puzzles slider
+// (PuzzleSelector) are components of the same screen and keep their own settings.
 
 #include <string>
 
@@ -28,6 +27,7 @@ public:
 
     // Set by the scene.
     engine::Template PrivacyPolicyTemplate;         ///< the consent panel
+    engine::Template AccessibilityTemplate;         ///< the accessibility panel
     engine::GameObject* CanvasTransform = nullptr;  ///< parent of the consent panel
     Vortanas::SoundManager* SoundManager = nullptr;
     /// Shows the sound state; bound to OnSoundButtonClicked.
@@ -45,6 +45,8 @@ public:
     void OnExitButtonClicked();
     /// Opens the consent panel so the player can give or change the answer.
     void OnGDBRButtonClicked();
+    /// Opens the accessibility panel (Vortanas::AccessibilityPanel).
+    void OnAccessibilityButtonClicked();
 
     /// The privacy-policy page: the ads manager's setting, or the default address
     /// when no manager runs.
@@ -52,6 +54,10 @@ public:
 
 protected:
     void Start() override;
+
+private:
+    /// Opens `panel` over the screen, centred, under CanvasTransform.
+    void OpenPanel(const engine::Template& panel, const std::string& name);
 };
 
 }  // namespace MyTools

@@ -21,6 +21,7 @@
 #include "engine/ui/Toggle.h"
 #include "puzzles/AboutGame.h"
 #include "puzzles/PuzzleSelector.h"
+#include "shell/AccessibilityPanel.h"
 #include "shell/MainSceneScript.h"
 #include "shell/MyGamesScene.h"
 #include "shell/SettingsScene.h"
@@ -29,6 +30,7 @@
 #include "ui/ChasingLights.h"
 #include "ui/LoadingBar.h"
 #include "ui/MessagePanel.h"
+#include "ui/ModalLayer.h"
 #include "ui/Style.h"
 #include "wheels/WheelTurnManager.h"
 
@@ -179,6 +181,8 @@ engine::Toggle& AddChoice(engine::GameObject& parent, std::string name, const st
 
 /// The band of the number of puzzles of a family game (PuzzleSelector and its slider).
 void AddPuzzlesBand(engine::GameObject& centre, MyTools::SettingsScene& settings);
+/// The "Προσβασιμότητα" button of the settings screen, opening the panel.
+void AddAccessibilityEntry(engine::GameObject& band, MyTools::SettingsScene& settings);
 
 engine::AudioSource& AddClickSound(engine::Scene& scene) {
     auto& source = scene.CreateObject("Sounds").AddComponent<engine::AudioSource>();
@@ -344,7 +348,7 @@ void BuildMainScene(engine::Scene& scene, SoundManager& soundManager,
     dayPuzzle.transform().localPosition = {0, 448, 0};
     dayPuzzle.gameObject().GetComponent<engine::Image>()->color = kTilePink;
     Caption(dayPuzzle).style.fontSize = 46;
-    Caption(dayPuzzle).style.color = engine::Color::White();
+    Caption(dayPuzzle).style.color = kDeepBlue;  // readable on the pink
     dayPuzzle.AddListener([&scene] { scene.runtime().LoadScene(GameKeys::DAY_PUZZLE_SCENE); });
 
     engine::Text& version = AddText(canvas, "VersionLabel", "v" + runtime.version(), {600, 80}, 40,
@@ -413,11 +417,12 @@ void BuildSettingsScene(engine::Scene& scene, SoundManager& soundManager) {
         .transform()
         .localPosition = {0, -100, 0};
 
-    // Sound.
+    // Sound, and the way to the accessibility panel beside it.
     engine::GameObject& sound = AddBand(*centre, "Sound", 340, 150);
-    AddLeftText(sound, "Label", "Ήχος", {600, 100}, 54).transform().localPosition = {-150, 0, 0};
+    AddLeftText(sound, "Label", "Ήχος", {250, 100}, 54).transform().localPosition = {-330, 0, 0};
     settings.SoundToggle = &AddSwitch(sound, "SoundToggle");
-    settings.SoundToggle->transform().localPosition = {340, 0, 0};
+    settings.SoundToggle->transform().localPosition = {-80, 0, 0};
+    AddAccessibilityEntry(sound, settings);
     settings.SoundToggle->onValueChanged.push_back(
         [&settings](bool on) { settings.OnSoundButtonClicked(on); });
 
@@ -472,7 +477,60 @@ void AddPuzzlesBand(engine::GameObject& centre, MyTools::SettingsScene& settings
     settings.PuzzleSelector = &PuzzleSelector::Add(puzzles, label, 780, kShadowBlue);
 }
 
+void AddAccessibilityEntry(engine::GameObject& band, MyTools::SettingsScene& settings) {
+    settings.AccessibilityTemplate = BuildAccessibilityPanel;
+    engine::Button& open = AddBlueButton(band, "AccessibilityButton", "Προσβασιμότητα", {420, 110});
+    open.transform().localPosition = {250, 0, 0};
+    Caption(open).style.fontSize = 44;
+    open.AddListener([&settings] { settings.OnAccessibilityButtonClicked(); });
+}
+
 }  // namespace
+
+void BuildAccessibilityPanel(engine::GameObject& root) {
+    const engine::Runtime& runtime = root.runtime();
+    const float w = static_cast<float>(runtime.ScreenWidth());
+    const float h = static_cast<float>(runtime.ScreenHeight());
+    root.transform.size = {w, h};
+    auto& shade = root.AddComponent<engine::Image>();  // takes the presses meant for the screen
+    shade.color = engine::Color::Rgb(4, 8, 40, 215);
+    root.AddComponent<ModalLayer>();
+    auto& panel = root.AddComponent<AccessibilityPanel>();
+
+    engine::GameObject& card =
+        AddPanel(root, "Panel", {960, 760}, kPanelBlue, 48, 10, kGold).gameObject();
+    AddText(card, "Title", "Προσβασιμότητα", {860, 110}, 70, kGold, true)
+        .transform()
+        .localPosition = {0, 280, 0};
+    struct Row {
+        const char* name;
+        const char* label;
+        engine::Toggle* AccessibilityPanel::*toggle;
+        void (AccessibilityPanel::*changed)(bool);
+        float y;
+    };
+    const Row rows[] = {
+        {"HighContrast", "Υψηλή αντίθεση", &AccessibilityPanel::HighContrastToggle,
+         &AccessibilityPanel::OnHighContrastChanged, 120},
+        {"LessMotion", "Λιγότερη κίνηση", &AccessibilityPanel::LessMotionToggle,
+         &AccessibilityPanel::OnLessMotionChanged, -40},
+    };
+    for (const Row& row : rows) {
+        engine::GameObject& line = card.CreateChild(row.name);
+        line.transform.localPosition = {0, row.y, 0};
+        AddLeftText(line, "Label", row.label, {580, 100}, 52).transform().localPosition = {-120, 0,
+                                                                                           0};
+        engine::Toggle& toggle = AddSwitch(line, std::string(row.name) + "Toggle");
+        toggle.transform().localPosition = {310, 0, 0};
+        panel.*row.toggle = &toggle;
+        const auto changed = row.changed;
+        toggle.onValueChanged.push_back([&panel, changed](bool on) { (panel.*changed)(on); });
+    }
+    engine::Button& close = AddButton(card, "CloseButton", "ΚΛΕΙΣΙΜΟ", {600, 140});
+    close.transform().localPosition = {0, -250, 0};
+    close.gameObject().AddComponent<engine::BackButton>();
+    close.AddListener([&panel] { panel.OnCloseClicked(); });
+}
 
 void RegisterShellScenes(engine::Runtime& runtime) {
     runtime.RegisterScene(START_UP_SCENE, BuildStartUpScene);

@@ -2,6 +2,7 @@
 // Scenes of the application shell and their registration.
 
 namespace engine {
+class GameObject;
 class Runtime;
 class Scene;
 }  // namespace engine
@@ -30,10 +31,13 @@ void BuildMainScene(engine::Scene& scene, SoundManager& soundManager,
 /// Builds the my-games screen: a store link per game and the exit button.
 void BuildMyGamesScene(engine::Scene& scene);
 
-/// Builds the settings screen: the about panel, the sound switch, the tap-or-swipe
-/// choice, the number of puzzles of a family game, the links, the consent button
-/// and the exit button. `soundManager` must outlive the scene.
+/// Builds the settings screen: the about panel, the sound switch and the way to the
+/// accessibility panel, the tap-or-swipe choice, the number of puzzles of a family
+/// game, the links, the consent button and the exit button. `soundManager` must outlive the scene.
 void BuildSettingsScene(engine::Scene& scene, SoundManager& soundManager);
+/// Fills the accessibility panel of the settings screen (a template root): a
+/// switch per accessibility setting and the close button, over a shade.
+void BuildAccessibilityPanel(engine::GameObject& root);
 
 /// Registers the shell scenes that need no shared data (the start-up screen).
 void RegisterShellScenes(engine::Runtime& runtime);

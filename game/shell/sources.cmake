@@ -1,5 +1,6 @@
 # Sources of game/shell.
 list(APPEND VORTANA_GAME_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/AccessibilityPanel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MainSceneScript.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MyGamesScene.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SettingsScene.cpp

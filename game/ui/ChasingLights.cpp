@@ -1,6 +1,8 @@
 #include "ui/ChasingLights.h"
 
+#include "engine/Runtime.h"
 #include "engine/ui/Image.h"
+#include "ui/Accessibility.h"
 
 namespace Vortanas {
 
@@ -12,8 +14,11 @@ void ChasingLights::Start() {
 void ChasingLights::Update() {
     if (time() < nextAt_)
         return;
-    // One step per frame at most: a long frame does not make the lights jump.
     nextAt_ = time() + STEP_SECONDS;
+    // With less motion the pattern holds where it is.
+    if (Accessibility::LessMotion(runtime().preferences()))
+        return;
+    // One step per frame at most: a long frame does not make the lights jump.
     step_ = (step_ + 1) % PATTERN;
     Light();
 }

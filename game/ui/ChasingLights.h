@@ -2,7 +2,8 @@
 // Show lights that chase round a ring: every STEP_SECONDS the lit pattern moves
 // on by one bulb, so the picture changes a few times a second and stays still in
 // between. The bulbs are the Images given; every PATTERN-th bulb (from the moving
-// start) is lit in its own colour, the others are dimmed. Main thread only.
+// start) is lit in its own colour, the others are dimmed. With less motion
+// (Accessibility) the pattern holds still. Main thread only.
 
 #include <vector>
 

@@ -1,10 +1,12 @@
 #include "ui/MessagePanel.h"
 
 #include "engine/GameObject.h"
+#include "engine/Runtime.h"
 #include "engine/ui/BackButton.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/Accessibility.h"
 #include "ui/DialogScript.h"
 #include "ui/ModalLayer.h"
 #include "ui/Style.h"
@@ -21,16 +23,19 @@ void BuildMessagePanel(engine::GameObject& root) {
     // The root sits at the centre of the canvas; the layer covers all of it.
     engine::Image& blocker = ModalLayer::Build(root, {w, h});
 
-    engine::Image& panel = AddImage(root, "Panel", {960, 640}, kPanelBlue, 44);
-    panel.borderWidth = 10;
-    panel.borderColor = kGold;
+    // High contrast: a black panel with a white rim.
+    const bool strong = Accessibility::HighContrast(root.runtime().preferences());
+    engine::Image& panel =
+        AddImage(root, "Panel", {960, 640}, strong ? engine::Color::Black() : kPanelBlue, 44);
+    panel.borderWidth = strong ? 12 : 10;
+    panel.borderColor = strong ? engine::Color::White() : kGold;
     // Off screen to the left, level with where the dialog comes to rest.
     panel.transform().localPosition = {-w, 0, 0};
     engine::GameObject& panelObject = panel.gameObject();
 
     engine::Image& inner = AddImage(panelObject, "Frame", {920, 600}, engine::Color::Clear(), 34);
     inner.borderWidth = 3;
-    inner.borderColor = kGold.WithAlpha(0.6f);
+    inner.borderColor = strong ? kGold : kGold.WithAlpha(0.6f);
     inner.raycastTarget = false;
 
     engine::Text& message =

@@ -16,15 +16,22 @@ void SetShown(engine::Image* image, bool shown) {
 
 }  // namespace
 
+void PopUpUIScript::SetCaption(std::string_view mark) {
+    if (TrySolveCaption != nullptr)
+        TrySolveCaption->text = std::string(mark) + TRY_SOLVE_TEXT;
+}
+
 void PopUpUIScript::Show(const std::string& letter) {
     DisableAll();
     if (letter == OnTrySolvePuzzleSucceedPopUp) {
         if (TrySolvePuzzle != nullptr)
             TrySolvePuzzle->color = engine::Color::Rgb(68, 206, 59);
+        SetCaption(SUCCEEDED_MARK);
         SetShown(TrySolvePuzzle, true);
     } else if (letter == OnTrySolvePuzzleFailedPopUp) {
         if (TrySolvePuzzle != nullptr)
             TrySolvePuzzle->color = engine::Color::Rgb(255, 73, 73);
+        SetCaption(FAILED_MARK);
         SetShown(TrySolvePuzzle, true);
     } else if (letter == OnSecondChangePopUp) {
         SetShown(SecondChange, true);
@@ -81,8 +88,9 @@ PopUpUIScript& PopUpUIScript::Build(engine::GameObject& root) {
     engine::Image& solve = AddImage(root, "TrySolvePuzzle", {620, 300}, engine::Color::White(), 48);
     solve.borderWidth = 8;
     solve.borderColor = ui_style::kGold;
-    AddText(solve.gameObject(), "Caption", "ΛΥΣΗ", {560, 240}, 110, engine::Color::White(), true)
-        .style.outline = 4;
+    popUp.TrySolveCaption = &AddText(solve.gameObject(), "Caption", TRY_SOLVE_TEXT, {560, 240}, 110,
+                                     engine::Color::White(), true);
+    popUp.TrySolveCaption->style.outline = 4;
 
     engine::Image& letter = AddImage(root, "LetterGuess", {340, 340}, ui_style::kTileBlue, 170);
     letter.borderWidth = 12;

@@ -31,6 +31,11 @@ public:
     // Set by the scene.
     engine::Text* label = nullptr;  ///< the letter on LetterGuess
     engine::Image* TrySolvePuzzle = nullptr;
+    /// The caption on TrySolvePuzzle: the outcome is told by a mark as well as a colour.
+    engine::Text* TrySolveCaption = nullptr;
+    static constexpr char TRY_SOLVE_TEXT[] = "ΛΥΣΗ";
+    static constexpr char SUCCEEDED_MARK[] = "✓ ";
+    static constexpr char FAILED_MARK[] = "✕ ";
     engine::Image* LetterGuess = nullptr;
     engine::Image* BuyVowel = nullptr;
     engine::Image* SecondChange = nullptr;
@@ -52,6 +57,7 @@ public:
 
 private:
     void ShowLetter(const std::string& letter);
+    void SetCaption(std::string_view mark);
 };
 
 }  // namespace Vortanas

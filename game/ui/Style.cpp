@@ -1,6 +1,7 @@
 #include "ui/Style.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -13,6 +14,25 @@
 #include "engine/ui/Text.h"
 
 namespace Vortanas::ui_style {
+
+engine::Color Over(engine::Color top, engine::Color bottom) {
+    const float a = std::clamp(top.a, 0.0f, 1.0f);
+    return {top.r * a + bottom.r * (1 - a), top.g * a + bottom.g * (1 - a),
+            top.b * a + bottom.b * (1 - a), 1};
+}
+
+float RelativeLuminance(engine::Color color) {
+    const auto linear = [](float c) {
+        return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * linear(color.r) + 0.7152f * linear(color.g) + 0.0722f * linear(color.b);
+}
+
+float ContrastRatio(engine::Color a, engine::Color b) {
+    const float la = RelativeLuminance(a);
+    const float lb = RelativeLuminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
 
 engine::GameObject& AddCanvas(engine::Scene& scene) {
     engine::Runtime& runtime = scene.runtime();

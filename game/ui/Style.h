@@ -28,13 +28,22 @@ inline constexpr engine::Color kTilePink = engine::Color::Rgb(255, 110, 180);
 /// A button face that cannot be afforded yet, and its caption.
 inline constexpr engine::Color kGreyFace = engine::Color::Rgb(150, 150, 162);
 inline constexpr engine::Color kGreyRim = engine::Color::Rgb(96, 96, 108);
-inline constexpr engine::Color kGreyCaption = engine::Color::Rgb(70, 70, 84);
+inline constexpr engine::Color kGreyCaption = engine::Color::Rgb(36, 36, 48);
 
 /// Text sizes in logical pixels.
 inline constexpr float kMessageFontSize = 54;
 inline constexpr float kButtonFontSize = 50;
 /// Room kept free between a button's rim and its caption, on each side.
 inline constexpr engine::Vector2 kButtonPadding{30, 14};
+
+/// Contrast every text keeps against what lies under it (WCAG AA, normal size).
+inline constexpr float kMinTextContrast = 4.5f;
+/// `top` drawn over the opaque `bottom` (alpha blending); the result is opaque.
+engine::Color Over(engine::Color top, engine::Color bottom);
+/// WCAG relative luminance of an opaque colour (sRGB), 0..1.
+float RelativeLuminance(engine::Color color);
+/// WCAG contrast ratio of two opaque colours, 1..21.
+float ContrastRatio(engine::Color a, engine::Color b);
 
 /// A screen's root "Canvas": the screen's size, its origin at the bottom left,
 /// with a full-screen background "Background" in the palette's deep blue.
@@ -54,7 +63,7 @@ engine::Text& AddText(engine::GameObject& parent, std::string name, std::string 
                       engine::Vector2 size, float fontSize, engine::Color color, bool bold = false);
 /// A centred bold label on one line (no wrapping), shrinking to fit.
 /// The exit button's red and its rim, as on the round screens.
-inline constexpr engine::Color kExitRed = engine::Color::Rgb(226, 54, 74);
+inline constexpr engine::Color kExitRed = engine::Color::Rgb(212, 40, 60);
 inline constexpr engine::Color kExitRim = engine::Color::Rgb(130, 16, 36);
 /// Side of the exit button and the distance of its centre from the top left.
 inline constexpr float kExitSize = 110;

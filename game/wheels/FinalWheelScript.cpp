@@ -5,7 +5,9 @@
 
 #include "core/NotificationExtensions.h"
 #include "engine/GameObject.h"
+#include "engine/Runtime.h"
 #include "engine/ui/Image.h"
+#include "ui/Accessibility.h"
 #include "wheels/FinalWheelSector.h"
 #include "wheels/FinalWheelSectors.h"
 
@@ -108,7 +110,8 @@ engine::Routine FinalWheelScript::ITurn(engine::GameObject* card) {
     while (factor < 1) {
         factor += LIFT_RATE * deltaTime();
         const float world = LerpAngle(t.rotation(), CARD_LIFT_ROTATION, factor);
-        t.localRotation = world - parentRotation();
+        if (!LessMotion())
+            t.localRotation = world - parentRotation();
         co_await engine::NextFrame{};
     }
     t.localRotation = CARD_LIFT_ROTATION - parentRotation();
@@ -122,11 +125,16 @@ engine::Routine FinalWheelScript::IMove(engine::GameObject* card) {
     float factor = 0;
     while (factor < 1) {
         factor += LIFT_RATE * deltaTime();
-        t.SetPosition(engine::Vector3::Lerp(t.position(), destination, factor));
+        if (!LessMotion())
+            t.SetPosition(engine::Vector3::Lerp(t.position(), destination, factor));
         co_await engine::NextFrame{};
     }
     t.SetPosition(destination);
     co_await engine::WaitSeconds{LIFT_HOLD};
+}
+
+bool FinalWheelScript::LessMotion() const {
+    return Accessibility::LessMotion(runtime().preferences());
 }
 
 void FinalWheelScript::ShowCard(FinalWheelSector* sector, bool success) {
@@ -145,7 +153,8 @@ engine::Routine FinalWheelScript::IFlip(FinalWheelSector* sector, int score) {
         float f = 0;
         while (f < 1) {
             f += deltaTime();
-            t.localScale = ScaleOf(engine::Vector3::Slerp(lifted, edge, f));
+            if (!LessMotion())
+                t.localScale = ScaleOf(engine::Vector3::Slerp(lifted, edge, f));
             co_await engine::NextFrame{};
         }
         t.localScale = ScaleOf(edge);
@@ -160,7 +169,8 @@ engine::Routine FinalWheelScript::IFlip(FinalWheelSector* sector, int score) {
         f = 0;
         while (f < 1) {
             f += deltaTime();
-            t.localScale = ScaleOf(engine::Vector3::Slerp(closed, open, f));
+            if (!LessMotion())
+                t.localScale = ScaleOf(engine::Vector3::Slerp(closed, open, f));
             co_await engine::NextFrame{};
         }
         t.localScale = ScaleOf(open);

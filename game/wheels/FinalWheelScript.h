@@ -102,6 +102,8 @@ private:
     engine::Routine ITurn(engine::GameObject* card);
     engine::Routine IMove(engine::GameObject* card);
     engine::Routine IFlip(FinalWheelSector* sector, int score);
+    /// Cards keep still (jump to where they go when their time is up) with less motion.
+    bool LessMotion() const;
 
     /// ShowCard has begun: the lift-out's grow stops.
     bool cardTurning_ = false;

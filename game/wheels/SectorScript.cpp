@@ -1,5 +1,7 @@
 #include "wheels/SectorScript.h"
 
+#include <algorithm>
+
 #include "engine/GameObject.h"
 #include "engine/Utf8.h"
 #include "engine/ui/Graphic.h"
@@ -14,6 +16,10 @@ constexpr engine::Color kLightDigits = engine::Color::White();
 /// Outlines that set each digit colour off its sector.
 constexpr engine::Color kDarkOutline = engine::Color::Rgb(20, 16, 50, 150);
 constexpr engine::Color kLightOutline = engine::Color::Rgb(255, 255, 255, 90);
+/// The same in high contrast: solid, and wider.
+constexpr engine::Color kStrongDarkOutline = engine::Color::Black();
+constexpr engine::Color kStrongLightOutline = engine::Color::White();
+constexpr float kStrongOutlineWidth = 5;
 
 }  // namespace
 
@@ -109,11 +115,15 @@ void SectorScript::Colorize(Vortanas::SectorType type) {
     if (Shape != nullptr)
         Shape->color = color;
     const engine::Color digits = DigitColorOn(color);
-    const engine::Color outline = digits == kDarkDigits ? kLightOutline : kDarkOutline;
+    const bool dark = digits == kDarkDigits;
+    const engine::Color outline = HighContrast ? (dark ? kStrongLightOutline : kStrongDarkOutline)
+                                               : (dark ? kLightOutline : kDarkOutline);
     for (engine::Text* digit : Digits) {
         if (digit != nullptr) {
             digit->style.color = digits;
             digit->style.outlineColor = outline;
+            if (HighContrast)
+                digit->style.outline = std::max(digit->style.outline, kStrongOutlineWidth);
         }
     }
 }

@@ -37,6 +37,8 @@ public:
     /// in the scene, which types without a colour of their own show.
     engine::Graphic* Shape = nullptr;
     engine::Color SceneColor = engine::Color::White();
+    /// Digits with solid black or white outlines (Accessibility::HighContrast).
+    bool HighContrast = false;
 
     /// An icon sector: shows `sprite` (an atlas name) in Icon, digits from label 1.
     void Initialize(Vortanas::SectorType type, std::string_view sprite, int number);

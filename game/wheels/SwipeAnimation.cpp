@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/ui/Image.h"
+#include "ui/Accessibility.h"
 #include "ui/ModalLayer.h"
 
 namespace Vortanas {
@@ -27,6 +28,12 @@ void SwipeAnimation::StopAnimation() {
 void SwipeAnimation::Update() {
     if (!isAnimating)
         return;
+    // With less motion the hand stands still halfway along its slide.
+    if (Accessibility::LessMotion(runtime().preferences())) {
+        transform().localPosition = engine::Vector3::Lerp(startPosition, EndPosition, 0.5f);
+        isMoving = false;
+        return;
+    }
     const double now = runtime().clock().time;
     // Held still under a dialog, where no swipe can start; the slide goes on from
     // where it was when the dialog closes.

@@ -9,6 +9,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/Accessibility.h"
 #include "ui/Style.h"
 #include "wheels/SectorScript.h"
 #include "wheels/SectorShape.h"
@@ -53,6 +54,7 @@ SectorScript& BuildSector(engine::GameObject& layer, int index, engine::Color sc
     auto& sector = object.AddComponent<SectorScript>();
     sector.Shape = &shape;
     sector.SceneColor = sceneColor;
+    sector.HighContrast = Accessibility::HighContrast(layer.runtime().preferences());
 
     engine::GameObject& icon = object.CreateChild("Icon");
     icon.transform.localPosition = {0, kIconRadius, 0};

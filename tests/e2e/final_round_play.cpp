@@ -20,6 +20,7 @@
 #include "single/BoxUIScript.h"
 #include "single/GiftCell.h"
 #include "single/PresentsRoomSceneScript.h"
+#include "ui/Accessibility.h"
 #include "ui/DialogScript.h"
 #include "ui/DisplayUI.h"
 #include "wheels/FinalWheelSectors.h"
@@ -339,6 +340,25 @@ TEST_F(FinalPlay, TheCardUnderThePointerIsLiftedOutToTheCentre) {
     EXPECT_NEAR(card.position().x, runtime().ScreenWidth() / 2.0, 0.5);
     EXPECT_EQ(FinalWheelScript::CardImage(sector)->sortingOrder,
               FinalWheelScript::CARD_SORTING_ORDER);
+}
+
+TEST_F(FinalPlay, WithLessMotionTheCardStandsStillAndStillEndsLiftedAndTurned) {
+    Vortanas::Accessibility::SetLessMotion(runtime().preferences(), true);
+    StartFinal();
+    StopAtRotation(-7.6f);
+    FinalWheelSector* sector = Final()->stopSector;
+    ASSERT_NE(sector, nullptr);
+    const engine::Transform& card = sector->Icon->transform;
+    EXPECT_NEAR(card.rotation(), FinalWheelScript::CARD_LIFT_ROTATION, 0.01);
+    EXPECT_NEAR(card.position().x, runtime().ScreenWidth() / 2.0, 0.5);
+
+    Recorder reward(runtime(), FinalWheelScript::OnWheelShowRewardNotificaton);
+    const float lifted = card.localScale.x;
+    FWheel()->ShowCard(sector, true);
+    h().RunFor(0.5);
+    EXPECT_EQ(card.localScale.x, lifted) << "the card turned in steps";
+    ASSERT_TRUE(h().RunUntil([&] { return !reward.posts.empty(); }, 4));
+    EXPECT_EQ(card.localScale.x, FinalWheelScript::CARD_FACE_SCALE);
 }
 
 TEST_F(FinalPlay, TheJackpotCardReportsAMillion) {

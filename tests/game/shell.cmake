@@ -11,6 +11,9 @@ list(APPEND VORTANA_TEST_SOURCES
   game/shell_startup.cpp
   game/shell_widgets.cpp
   game/stats_record_test.cpp
+  game/ui_accessibility_test.cpp
+  game/ui_colorblind_test.cpp
+  game/ui_contrast_test.cpp
   game/ui_lights_test.cpp
   game/ui_text_fit_test.cpp
 )

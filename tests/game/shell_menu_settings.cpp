@@ -1,6 +1,6 @@
 // The settings screen: its switches keep their choice across runs, the links open
 // the right addresses, the consent button asks again, and exit (or the back key)
-// returns to the main menu.
+// returns to the main menu; the accessibility panel keeps its settings.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 #include "puzzles/PuzzleSelector.h"
 #include "shell/ShellScenes.h"
 #include "shell_menu_fixture.h"
+#include "ui/Accessibility.h"
 #include "wheels/WheelTurnManager.h"
 
 namespace {
@@ -163,6 +164,42 @@ TEST_F(SettingsTest, ConsentButtonAsksAgainAndKeepsTheNewAnswer) {
     EXPECT_EQ(harness.Object("Canvas/PrivacyPolicyPanel"), nullptr);
     EXPECT_EQ(Stored(MyUtilities::AdsManager::KEY_USER_CONSENT),
               static_cast<int>(MyUtilities::UserConsent::No));
+}
+
+TEST_F(SettingsTest, AccessibilityPanelShowsAndKeepsEverySettingAndClosesBack) {
+    using Vortanas::Accessibility;
+    struct Case {
+        const char* toggle;
+        const char* key;
+    };
+    const Case cases[] = {{"HighContrastToggle", Accessibility::KEY_HIGH_CONTRAST},
+                          {"LessMotionToggle", Accessibility::KEY_LESS_MOTION}};
+    AnswerConsent();
+    Open(GameKeys::SETTINGS_SCENE);
+    const char* panel = "Canvas/AccessibilityPanel";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.toggle);
+        ASSERT_TRUE(harness.Tap("AccessibilityButton"));
+        harness.Step();
+        ASSERT_NE(harness.Object(panel), nullptr);
+        ASSERT_NE(Toggle(c.toggle), nullptr);
+        EXPECT_FALSE(Toggle(c.toggle)->isOn());
+        ASSERT_TRUE(harness.Tap(c.toggle));
+        EXPECT_EQ(Stored(c.key), 1);
+        ASSERT_TRUE(harness.Tap("CloseButton"));
+        harness.Step();
+        EXPECT_EQ(harness.Object(panel), nullptr);
+    }
+    // Shown as stored on the next visit; the back key closes the panel only.
+    Open(GameKeys::SETTINGS_SCENE);
+    ASSERT_TRUE(harness.Tap("AccessibilityButton"));
+    harness.Step();
+    for (const Case& c : cases)
+        EXPECT_TRUE(Toggle(c.toggle)->isOn()) << c.toggle;
+    harness.Press(engine::Key::Escape);
+    harness.Step();
+    EXPECT_EQ(harness.Object(panel), nullptr);
+    EXPECT_EQ(Current(), GameKeys::SETTINGS_SCENE);
 }
 
 TEST_F(SettingsTest, ExitAndTheBackKeyReturnToTheMainMenu) {

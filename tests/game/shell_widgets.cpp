@@ -67,14 +67,15 @@ TEST_F(PopUpTest, ShowsOneImageForTwoSecondsThenReportsAndHides) {
         std::string letter;
         std::string image;
         std::optional<engine::Color> tint;
+        std::string caption;  ///< the outcome also told by a mark, not by the colour alone
     };
     const Case cases[] = {
-        {"Κ", "LetterGuess", std::nullopt},
+        {"Κ", "LetterGuess", std::nullopt, ""},
         {PopUpUIScript::OnTrySolvePuzzleSucceedPopUp, "TrySolvePuzzle",
-         engine::Color::Rgb(68, 206, 59)},
+         engine::Color::Rgb(68, 206, 59), "✓ ΛΥΣΗ"},
         {PopUpUIScript::OnTrySolvePuzzleFailedPopUp, "TrySolvePuzzle",
-         engine::Color::Rgb(255, 73, 73)},
-        {PopUpUIScript::OnSecondChangePopUp, "SecondChange", std::nullopt},
+         engine::Color::Rgb(255, 73, 73), "✕ ΛΥΣΗ"},
+        {PopUpUIScript::OnSecondChangePopUp, "SecondChange", std::nullopt, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.letter);
@@ -87,6 +88,8 @@ TEST_F(PopUpTest, ShowsOneImageForTwoSecondsThenReportsAndHides) {
         }
         if (c.tint) {
             EXPECT_EQ(popUp->TrySolvePuzzle->color, *c.tint);
+            ASSERT_NE(popUp->TrySolveCaption, nullptr);
+            EXPECT_EQ(popUp->TrySolveCaption->text, c.caption);
         }
         harness.RunFor(1.95);
         EXPECT_TRUE(finished.empty());

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "support/Harness.h"
 #include "support/Offscreen.h"
+#include "ui/Accessibility.h"
 #include "ui/ModalLayer.h"
 #include "wheels/SwipeAnimation.h"
 
@@ -51,6 +52,19 @@ TEST_F(SwipeHintTest, HoldsStillUnderADialogAndGoesOnWhereItWas) {
     harness.Step();
     EXPECT_GT(X(), before);
     EXPECT_LT(X(), before + 60);
+}
+
+TEST_F(SwipeHintTest, WithLessMotionStandsStillHalfwayAndStillShows) {
+    Vortanas::Accessibility::SetLessMotion(runtime().preferences(), true);
+    hint->StartAnimation();
+    for (double t : {0.1, 0.4, 1.5}) {
+        harness.RunFor(t);
+        EXPECT_TRUE(hint->gameObject().activeInHierarchy());
+        EXPECT_EQ(X(), 500) << t;
+    }
+    Vortanas::Accessibility::SetLessMotion(runtime().preferences(), false);
+    harness.RunFor(0.3);
+    EXPECT_NE(X(), 500);
 }
 
 TEST_F(SwipeHintTest, SlidesAgainAndAgainWhileAnimating) {

@@ -1,5 +1,6 @@
 // The menu's chasing lights: the lit pattern moves on by one bulb per step and
-// the bulbs do not change between steps (a still picture in between).
+// the bulbs do not change between steps (a still picture in between); with less
+// motion the pattern holds.
 
 #include <gtest/gtest.h>
 
@@ -8,14 +9,15 @@
 #include "engine/Scene.h"
 #include "engine/ui/Image.h"
 #include "support/Harness.h"
+#include "ui/Accessibility.h"
 #include "ui/ChasingLights.h"
 
 namespace {
 
 using Vortanas::ChasingLights;
 
-TEST(ChasingLightsTest, ThePatternMovesOneBulbPerStepAndHoldsInBetween) {
-    testing_support::Harness harness;
+/// A ring of six white bulbs, loaded and stepped once.
+ChasingLights& LoadRing(testing_support::Harness& harness) {
     ChasingLights* lights = nullptr;
     harness.runtime().RegisterScene("Lights", [&lights](engine::Scene& scene) {
         engine::GameObject& ring = scene.CreateObject("Ring");
@@ -26,27 +28,43 @@ TEST(ChasingLightsTest, ThePatternMovesOneBulbPerStepAndHoldsInBetween) {
             lights->Colors.push_back(engine::Color::White());
         }
     });
-    ASSERT_TRUE(harness.runtime().LoadSceneNow("Lights"));
+    EXPECT_TRUE(harness.runtime().LoadSceneNow("Lights"));
     harness.Step();
-    const auto lit = [&] {
-        std::vector<int> on;
-        for (std::size_t i = 0; i < lights->Bulbs.size(); ++i) {
-            if (lights->Bulbs[i]->color.a == 1)
-                on.push_back(static_cast<int>(i));
-            else
-                EXPECT_FLOAT_EQ(lights->Bulbs[i]->color.a, ChasingLights::DIM_ALPHA);
-        }
-        return on;
-    };
-    EXPECT_EQ(lit(), (std::vector<int>{0, 3}));
+    return *lights;
+}
+
+std::vector<int> Lit(const ChasingLights& lights) {
+    std::vector<int> on;
+    for (std::size_t i = 0; i < lights.Bulbs.size(); ++i) {
+        if (lights.Bulbs[i]->color.a == 1)
+            on.push_back(static_cast<int>(i));
+        else
+            EXPECT_FLOAT_EQ(lights.Bulbs[i]->color.a, ChasingLights::DIM_ALPHA);
+    }
+    return on;
+}
+
+TEST(ChasingLightsTest, ThePatternMovesOneBulbPerStepAndHoldsInBetween) {
+    testing_support::Harness harness;
+    ChasingLights* lights = &LoadRing(harness);
+    EXPECT_EQ(Lit(*lights), (std::vector<int>{0, 3}));
     harness.RunFor(ChasingLights::STEP_SECONDS * 0.8);
-    EXPECT_EQ(lit(), (std::vector<int>{0, 3})) << "changed between steps";
+    EXPECT_EQ(Lit(*lights), (std::vector<int>{0, 3})) << "changed between steps";
     harness.RunFor(ChasingLights::STEP_SECONDS * 0.3);
-    EXPECT_EQ(lit(), (std::vector<int>{1, 4}));
+    EXPECT_EQ(Lit(*lights), (std::vector<int>{1, 4}));
     harness.RunFor(ChasingLights::STEP_SECONDS);
-    EXPECT_EQ(lit(), (std::vector<int>{2, 5}));
+    EXPECT_EQ(Lit(*lights), (std::vector<int>{2, 5}));
     harness.RunFor(ChasingLights::STEP_SECONDS);
-    EXPECT_EQ(lit(), (std::vector<int>{0, 3}));
+    EXPECT_EQ(Lit(*lights), (std::vector<int>{0, 3}));
+}
+
+TEST(ChasingLightsTest, WithLessMotionThePatternHoldsStill) {
+    testing_support::Harness harness;
+    Vortanas::Accessibility::SetLessMotion(harness.runtime().preferences(), true);
+    const ChasingLights& lights = LoadRing(harness);
+    harness.RunFor(ChasingLights::STEP_SECONDS * 5);
+    EXPECT_EQ(Lit(lights), (std::vector<int>{0, 3}));
+    EXPECT_EQ(lights.Step(), 0);
 }
 
 }  // namespace
