@@ -12,7 +12,6 @@
 namespace Vortanas {
 namespace {
 
-constexpr int kMaxRetries = 10;
 constexpr int kMinAmount = 2;
 constexpr int kMaxAmount = 4;
 /// The used list is cleared once it holds more than all entries but this many.
@@ -27,18 +26,25 @@ bool Holds(const std::vector<std::string>& list, const std::string& item) {
 std::string PuzzlesList::GetPuzzle(const std::vector<std::string>& exclude) {
     if (Puzzles.empty())
         return "";
-    while (true) {
-        const auto index =
-            static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(Puzzles.size())));
-        const std::string& puzzle = Puzzles[index];
+    const auto index =
+        static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(Puzzles.size())));
+    const std::string& first = Puzzles[index];
+    if (!Holds(exclude, first))
+        return first;
+    // Saturates, so that a large value read can not overflow.
+    if (counter < std::numeric_limits<int>::max())
+        ++counter;
+    // One more draw among the entries not excluded: redrawing blindly would give
+    // back a played entry most of the time once a category is nearly played through.
+    std::vector<const std::string*> fresh;
+    for (const std::string& puzzle : Puzzles) {
         if (!Holds(exclude, puzzle))
-            return puzzle;
-        // Saturates, so that a large value read can not overflow.
-        if (counter < std::numeric_limits<int>::max())
-            ++counter;
-        if (counter > kMaxRetries)
-            return puzzle;
+            fresh.push_back(&puzzle);
     }
+    if (fresh.empty())
+        return first;
+    return *fresh[static_cast<std::size_t>(
+        engine::Random::Range(0, static_cast<int>(fresh.size())))];
 }
 
 std::string PuzzlesList::GetPuzzle(const engine::DataDirectory& data, const std::string& filename) {

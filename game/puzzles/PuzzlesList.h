@@ -4,9 +4,9 @@
 // puzzles played recently.
 //
 // A PuzzlesList lives for one draw: read it, call GetPuzzle(data, filename) once,
-// drop it. `counter` is the retry budget of the draws made through this object and
-// is never reset, so the first 11 draws of a fresh object skip excluded entries
-// and every later one returns its first pick.
+// drop it. A draw picks any entry; when that one is excluded it draws again among
+// the entries that are not, so an unplayed entry always comes first while there
+// is one. `counter` counts those second draws (kept in the record's format).
 //
 // The played puzzles of a category are kept in the data file
 // "<base name>Used.txt" (a UsedPuzzlesList as JSON, written atomically). It is
@@ -66,8 +66,8 @@ public:
     /// left. "" (and `used` untouched) when no puzzle can be drawn.
     std::string Draw(UsedPuzzlesList& used, const std::string& filename);
 
-    /// A random entry not in `exclude`, retrying while `counter` allows; once the
-    /// budget is spent, the entry drawn even if excluded. "" when Puzzles is empty.
+    /// A random entry not in `exclude` (any entry when all are excluded); "" when
+    /// Puzzles is empty.
     std::string GetPuzzle(const std::vector<std::string>& exclude);
 
     /// Name of the used-puzzle file of the category `filename`.

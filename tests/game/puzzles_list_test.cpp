@@ -132,18 +132,22 @@ TEST_F(PuzzlesListTest, FiveEntriesKeepTheFirstPuzzle) {
     EXPECT_EQ(Used(), std::vector<std::string>{puzzle});
 }
 
-TEST_F(PuzzlesListTest, RetryBudgetIsElevenDrawsPerObjectNeverReset) {
-    PuzzlesList list = Category(1030, 3);
-    const std::vector<std::string> all = list.Puzzles;
-    // Every entry excluded: the first call tries 11 times, then takes the 11th.
-    const std::string first = list.GetPuzzle(all);
-    EXPECT_TRUE(std::find(all.begin(), all.end(), first) != all.end());
-    EXPECT_EQ(list.counter, 11);
-    // From now on every call returns its first pick.
-    list.GetPuzzle(all);
-    EXPECT_EQ(list.counter, 12);
-    list.GetPuzzle(std::vector<std::string>{});
-    EXPECT_EQ(list.counter, 12);
+TEST_F(PuzzlesListTest, ANearlyPlayedCategoryStillGivesItsUnplayedEntries) {
+    const PuzzlesList category = Category(1030, 100);
+    const std::vector<std::string> played(category.Puzzles.begin(), category.Puzzles.end() - 4);
+    for (std::uint64_t seed = 1; seed <= 200; ++seed) {
+        engine::Random::Seed(seed);
+        PuzzlesList list = category;
+        const std::string drawn = list.GetPuzzle(played);
+        EXPECT_TRUE(std::find(played.begin(), played.end(), drawn) == played.end())
+            << "seed " << seed << " gave the played " << drawn;
+        EXPECT_LE(list.counter, 1) << "one second draw at most";
+    }
+    // Every entry played: one of them, with no endless search.
+    PuzzlesList list = category;
+    const std::string drawn = list.GetPuzzle(category.Puzzles);
+    EXPECT_TRUE(std::find(category.Puzzles.begin(), category.Puzzles.end(), drawn) !=
+                category.Puzzles.end());
 }
 
 TEST_F(PuzzlesListTest, NoPuzzlesGivesEmptyAndTouchesNothing) {
