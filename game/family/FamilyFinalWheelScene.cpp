@@ -154,15 +154,7 @@ void FamilyFinalWheelScene::OnMatrixFinished(MatrixMessage message) {
         case MatrixMessage::PuzzleNotSolved:
             if (TimerUI == nullptr || !TimerUI->IsActivated || resultShown_)
                 break;
-            PlaySound(audioPuzzleFailed);
-            if (!IsComputerWinner()) {
-                if (Matrix != nullptr) {
-                    Matrix->EnablePanelBlinking = true;
-                    Matrix->AnimateFirstPanel();
-                }
-                if (Keyboard != nullptr)
-                    Keyboard->Show(KeyboardType::Default);
-            }
+            WrongSolution(!IsComputerWinner());
             break;
         case MatrixMessage::ComputerChoice:
             if (!HasComputerChoiceEnded) {

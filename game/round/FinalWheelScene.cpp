@@ -19,6 +19,7 @@
 #include "ui/JackpotUIScript.h"
 #include "ui/LedScript.h"
 #include "ui/MessagePanel.h"
+#include "ui/OutcomeBanner.h"
 #include "ui/Timer.h"
 #include "wheels/FinalWheelScript.h"
 #include "wheels/FinalWheelSector.h"
@@ -295,6 +296,20 @@ bool FinalWheelScene::HasSolutionOnBoard() const {
 }
 
 // ------------------------------------------------------------------ services
+
+void FinalWheelScene::WrongSolution(bool retype) {
+    PlaySound(audioPuzzleFailed);
+    if (Banner != nullptr)
+        Banner->Show(Outcome::WrongSolution, OutcomeBanner::MissText("", true), "Δοκίμασε ξανά");
+    if (!retype)
+        return;
+    if (Matrix != nullptr) {
+        Matrix->EnablePanelBlinking = true;
+        Matrix->AnimateFirstPanel();
+    }
+    if (Keyboard != nullptr)
+        Keyboard->Show(KeyboardType::Default);
+}
 
 void FinalWheelScene::ShowMessage(MessageKeys key, MessageResult result, MessageButtons buttons) {
     ShowMessage(languageManager.GetText(key), result, buttons);

@@ -62,6 +62,8 @@ public:
     static constexpr float NEXT_PLAYER_DELAY = 2;
     static constexpr int MAX_PUZZLE_REQUESTS = PuzzleRequest::MAX_PUZZLE_REQUESTS;
     static constexpr const char* PUZZLE_FAILED_TEXT = PuzzleRequest::PUZZLE_FAILED_TEXT;
+    /// Before the name of a computer player that solved the puzzle.
+    static constexpr const char* SOLVED_BY_TEXT = "Τον γρίφο έλυσε: ";
 
     // Set by the scene.
     Vortanas::Matrix* Matrix = nullptr;
@@ -103,7 +105,8 @@ public:
     void OnBuyVowelClicked();
     /// Solving mode (or the mode's question before it).
     void OnSolvePuzzleClicked();
-    /// Asks whether to leave; straight out when no puzzle could be had.
+    /// Asks whether to leave; straight out when no puzzle could be had. While a
+    /// solution is typed it only leaves the typing, at no cost.
     void OnExitClicked();
 
     // --- steps ---
@@ -143,6 +146,7 @@ protected:
     void Awake() final;
     void OnEnable() override;
     void Start() final;
+    void Update() final;
     void OnDisable() override;
 
     // --- what the mode supplies ---
@@ -176,6 +180,8 @@ protected:
     virtual void Solved() { NextActionOfCurrentPlayer(MatrixMessage::PuzzleSolved); }
     /// The congratulations after a solve.
     virtual void PuzzleSolvedMessage();
+    /// "Συγχαρητήρια!" for a person's solve; who solved, for a computer's.
+    std::string SolvedText() const;
     /// The penalty of a miss that no second chance saved, and its detail line.
     virtual void MissPenalty() { NextPlayer(); }
     /// What a lost turn (a bankrupt, the lose-turn sector or card) does.
@@ -198,6 +204,8 @@ protected:
     virtual AI_NextAction ComputerAction() { return AI_NextAction::TurnWheel; }
     /// The computer player's next consonant or vowel; empty when its plan has none.
     virtual std::string ComputerLetter(bool /*vowel*/) { return {}; }
+    /// The name of the current player, for a solve that a person did not make.
+    virtual std::string CurrentPlayerName() const { return {}; }
 
     // --- shared steps for the modes ---
     void NextActionOfCurrentPlayer(MatrixMessage message);
@@ -225,6 +233,7 @@ private:
     std::string missPenalty_;
     std::string lastLetter_;  ///< the letter of the last call
     bool missWasSolution_ = false;
+    bool typingSolution_ = false;  ///< the solve keyboard is up for a human
     bool passingTurn_ = false;
     bool wired_ = false;
 
@@ -256,6 +265,11 @@ private:
     void AI_ActionBeforeTurnWheel();
     void ComputerBuysVowel();
     engine::Routine SelectNextPlayer();
+
+    // Keys of the round: Enter or Space spins; the back key leaves the typing.
+    void ReadRoundKeys();
+    bool CanSpinByKey() const;
+    void StopTypingSolution();
 };
 
 }  // namespace Vortanas

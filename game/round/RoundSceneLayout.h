@@ -40,6 +40,8 @@ inline constexpr float kHudBottom = 950;
 inline constexpr float kSideButtonsY = 845;
 /// Height of the outcome banner and the pop-ups: over the board's middle rows.
 inline constexpr float kBannerY = 1640;
+/// Height of a banner that stays with a message: under the dialog, over the wheel.
+inline constexpr float kStayBannerY = 420;
 
 engine::GameObject& Place(engine::GameObject& object, float x, float y);
 

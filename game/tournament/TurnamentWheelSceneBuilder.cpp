@@ -80,6 +80,7 @@ void BuildTurnamentWheelScene(engine::Scene& scene, TournamentGameData& gameData
     BuildPlayers(canvas, controller, w);
     round_scene::WireWheelArea(controller, BuildWheelArea(canvas, &soundManager));
 
+    round_scene::AddBanner(canvas, controller, soundManager);
     // The bubbles over each player's half of the board.
     for (int i = 0; i < 2; ++i) {
         engine::GameObject& bubble = Place(canvas.CreateChild(i == 0 ? "PopUp1" : "PopUp2"),

@@ -5,5 +5,6 @@ list(APPEND VORTANA_TEST_SOURCES
   e2e/single_feedback_test.cpp
   e2e/single_modal_test.cpp
   e2e/single_round_play.cpp
+  e2e/round_keys_test.cpp
   e2e/final_round_play.cpp
 )
