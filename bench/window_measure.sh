@@ -43,10 +43,10 @@ run "main menu (first run)" "$build/app/vortana" --data-dir "$data/menu" --measu
 run "main menu (idle)" "$build/app/vortana" --data-dir "$data/menu" --measure "$frames"
 run "round, waiting" "$build/app/vortana" --data-dir "$data/round" --scene SinglePlayer --measure "$frames"
 
-# The wheel of a waiting round swiped by the pointer; CPU and frames drawn a
-# second over 3.5 s of its spin.
+# The wheel of a waiting round swiped by the pointer (a seeded game: the same
+# drag every run); CPU and frames drawn a second over 3.5 s of its spin.
 if command -v xdotool >/dev/null; then
-  "$build/app/vortana" --data-dir "$data/spin" --scene SinglePlayer --measure 36000 \
+  "$build/app/vortana" --data-dir "$data/spin" --scene SinglePlayer --seed 1 --measure 36000 \
     >"$data/spin.out" 2>/dev/null &
   game=$!
   sleep 4

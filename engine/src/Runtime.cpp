@@ -10,6 +10,7 @@
 #include "engine/render/Backends.h"
 #include "engine/ui/BackButton.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/KeyboardFocus.h"
 
 namespace engine {
 
@@ -22,6 +23,7 @@ Runtime::Runtime(RuntimeConfig config, std::unique_ptr<Renderer> renderer,
     renderer_ = renderer ? std::move(renderer) : MakeNullRenderer();
     audio_ = audio ? std::move(audio) : MakeNullAudioDevice();
     events_ = std::make_unique<EventSystem>(*this);
+    keyboardFocus_ = std::make_unique<KeyboardFocus>(*this);
     persistent_ = std::make_unique<Scene>(*this, "DontDestroyOnLoad");
 }
 
@@ -225,6 +227,7 @@ void Runtime::TearDown(GameObject& object) {
             RunHook(c, &Component::OnDestroy);
     }
     events_->Forget(object);
+    keyboardFocus_->Forget(object);
 }
 
 void Runtime::DestroyNow(GameObject& object) {
@@ -379,6 +382,7 @@ void Runtime::Frame(float dt) {
 
     assets_.CompletePending();
     events_->Process(input_);
+    keyboardFocus_->Process(input_);
     if (input_.KeyDown(Key::Escape))
         BackButton::PressTopmost(*this);
 
@@ -398,6 +402,11 @@ void Runtime::Frame(float dt) {
             current_->physics().Step(clock_.fixedDeltaTime);
         scheduler_.RunFixedStep();
     }
+    const float betweenSteps = static_cast<float>(accumulator_) / clock_.fixedDeltaTime;
+    if (persistent_->HasPhysics())
+        persistent_->physics().Interpolate(betweenSteps);
+    if (current_ && current_->HasPhysics())
+        current_->physics().Interpolate(betweenSteps);
 
     CollectComponents(scratch_);
     for (Component* c : scratch_) {
@@ -429,21 +438,21 @@ void Runtime::DrawNow() {
         return;
     renderer_->BeginFrame(background);
     events_->Draw(*renderer_);
+    keyboardFocus_->Draw(*renderer_);
     renderer_->EndFrame();
 }
 
 // ---------------------------------------------------------------- services
 
-void Runtime::OpenURL(const std::string& url) {
+bool Runtime::OpenURL(const std::string& url) {
     if (url.empty())
-        return;
+        return false;
     openedUrls_.push_back(url);
     Log::Info("Open " + url);
-    if (urlOpener_)
-        urlOpener_(url);
+    return !urlOpener_ || urlOpener_(url);
 }
 
-void Runtime::SetUrlOpener(std::function<void(const std::string&)> opener) {
+void Runtime::SetUrlOpener(std::function<bool(const std::string&)> opener) {
     urlOpener_ = std::move(opener);
 }
 

@@ -5,9 +5,12 @@
 #include "ads/AdsSettings.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
+#include "engine/ui/BackButton.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/MessagePanel.h"
 #include "ui/ModalLayer.h"
 #include "ui/Style.h"
 
@@ -22,7 +25,7 @@ void PrivacyPolicyPanel::OnAgreeButton_Clicked() {
 }
 
 void PrivacyPolicyPanel::OnPrivacyPolicyButton_Clicked() {
-    runtime().OpenURL(PrivacyPolicyUrl());
+    Vortanas::OpenLink(runtime(), gameObject().parent(), PrivacyPolicyUrl());
 }
 
 std::string PrivacyPolicyPanel::PrivacyPolicyUrl() const {
@@ -45,6 +48,17 @@ void PrivacyPolicyPanel::Answer(UserConsent consent) {
     runtime().Destroy(gameObject());
 }
 
+void PrivacyPolicyPanel::OnBack() {
+    if (answered_)
+        return;
+    if (AdsManager::ReadUserConsent(runtime().preferences()) != UserConsent::None) {
+        answered_ = true;  // asked again from the settings: the answer given stays
+        runtime().Destroy(gameObject());
+        return;
+    }
+    OnNoThanksButton_Clicked();
+}
+
 void BuildPrivacyPolicyPanel(engine::GameObject& root) {
     using namespace Vortanas::ui_style;
     const engine::Runtime& runtime = root.runtime();
@@ -54,7 +68,8 @@ void BuildPrivacyPolicyPanel(engine::GameObject& root) {
     root.transform.size = {w, h};
     auto& shade = root.AddComponent<engine::Image>();  // takes the presses meant for the menu
     shade.color = engine::Color::Rgb(4, 8, 40, 215);
-    root.AddComponent<Vortanas::ModalLayer>();  // and the swipes and typed keys
+    root.AddComponent<Vortanas::ModalLayer>();              // and the swipes and typed keys
+    auto& scope = root.AddComponent<engine::FocusScope>();  // and the keyboard focus
     auto& panel = root.AddComponent<PrivacyPolicyPanel>();
 
     engine::Image& card = AddImage(root, "Panel", {960, 1400}, kPanelBlue, 48);
@@ -118,13 +133,29 @@ void BuildPrivacyPolicyPanel(engine::GameObject& root) {
     engine::Button& agree = AddButton(bar, "AgreeButton", "Συμφωνώ", {420, 150});
     agree.transform().localPosition = {225, 0, 0};
     for (engine::Button* button : {&noThanks, &agree}) {
-        if (auto* caption = button->gameObject().GetComponentInChildren<engine::Text>())
+        if (auto* caption = button->gameObject().GetComponentInChildren<engine::Text>()) {
             caption->style.fontSize = 44;
+            caption->style.wrap = false;  // one line, shrunk to fit
+        }
     }
+    ShareFontSize(root.runtime().renderer(),
+                  {noThanks.gameObject().GetComponentInChildren<engine::Text>(),
+                   agree.gameObject().GetComponentInChildren<engine::Text>()});
 
     noThanks.AddListener([&panel] { panel.OnNoThanksButton_Clicked(); });
     agree.AddListener([&panel] { panel.OnAgreeButton_Clicked(); });
     linkButton.AddListener([&panel] { panel.OnPrivacyPolicyButton_Clicked(); });
+    scope.defaultButton = &agree;
+
+    // The back key's target, drawn last of the panel: the topmost back button
+    // while the panel is up; it has no area, so no press reaches it.
+    engine::Image& back = AddImage(body, "Back", {0, 0}, engine::Color::Clear());
+    back.raycastTarget = false;
+    auto& backButton = back.gameObject().AddComponent<engine::Button>();
+    backButton.targetGraphic = &back;
+    backButton.AddListener([&panel] { panel.OnBack(); });
+    back.gameObject().AddComponent<engine::BackButton>();
+
     panel.AgreeButton = &agree;
     panel.NoThanksButton = &noThanks;
     panel.PrivacyPolicyButton = &linkButton;

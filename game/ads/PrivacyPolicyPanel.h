@@ -31,6 +31,9 @@ public:
     void OnNoThanksButton_Clicked();
     void OnAgreeButton_Clicked();
     void OnPrivacyPolicyButton_Clicked();
+    /// The back key: closes the panel keeping a stored answer; with none stored
+    /// it answers as "Όχι, ευχαριστώ" (no personalised ads).
+    void OnBack();
 
     /// The page the policy link opens.
     std::string PrivacyPolicyUrl() const;
@@ -44,7 +47,8 @@ private:
 
 /// Template of the panel (engine::Template): the root takes the whole screen and
 /// holds PrivacyPolicyPanel; "Panel" holds the question, the buttons "AgreeButton"
-/// and "NoThanksButton", and the link "PrivacyPolicyButton".
+/// and "NoThanksButton", the link "PrivacyPolicyButton" and, last, "Back" (the
+/// back key's target). The root is a focus scope whose default is "AgreeButton".
 void BuildPrivacyPolicyPanel(engine::GameObject& root);
 
 }  // namespace MyUtilities

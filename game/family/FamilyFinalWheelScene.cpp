@@ -20,6 +20,7 @@
 #include "profiles/PlayerUIScript.h"
 #include "ui/LedScript.h"
 #include "ui/PopUpUIScript.h"
+#include "ui/Statistics.h"
 #include "ui/Timer.h"
 #include "wheels/FinalWheelScript.h"
 
@@ -389,6 +390,7 @@ void FamilyFinalWheelScene::OnWheelShowReward(int reward) {
         return;
     rewarded_ = true;
     Winner->GameScore = Bounded::AddScore(Winner->GameScore, reward);
+    RecordStatistics(reward > 0);
     bool newRecord = false;
     if (Winner->Type == PlayerType::Human && stats && Winner->GameScore > stats->BestScore) {
         stats->BestScore = Winner->GameScore;
@@ -399,6 +401,15 @@ void FamilyFinalWheelScene::OnWheelShowReward(int reward) {
     ShowInterstitial();
     UpdateGameScoreUI(Winner->GameScore);
     ShowEndMessage(newRecord);
+}
+
+void FamilyFinalWheelScene::RecordStatistics(bool finalWon) {
+    const engine::DataDirectory& directory = runtime().dataDirectory();
+    const bool human = Winner->Type == PlayerType::Human;
+    Statistics::OnFinalRound(directory, GameMode::Offline, finalWon, false);
+    Statistics::OnGameEnded(directory, GameMode::Offline, Winner->GameScore, human);
+    if (human)
+        Statistics::OnProfileWon(directory, GameMode::Offline, Winner->Avatar.AvatarName);
 }
 
 void FamilyFinalWheelScene::ShowEndMessage(bool newRecord) {

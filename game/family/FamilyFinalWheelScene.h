@@ -129,6 +129,8 @@ public:
 private:
     void StartTimer();
     void ShowEndMessage(bool newRecord);
+    /// Counts the game, its final round and the winner's profile in the statistics.
+    void RecordStatistics(bool finalWon);
     void LeaveToSelectPlayers();
     /// Close, or no buttons in an Automatic game.
     MessageButtons CloseButtons() const;

@@ -22,7 +22,7 @@ constexpr float kJackpotX = 335;
 constexpr engine::Vector2 kPopUpCentre{540, 230};
 constexpr float kPopUpScale = 0.8f;
 
-/// The winner's picture, name and stars in a framed panel with a "ΝΙΚΗΤΗΣ" badge
+/// The winner's picture, name and stars in a framed panel with a "1η ΘΕΣΗ" badge
 /// on its top edge.
 PlayerUIScript& BuildWinner(engine::GameObject& canvas) {
     engine::GameObject& group = canvas.CreateChild("PlayerUIGroup");
@@ -35,7 +35,7 @@ PlayerUIScript& BuildWinner(engine::GameObject& canvas) {
     engine::Image& badge = AddImage(group, "Badge", {190, 40}, kGold, 20);
     badge.raycastTarget = false;
     badge.transform().localPosition = {frameSize.x / 2 - 120, frameSize.y / 2, 0};
-    AddLabel(badge.gameObject(), "Caption", "ΝΙΚΗΤΗΣ", {180, 36}, 26, kDeepBlue);
+    AddLabel(badge.gameObject(), "Caption", "1η ΘΕΣΗ", {180, 36}, 26, kDeepBlue);
     return ui;
 }
 

@@ -11,6 +11,7 @@
 #include "family/FamilyGameData.h"
 #include "family/FamilyModeSceneBuilder.h"
 #include "family/SelectPlayersScene.h"
+#include "help/HowToPlay.h"
 #include "profiles/FamilyPlayerData.h"
 #include "profiles/PlayersSelectionLayout.h"
 #include "profiles/ScreenCanvas.h"
@@ -56,13 +57,9 @@ void BuildSelectPlayersScene(engine::Scene& scene, FamilyGameData& game,
     engine::Button& start = AddButton(canvas, "ContinueButton", "ΣΥΝΕΧΕΙΑ", {860, 150});
     start.transform().localPosition = {cx, 265, 0};
     start.AddListener([&controller] { controller.OnContinueButton_Clicked(); });
-    engine::Button& close = AddButton(canvas, "CloseButton", "ΕΞΟΔΟΣ", {860, 130});
-    close.gameObject().GetComponent<engine::Image>()->color = kTileBlue;
-    close.gameObject().Find("Text")->GetComponent<engine::Text>()->style.color =
-        engine::Color::White();
-    close.transform().localPosition = {cx, 95, 0};
-    close.gameObject().AddComponent<engine::BackButton>();
+    engine::Button& close = AddExitButton(canvas, "CloseButton");
     close.AddListener([&controller] { controller.OnCloseButton_Clicked(); });
+    HowToPlay::AddHelpButton(canvas, HelpPage::Family, controller.TitleField);
 
     BuildCandidatesPanel(canvas, controller);
 }

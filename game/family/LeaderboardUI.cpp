@@ -43,6 +43,9 @@ void LeaderboardUI::Show(const std::vector<FamilyPlayer>& players, bool close) {
             widget->gameObject().SetActive(on);
     };
     for (std::size_t i = 0; i < ROWS; ++i) {
+        // A row without a player is not drawn at all (no empty frame).
+        if (Places[i] != nullptr && Places[i]->gameObject().parent() != nullptr)
+            Places[i]->gameObject().parent()->SetActive(i < sorted.size());
         show(Places[i], false);
         show(Avatars[i], false);
         show(Alias[i], false);

@@ -91,6 +91,14 @@ void BuildCandidatesPanel(engine::GameObject& canvas, PlayersSelectionScene& con
     back.gameObject().AddComponent<engine::BackButton>();
     back.AddListener([&controller] { controller.OnBackButton_Clicked(); });
 
+    if (!controller.ShowVirtualPlayers) {
+        // Profiles only: one column in the middle, no empty computers' column.
+        for (const char* name : {"ComputersFrame", "ComputersCaption", "VirtualPlayers"})
+            root.Find(name)->SetActive(false);
+        for (const char* name : {"ProfilesFrame", "ProfilesCaption", "MainPlayer", "FamilyPlayers"})
+            root.Find(name)->transform.localPosition.x = 0;
+    }
+
     panel.MainPlayer = &main;
     panel.FamilyPlayers = &family;
     panel.VirtualPlayers = &virtuals;

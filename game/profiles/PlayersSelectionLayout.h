@@ -25,7 +25,9 @@ void BuildPlayersSelectionLayout(engine::GameObject& canvas, std::array<FamilyPl
 /// The slots only (the candidate list comes with BuildCandidatesPanel).
 void BuildPlayerSlots(engine::GameObject& canvas, std::array<FamilyPlayerData, 4>& slots,
                       PlayersSelectionScene& controller);
-/// The hidden candidate list, over everything built before it.
+/// The hidden candidate list, over everything built before it; without the
+/// computer players (the controller's ShowVirtualPlayers false, set before) the
+/// profiles' column stands alone in the middle.
 void BuildCandidatesPanel(engine::GameObject& canvas, PlayersSelectionScene& controller);
 
 }  // namespace Vortanas

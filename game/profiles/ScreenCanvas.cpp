@@ -24,7 +24,8 @@ engine::GameObject& AddScreenCanvas(engine::Scene& scene) {
 }
 
 engine::Text& AddScreenTitle(engine::GameObject& canvas, const std::string& text, float y) {
-    engine::Text& title = AddLabel(canvas, "Title", text, {1000, 120}, 80, kGold);
+    engine::Text& title =
+        AddLabel(canvas, "Title", text, {740, 120}, 80, kGold);  // clear of the exit button
     title.bestFit = true;
     title.transform().localPosition = {canvas.transform.size.x / 2, y, 0};
     return title;

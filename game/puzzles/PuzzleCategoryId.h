@@ -70,13 +70,18 @@ public:
     static constexpr int CHEMISTRY = 1420;
     static constexpr int WORLD_GEOGRAPHY = 1430;
     static constexpr int IN_TOWN = 1380;
+    static constexpr int EXPRESSIONS = 1440;
+    static constexpr int DAILY_ACTIONS = 1450;
+    static constexpr int GREEK_MUSIC = 1460;
+    static constexpr int LITERATURE = 1470;
+    static constexpr int CUSTOMS = 1480;
     static constexpr int CLOTHING = 1490;
     static constexpr int TRANSPORT = 1500;
     static constexpr int TECHNOLOGY = 1510;
     static constexpr int GAMES_TOYS = 1520;
     static constexpr int SPORTS = 1530;
 
-    /// A new list of the 61 ids, in catalogue order.
+    /// A new list of the 66 ids, in catalogue order.
     static std::vector<int> CategoryIds();
     /// The catalogue categories whose file in `assets` holds puzzles.
     static int TotalGategories(const engine::Assets& assets);

@@ -9,7 +9,7 @@
 namespace Vortanas {
 namespace {
 
-constexpr std::array<std::pair<int, std::string_view>, 61> kFiles{{
+constexpr std::array<std::pair<int, std::string_view>, 66> kFiles{{
     {PuzzleCategoryId::ANIMALS_THILASTIKA, PuzzleFiles::ANIMALS_THILASTIKA},
     {PuzzleCategoryId::ANIMALS_PTINA, PuzzleFiles::ANIMALS_PTINA},
     {PuzzleCategoryId::ANIMALS_ERPETA, PuzzleFiles::ANIMALS_ERPETA},
@@ -66,6 +66,11 @@ constexpr std::array<std::pair<int, std::string_view>, 61> kFiles{{
     {PuzzleCategoryId::CHEMISTRY, PuzzleFiles::CHEMISTRY},
     {PuzzleCategoryId::WORLD_GEOGRAPHY, PuzzleFiles::WORLD_GEOGRAPHY},
     {PuzzleCategoryId::IN_TOWN, PuzzleFiles::IN_TOWN},
+    {PuzzleCategoryId::EXPRESSIONS, PuzzleFiles::EXPRESSIONS},
+    {PuzzleCategoryId::DAILY_ACTIONS, PuzzleFiles::DAILY_ACTIONS},
+    {PuzzleCategoryId::GREEK_MUSIC, PuzzleFiles::GREEK_MUSIC},
+    {PuzzleCategoryId::LITERATURE, PuzzleFiles::LITERATURE},
+    {PuzzleCategoryId::CUSTOMS, PuzzleFiles::CUSTOMS},
     {PuzzleCategoryId::CLOTHING, PuzzleFiles::CLOTHING},
     {PuzzleCategoryId::TRANSPORT, PuzzleFiles::TRANSPORT},
     {PuzzleCategoryId::TECHNOLOGY, PuzzleFiles::TECHNOLOGY},

@@ -67,6 +67,11 @@ public:
     static constexpr char CHEMISTRY[] = "A_GR_Chemistry";
     static constexpr char WORLD_GEOGRAPHY[] = "A_GR_World_Geography";
     static constexpr char IN_TOWN[] = "A_GR_InTown";
+    static constexpr char EXPRESSIONS[] = "A_GR_Expressions";
+    static constexpr char DAILY_ACTIONS[] = "A_GR_DailyActions";
+    static constexpr char GREEK_MUSIC[] = "A_GR_GreekMusic";
+    static constexpr char LITERATURE[] = "A_GR_Literature";
+    static constexpr char CUSTOMS[] = "A_GR_Customs";
     static constexpr char CLOTHING[] = "A_GR_Clothing";
     static constexpr char TRANSPORT[] = "A_GR_Transport";
     static constexpr char TECHNOLOGY[] = "A_GR_Technology";

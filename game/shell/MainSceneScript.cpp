@@ -11,7 +11,9 @@
 #include "engine/Log.h"
 #include "engine/ui/Text.h"
 #include "family/FamilyGameData.h"
+#include "help/HowToPlay.h"
 #include "shell/MyGamesScene.h"
+#include "shell/StatisticsScene.h"
 #include "single/SinglePlayerData.h"
 #include "tournament/TournamentGameData.h"
 #include "ui/DialogScript.h"
@@ -40,6 +42,7 @@ void MainSceneScript::Start() {
         return;
     }
     ShowHintOnce();
+    OfferHowToPlayOnce();
 }
 
 bool MainSceneScript::ShouldShowPrivacyPanel() const {
@@ -136,6 +139,10 @@ void MainSceneScript::OnDialogPanelClosed(const void*, const std::any& args) {
     const auto result = MyTools::Unbox<MessageResult>(args);
     if (!result)
         return;
+    if (*result == MessageResult::ExitRound) {  // "Ναι" to leaving the game
+        runtime().Quit();
+        return;
+    }
     if (*result == MessageResult::NewGame) {
         NewGame();
     } else if (*result == MessageResult::ContinueGame) {
@@ -224,11 +231,41 @@ void MainSceneScript::ContinueSingleGame() {
 }
 
 void MainSceneScript::OnQuitButton_Clicked() {
-    runtime().Quit();
+    PlayClick();
+    ShowMessage(MessageKeys::ExitOrNot, MessageResult::None, MessageButtons::YesNo);
 }
 
 void MainSceneScript::OnOptions_Clicked() {
     runtime().LoadScene(GameKeys::SETTINGS_SCENE);
+}
+
+void MainSceneScript::OnHowToPlay_Clicked() {
+    PlayClick();
+    if (HowToPlayOffer != nullptr && HowToPlayOffer->activeSelf()) {
+        HowToPlayOffer->SetActive(false);
+        if (Tagline != nullptr)
+            Tagline->SetActive(true);
+    }
+    if (CanvasTransform != nullptr)
+        HowToPlay::Open(*CanvasTransform);
+}
+
+void MainSceneScript::OnStatistics_Clicked() {
+    PlayClick();
+    if (CanOpen(STATISTICS_SCENE))
+        runtime().LoadScene(STATISTICS_SCENE);
+}
+
+void MainSceneScript::OfferHowToPlayOnce() {
+    engine::Preferences& preferences = runtime().preferences();
+    if (preferences.HasKey(HowToPlayKey) || HowToPlayOffer == nullptr)
+        return;
+    HowToPlayOffer->SetActive(true);
+    if (Tagline != nullptr)
+        Tagline->SetActive(false);
+    preferences.SetInt(HowToPlayKey, 1);
+    if (!preferences.Save())
+        engine::Log::Error("Could not save the preferences");
 }
 
 void MainSceneScript::OnPresentsClicked() {

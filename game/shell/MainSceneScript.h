@@ -8,7 +8,8 @@
 // game starts. On the first start it shows
 // the consent panel instead of anything else; on the first visit after consent
 // has been answered it shows the hint, and never again ("ToolTip01" in the
-// preferences store).
+// preferences store); on that visit the tagline also gives way, once, to the
+// offer of the how-to-play pages ("HowToPlay01").
 //
 // Observes "DialogScript.OnDialogPanelClosedNotificaton" from any sender while
 // enabled. The shared data assets are owned by the game and must outlive the
@@ -40,6 +41,8 @@ class MainSceneScript : public engine::Component {
 public:
     /// Preference key set once the hint has been shown.
     static constexpr char ToolTipKey[] = "ToolTip01";
+    /// Preference key set once the how-to-play pages have been offered.
+    static constexpr char HowToPlayKey[] = "HowToPlay01";
 
     /// The mode whose button was pressed last.
     GameMode gameMode = GameMode::Single;
@@ -53,6 +56,8 @@ public:
     TournamentGameData* TournamentGame = nullptr;
     engine::GameObject* CanvasTransform = nullptr;  ///< parent of dialogs, panels and the bar
     engine::Text* ToolTipText = nullptr;            ///< the hint; its object starts inactive
+    engine::GameObject* HowToPlayOffer = nullptr;   ///< a button; its object starts inactive
+    engine::GameObject* Tagline = nullptr;          ///< hidden while the offer is shown
     engine::Template PrivacyPoliceTemplate;
     engine::Template MessagePanelTemplate;
     engine::Template LoadingBarTemplate;
@@ -70,12 +75,17 @@ public:
     void OnMyGamesButton_Clicked();
     /// The profiles screen.
     void OnProfile_Clicked();
-    /// Ends the application.
+    /// Asks whether to leave the game; "Ναι" ends the application.
     void OnQuitButton_Clicked();
     /// The settings screen.
     void OnOptions_Clicked();
     /// Plays the click and opens the presents room.
     void OnPresentsClicked();
+    /// Plays the click and opens the how-to-play pages over the menu (the offer,
+    /// if shown, gives the tagline back).
+    void OnHowToPlay_Clicked();
+    /// Plays the click and opens the statistics screen.
+    void OnStatistics_Clicked();
 
     /// Starts a new single-player game: resets the game, deletes its save file and
     /// loads "SinglePlayer" through the loading bar (nothing while that scene is
@@ -125,6 +135,7 @@ private:
     void PlayClick();
     bool ShouldShowPrivacyPanel() const;
     void ShowHintOnce();
+    void OfferHowToPlayOnce();
 };
 
 }  // namespace Vortanas

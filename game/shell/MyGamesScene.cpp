@@ -2,6 +2,7 @@
 
 #include "core/GameKeys.h"
 #include "engine/Runtime.h"
+#include "ui/MessagePanel.h"
 
 namespace QuorvinGame {
 
@@ -10,9 +11,7 @@ void MyGamesScene::OnExitButton_Clicked() {
 }
 
 void MyGamesScene::OpenURL(const std::string& url) {
-    if (url.empty())
-        return;
-    runtime().OpenURL(url);
+    Vortanas::OpenLink(runtime(), runtime().Find("Canvas"), url);
 }
 
 }  // namespace QuorvinGame

@@ -1,6 +1,7 @@
 #pragma once
 // The maker's other games ("MyGamesScene"): a link button per game opens its page
-// in the application store through the platform's URL opener.
+// in the application store through the platform's URL opener, or says that it
+// cannot.
 
 #include <string>
 
@@ -20,7 +21,7 @@ public:
     void OnOpenVortanaUrlButton_Clicked() { OpenURL(storeLink + vortanaGameLink); }
     void OnOpenQuorvinUrlButton_Clicked() { OpenURL(storeLink + quorvinGameLink); }
     void OnExitButton_Clicked();
-    /// Opens `url`; an empty address is ignored.
+    /// Opens `url` (or says why it cannot); an empty address is ignored.
     void OpenURL(const std::string& url);
 };
 

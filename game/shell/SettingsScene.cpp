@@ -6,6 +6,7 @@
 #include "core/SoundManager.h"
 #include "engine/ui/Toggle.h"
 #include "puzzles/PuzzleSelector.h"
+#include "ui/MessagePanel.h"
 
 namespace MyTools {
 
@@ -22,11 +23,11 @@ void SettingsScene::OnSoundButtonClicked(bool status) {
 }
 
 void SettingsScene::OnRateButtonClicked() {
-    runtime().OpenURL(STORE_LINK + runtime().identifier());
+    Vortanas::OpenLink(runtime(), CanvasTransform, STORE_LINK + runtime().identifier());
 }
 
 void SettingsScene::OnPrivacyPolicyButtonClicked() {
-    runtime().OpenURL(PrivacyPolicyUrl());
+    Vortanas::OpenLink(runtime(), CanvasTransform, PrivacyPolicyUrl());
 }
 
 void SettingsScene::OnExitButtonClicked() {

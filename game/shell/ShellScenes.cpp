@@ -7,6 +7,7 @@
 #include "ads/DesktopAds.h"
 #include "ads/PrivacyPolicyPanel.h"
 #include "core/GameKeys.h"
+#include "core/SoundManager.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/Utf8.h"
@@ -14,6 +15,7 @@
 #include "engine/audio/Synth.h"
 #include "engine/ui/BackButton.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -23,6 +25,7 @@
 #include "shell/MyGamesScene.h"
 #include "shell/SettingsScene.h"
 #include "shell/StartUpLoadingScene.h"
+#include "shell/StatisticsScene.h"
 #include "ui/ChasingLights.h"
 #include "ui/LoadingBar.h"
 #include "ui/MessagePanel.h"
@@ -225,8 +228,8 @@ void BuildMainScene(engine::Scene& scene, SoundManager& soundManager,
     engine::GameObject* centre = nullptr;
     engine::GameObject& canvas = AddCanvas(scene, centre);
 
-    const float haloSize = 660;
-    const float haloY = 590;
+    const float haloSize = 600;
+    const float haloY = 640;
     engine::Image& halo = AddImage(*centre, "Halo", {haloSize, haloSize}, kPanelBlue, haloSize / 2);
     halo.borderWidth = 14;
     halo.borderColor = kGold.WithAlpha(0.85f);
@@ -234,13 +237,20 @@ void BuildMainScene(engine::Scene& scene, SoundManager& soundManager,
     halo.transform().localPosition = {0, haloY, 0};
     AddBulbs(halo.gameObject(), haloSize / 2);
     AddTitleTiles(*centre, "ΒΟΡΤΑΝΑ", haloY);
-    AddText(*centre, "Tagline", "Γύρνα τον τροχό, βρες τη φράση!", {w - 120, 90}, 52, kGold)
-        .transform()
-        .localPosition = {0, 190, 0};
+    engine::Text& tagline =
+        AddText(*centre, "Tagline", "Γύρνα τον τροχό, βρες τη φράση!", {w - 120, 90}, 52, kGold);
+    tagline.transform().localPosition = {0, 292, 0};
+    // Offered once, in the tagline's place, on the first visit after consent.
+    engine::Button& offer =
+        AddBlueButton(*centre, "HowToPlayOffer", "Πρώτη φορά; Δες πώς παίζεται ▶", {860, 96});
+    offer.transform().localPosition = {0, 292, 0};
+    offer.gameObject().GetComponent<engine::Image>()->borderColor = kTilePink;
+    Caption(offer).style.fontSize = 46;
+    offer.gameObject().SetActive(false);
 
     engine::Text& hint = AddText(*centre, "ToolTipText", "Πάτησε «ΕΝΑΣ ΠΑΙΚΤΗΣ» για να ξεκινήσεις!",
                                  {880, 130}, 48, engine::Color::White(), true);
-    hint.transform().localPosition = {0, 40, 0};
+    hint.transform().localPosition = {0, 155, 0};
     engine::Image& hintFrame =
         AddImage(hint.gameObject(), "Frame", {940, 160}, engine::Color::Clear(), 40);
     hintFrame.borderWidth = 5;
@@ -248,8 +258,9 @@ void BuildMainScene(engine::Scene& scene, SoundManager& soundManager,
     hintFrame.raycastTarget = false;
     hint.gameObject().SetActive(false);
 
-    engine::Button& single = AddButton(*centre, "PlaySingleButton", "ΕΝΑΣ ΠΑΙΚΤΗΣ", {860, 180});
-    single.transform().localPosition = {0, -130, 0};
+    engine::Button& single = AddButton(*centre, "PlaySingleButton", "ΕΝΑΣ ΠΑΙΚΤΗΣ", {860, 170});
+    single.transform().localPosition = {0, -10, 0};
+    canvas.GetComponent<engine::FocusScope>()->defaultButton = &single;  // Enter plays
     Caption(single).style.fontSize = 76;
     // The modes of several players side by side; without the tournament the family
     // game takes the whole row.
@@ -258,7 +269,7 @@ void BuildMainScene(engine::Scene& scene, SoundManager& soundManager,
         const engine::Vector2 size =
             tournament != nullptr ? engine::Vector2{420, 160} : engine::Vector2{860, 160};
         family = &AddButton(*centre, "PlayOfflineMatchButton", "ΟΙΚΟΓΕΝΕΙΑΚΟ", size);
-        family->transform().localPosition = {tournament != nullptr ? -220.0f : 0.0f, -315, 0};
+        family->transform().localPosition = {tournament != nullptr ? -220.0f : 0.0f, -185, 0};
         Caption(*family).style.fontSize = 52;
         Caption(*family).style.wrap = false;
         Caption(*family).bestFit = true;
@@ -268,33 +279,64 @@ void BuildMainScene(engine::Scene& scene, SoundManager& soundManager,
     if (tournament != nullptr) {
         tournamentButton = &AddButton(*centre, "TournamentButton", "ΤΟΥΡΝΟΥΑ",
                                       {familyGame != nullptr ? 420.0f : 860.0f, 160});
-        tournamentButton->transform().localPosition = {familyGame != nullptr ? 220.0f : 0.0f, -315,
+        tournamentButton->transform().localPosition = {familyGame != nullptr ? 220.0f : 0.0f, -185,
                                                        0};
         Caption(*tournamentButton).style.fontSize = 52;
-        trophies = &AddBlueButton(*centre, "TrophyButton", "ΤΡΟΠΑΙΑ", {420, 130});
-        trophies->transform().localPosition = {-220, -480, 0};
+        trophies = &AddBlueButton(*centre, "TrophyButton", "ΤΡΟΠΑΙΑ", {420, 124});
+        trophies->transform().localPosition = {-220, -345, 0};
         Caption(*trophies).style.fontSize = 50;
     }
-    engine::Button& myGames = AddBlueButton(*centre, "MyGamesButton", "ΠΑΙΧΝΙΔΙΑ ΜΑΣ", {420, 130});
-    myGames.transform().localPosition = {tournament != nullptr ? 220.0f : 0.0f, -480, 0};
+    engine::Button& myGames = AddBlueButton(*centre, "MyGamesButton", "ΠΑΙΧΝΙΔΙΑ ΜΑΣ", {420, 124});
+    myGames.transform().localPosition = {tournament != nullptr ? 220.0f : 0.0f, -345, 0};
     Caption(myGames).style.fontSize = 46;
     Caption(myGames).style.wrap = false;
     Caption(myGames).bestFit = true;
-    engine::Button& profile = AddBlueButton(*centre, "ProfileButton", "ΠΡΟΦΙΛ", {420, 130});
-    profile.transform().localPosition = {-220, -625, 0};
+    engine::Button& profile = AddBlueButton(*centre, "ProfileButton", "ΠΡΟΦΙΛ", {420, 124});
+    profile.transform().localPosition = {-220, -483, 0};
     Caption(profile).style.fontSize = 50;
-    engine::Button& presents = AddBlueButton(*centre, "PresentsButton", "ΔΩΡΑ", {420, 130});
-    presents.transform().localPosition = {220, -625, 0};
+    engine::Button& presents = AddBlueButton(*centre, "PresentsButton", "ΔΩΡΑ", {420, 124});
+    presents.transform().localPosition = {220, -483, 0};
     Caption(presents).style.fontSize = 50;
-    engine::Button& options = AddBlueButton(*centre, "OptionsButton", "ΡΥΘΜΙΣΕΙΣ", {420, 130});
-    options.transform().localPosition = {-220, -770, 0};
+    engine::Button& howToPlay =
+        AddBlueButton(*centre, "HowToPlayButton", "ΠΩΣ ΠΑΙΖΕΤΑΙ", {420, 124});
+    howToPlay.transform().localPosition = {-220, -621, 0};
+    Caption(howToPlay).style.fontSize = 46;
+    Caption(howToPlay).style.wrap = false;
+    Caption(howToPlay).bestFit = true;
+    engine::Button& statistics =
+        AddBlueButton(*centre, "StatisticsButton", "ΣΤΑΤΙΣΤΙΚΑ", {420, 124});
+    statistics.transform().localPosition = {220, -621, 0};
+    Caption(statistics).style.fontSize = 46;
+    Caption(statistics).style.wrap = false;
+    Caption(statistics).bestFit = true;
+    engine::Button& options = AddBlueButton(*centre, "OptionsButton", "ΡΥΘΜΙΣΕΙΣ", {420, 124});
+    options.transform().localPosition = {-220, -759, 0};
     Caption(options).style.fontSize = 50;
-    engine::Button& quit = AddBlueButton(*centre, "QuitButton", "ΕΞΟΔΟΣ", {420, 130});
-    quit.transform().localPosition = {220, -770, 0};
+    engine::Button& quit = AddBlueButton(*centre, "QuitButton", "ΕΞΟΔΟΣ", {420, 124});
+    quit.transform().localPosition = {220, -759, 0};
     Caption(quit).style.fontSize = 50;
 #ifdef __EMSCRIPTEN__
     quit.gameObject().SetActive(false);  // a page is left, not quit
 #endif
+    engine::Renderer& renderer = runtime.renderer();
+    if (family != nullptr && tournamentButton != nullptr)
+        ShareFontSize(renderer, {&Caption(*family), &Caption(*tournamentButton)});
+    ShareFontSize(renderer, {trophies ? &Caption(*trophies) : nullptr, &Caption(myGames)});
+    ShareFontSize(renderer, {&Caption(profile), &Caption(presents)});
+    ShareFontSize(renderer, {&Caption(howToPlay), &Caption(statistics)});
+    ShareFontSize(renderer, {&Caption(options), &Caption(quit)});
+
+    // The sound, as in the settings, in the top corner.
+    engine::GameObject& sound = centre->CreateChild("Sound");
+    sound.transform.localPosition = {410, 850, 0};
+    AddText(sound, "Label", "Ήχος", {200, 60}, 42, engine::Color::White(), true)
+        .transform()
+        .localPosition = {0, -70, 0};
+    engine::Toggle& soundToggle = AddSwitch(sound, "SoundToggle");
+    soundToggle.transform().localPosition = {0, 15, 0};
+    soundToggle.SetIsOn(soundManager.IsSoundOn(), false);
+    soundToggle.onValueChanged.push_back(
+        [&soundManager](bool on) { soundManager.SetSoundStatus(on); });
 
     engine::Text& version = AddText(canvas, "VersionLabel", "v" + runtime.version(), {600, 80}, 40,
                                     engine::Color::White().WithAlpha(0.7f));
@@ -309,6 +351,8 @@ void BuildMainScene(engine::Scene& scene, SoundManager& soundManager,
     menu.TournamentGame = tournament;
     menu.CanvasTransform = &canvas;
     menu.ToolTipText = &hint;
+    menu.HowToPlayOffer = &offer.gameObject();
+    menu.Tagline = &tagline.gameObject();
     menu.PrivacyPoliceTemplate = MyUtilities::BuildPrivacyPolicyPanel;
     menu.MessagePanelTemplate = BuildMessagePanel;
     menu.LoadingBarTemplate = LoadingBar::BuildTemplate;
@@ -323,6 +367,9 @@ void BuildMainScene(engine::Scene& scene, SoundManager& soundManager,
     myGames.AddListener([&menu] { menu.OnMyGamesButton_Clicked(); });
     profile.AddListener([&menu] { menu.OnProfile_Clicked(); });
     options.AddListener([&menu] { menu.OnOptions_Clicked(); });
+    howToPlay.AddListener([&menu] { menu.OnHowToPlay_Clicked(); });
+    offer.AddListener([&menu] { menu.OnHowToPlay_Clicked(); });
+    statistics.AddListener([&menu] { menu.OnStatistics_Clicked(); });
     quit.AddListener([&menu] { menu.OnQuitButton_Clicked(); });
 }
 
@@ -396,10 +443,7 @@ void BuildSettingsScene(engine::Scene& scene, SoundManager& soundManager) {
     engine::Button& consent =
         AddBlueButton(*centre, "ConsentButton", "Συγκατάθεση διαφημίσεων", linkSize);
     consent.transform().localPosition = {0, linksY - 300, 0};
-    engine::Button& exit = AddButton(*centre, "ExitButton", "ΕΞΟΔΟΣ", {860, 160});
-    exit.transform().localPosition = {0, -830, 0};
-    Caption(exit).style.fontSize = 60;
-    exit.gameObject().AddComponent<engine::BackButton>();
+    engine::Button& exit = AddExitButton(canvas);
 
     rate.AddListener([&settings] { settings.OnRateButtonClicked(); });
     privacy.AddListener([&settings] { settings.OnPrivacyPolicyButtonClicked(); });
@@ -443,7 +487,7 @@ void BuildMyGamesScene(engine::Scene& scene) {
     const Link links[] = {
         {"VortanaButton", "ΒΟΡΤΑΝΑ", "Ο τροχός με τις φράσεις", 330,
          &QuorvinGame::MyGamesScene::OnOpenVortanaUrlButton_Clicked},
-        {"QuorvinButton", "ΚΟΡΒΙΝ", "Το επόμενο παιχνίδι μας", -30,
+        {"QuorvinButton", "QUORVIN", "Το επόμενο παιχνίδι μας", -30,
          &QuorvinGame::MyGamesScene::OnOpenQuorvinUrlButton_Clicked},
     };
     for (const Link& link : links) {
@@ -458,9 +502,7 @@ void BuildMyGamesScene(engine::Scene& scene) {
         const auto open = link.open;
         button.AddListener([&screen, open] { (screen.*open)(); });
     }
-    engine::Button& exit = AddButton(*centre, "ExitButton", "ΕΞΟΔΟΣ", {860, 160});
-    exit.transform().localPosition = {0, -700, 0};
-    exit.gameObject().AddComponent<engine::BackButton>();
+    engine::Button& exit = AddExitButton(canvas);
     exit.AddListener([&screen] { screen.OnExitButton_Clicked(); });
 }
 
@@ -473,6 +515,7 @@ void RegisterShellScenes(engine::Runtime& runtime, SoundManager& soundManager,
         BuildMainScene(scene, soundManager, singlePlayer, &familyGame, &tournament);
     });
     runtime.RegisterScene(QuorvinGame::MY_GAMES_SCENE, BuildMyGamesScene);
+    runtime.RegisterScene(STATISTICS_SCENE, BuildStatisticsScene);
     runtime.RegisterScene(GameKeys::SETTINGS_SCENE, [&soundManager](engine::Scene& scene) {
         BuildSettingsScene(scene, soundManager);
     });

@@ -5,4 +5,5 @@ list(APPEND VORTANA_GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/SettingsScene.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ShellScenes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StartUpLoadingScene.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StatisticsScene.cpp
 )

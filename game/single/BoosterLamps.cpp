@@ -1,5 +1,7 @@
 #include "single/BoosterLamps.h"
 
+#include <cmath>
+
 #include "engine/GameObject.h"
 #include "round/RoundSceneLayout.h"
 #include "single/SinglePlayerData.h"
@@ -35,6 +37,27 @@ void BoosterLamps::UpdateBoostersUI(const SinglePlayerData& data) {
     for (const Lamp& lamp : Lamps) {
         if (QV_Vortana::MyLedUI* led = this->*(lamp.Field))
             led->SetStatus(data.*(lamp.Status));
+    }
+}
+
+void BoosterLamps::PulseInTurn(float step) {
+    StopAllCoroutines();
+    StartCoroutine(IPulseInTurn(step));
+}
+
+engine::Routine BoosterLamps::IPulseInTurn(float step) {
+    for (const Lamp& lamp : Lamps) {
+        QV_Vortana::MyLedUI* led = this->*(lamp.Field);
+        if (led == nullptr)
+            continue;
+        engine::Transform& t = led->gameObject().transform;
+        const engine::Vector2 rest = t.localScale;
+        for (float s = 0; s < step; s += deltaTime()) {
+            const float k = 1 + (PULSE_SCALE - 1) * std::sin(3.14159265f * s / step);
+            t.localScale = {rest.x * k, rest.y * k};
+            co_await engine::NextFrame{};
+        }
+        t.localScale = rest;
     }
 }
 

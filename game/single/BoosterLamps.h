@@ -11,6 +11,7 @@
 
 #include "core/GameEnums.h"
 #include "engine/Component.h"
+#include "engine/Routine.h"
 
 namespace engine {
 class GameObject;
@@ -57,6 +58,15 @@ public:
 
     /// Each lamp shows its booster's status in `data`.
     void UpdateBoostersUI(const SinglePlayerData& data);
+    /// Pulses the lamps one after the other, `step` seconds each, as a purchase
+    /// lights them (their statuses are shown at once).
+    void PulseInTurn(float step);
+
+    /// Scale of a lamp at the height of its pulse.
+    static constexpr float PULSE_SCALE = 1.3f;
+
+private:
+    engine::Routine IPulseInTurn(float step);
 };
 
 }  // namespace Vortanas

@@ -22,7 +22,6 @@
 namespace Vortanas {
 namespace {
 
-
 void SetNumber(DisplayUI* display, int value) {
     if (display != nullptr)
         display->SetText(std::to_string(value));
@@ -108,6 +107,33 @@ void BoostersScene::OnActivateAllBoostersButton_Clicked() {
         ActivateAllBoostersButton->interactable = false;
     UpdateDiamondsUI();
     UpdateBoostersUI();
+    if (BoosterLamps != nullptr)
+        BoosterLamps->PulseInTurn(0.2f);
+}
+
+void BoostersScene::OnActivateAllBoostersButton_Asked() {
+    if (IsAllBoostersActivated || PlayerSM == nullptr || PlayerSM->Diamonds() < ALL_BOOSTERS_COST)
+        return;
+    Ask(Question::BuyAll, ALL_BOOSTERS_QUESTION);
+}
+
+bool BoostersScene::FreeSpinLeft() const {
+    return PlayerSM != nullptr && !PlayerSM->HasBoosterWheelTurned &&
+           (MyWheel == nullptr || !MyWheel->isRotating);
+}
+
+void BoostersScene::OnContinueButton_Asked() {
+    if (FreeSpinLeft())
+        Ask(Question::SkipSpin, SKIP_SPIN_QUESTION);
+    else
+        OnContinueButton_Clicked();
+}
+
+void BoostersScene::Ask(Question question, const std::string& text) {
+    asked_ = question;
+    if (MessagePanelTemplate)
+        Vortanas::ShowMessage(runtime(), MessagePanelTemplate, CanvasTransform, text,
+                              MessageResult::None, MessageButtons::YesNo);
 }
 
 void BoostersScene::ActivateAllBoosters() {
@@ -120,6 +146,7 @@ void BoostersScene::ActivateAllBoosters() {
 }
 
 void BoostersScene::OnExitButton_Clicked() {
+    asked_ = Question::Leave;
     ShowMessage(MessageKeys::ExitOrNot, MessageResult::None, MessageButtons::YesNo);
 }
 
@@ -260,6 +287,16 @@ void BoostersScene::OnDialogPanelClosed(const void*, const std::any& args) {
     const auto result = MyTools::Unbox<MessageResult>(args);
     if (!result || *result != MessageResult::ExitRound)
         return;
+    const Question asked = asked_;
+    asked_ = Question::Leave;
+    if (asked == Question::SkipSpin) {
+        OnContinueButton_Clicked();
+        return;
+    }
+    if (asked == Question::BuyAll) {
+        OnActivateAllBoostersButton_Clicked();
+        return;
+    }
     SaveGameState();
     runtime().LoadScene(GameKeys::MAIN_SCENE);
 }

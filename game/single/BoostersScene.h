@@ -41,6 +41,10 @@ class BoostersScene : public engine::Component {
 public:
     /// Diamonds the offer costs, and the diamonds and spins the wheel and the video give.
     static constexpr int ALL_BOOSTERS_COST = 20;
+    static constexpr char ALL_BOOSTERS_QUESTION[] =
+        "Θέλεις να ενεργοποιήσεις όλες τις ενισχύσεις για 20 διαμάντια;";
+    static constexpr char SKIP_SPIN_QUESTION[] =
+        "Δεν γύρισες ακόμη τον τροχό. Θέλεις να συνεχίσεις χωρίς το δωρεάν γύρισμα;";
     static constexpr int DIAMONDS_PRIZE = 5;
     static constexpr int VIDEO_REWARD_SPINS = 2;
     /// Every this many rounds the game goes on to the final round.
@@ -80,16 +84,25 @@ public:
     /// shows a video.
     void OnShowVideoButton_Clicked();
     void ShowRewardedBasedVideo();
+    /// The offer's button: when the offer can be taken, asks (ALL_BOOSTERS_QUESTION)
+    /// and "Ναι" takes it; otherwise nothing, silently.
+    void OnActivateAllBoostersButton_Asked();
     /// Once per visit, when ALL_BOOSTERS_COST diamonds can be spent: the six
-    /// boosters, the game saved, then the diamonds taken. Otherwise nothing, silently.
+    /// boosters, the game saved, then the diamonds taken, the lamps pulsing in
+    /// turn. Otherwise nothing, silently.
     void OnActivateAllBoostersButton_Clicked();
     /// DoubleScore, SecondChange, Jackpot, TripleScore, RandomConsonant and
     /// RandomVowel become Enabled.
     void ActivateAllBoosters();
     /// Asks whether to leave (ExitOrNot, Yes and No).
     void OnExitButton_Clicked();
+    /// The continue button: while the free spin is still to be taken, asks
+    /// (SKIP_SPIN_QUESTION) and "Ναι" continues; otherwise continues at once.
+    void OnContinueButton_Asked();
     /// CurrentScene = GetNextScene(), then loads it through the loading bar.
     void OnContinueButton_Clicked();
+    /// The wheel's free spin has not been taken (nor is it turning).
+    bool FreeSpinLeft() const;
 
     /// "SinglePlayer", or "SingleFinalWheelScene" when Round is a multiple of
     /// FINAL_ROUND_EVERY.
@@ -114,7 +127,9 @@ public:
     /// The booster results; args is the boxed BoosterSectorType. The game is saved
     /// with every result (a diamond prize is given right after).
     void OnWheelStoppedOnSector(const void* sender, const std::any& args);
-    /// ExitRound saves the game and loads the main menu; other results do nothing.
+    /// ExitRound ("Ναι") answers the last question: continue without the spin,
+    /// take the offer, or (the leave question) save the game and load the main
+    /// menu; other results do nothing.
     void OnDialogPanelClosed(const void* sender, const std::any& args);
 
     // Rewarded-video events.
@@ -130,6 +145,9 @@ protected:
     void OnDisable() override;
 
 private:
+    enum class Question { Leave, SkipSpin, BuyAll };
+    void Ask(Question question, const std::string& text);
+    Question asked_ = Question::Leave;
     MyTools::NotificationSubscriptions subscriptions_;
     void UpdateAllUI();
     void SetVideoButtonInteractable(bool value);

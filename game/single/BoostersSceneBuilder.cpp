@@ -10,8 +10,10 @@
 #include "engine/Scene.h"
 #include "engine/ui/BackButton.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "help/HowToPlay.h"
 #include "single/BoosterLamps.h"
 #include "single/BoostersScene.h"
 #include "ui/DisplayUI.h"
@@ -127,6 +129,7 @@ void BuildBoostersScene(engine::Scene& scene, SinglePlayerData& playerSM,
     scene.CreateObject("InputManager").AddComponent<MyTools::InputManager>();
 
     engine::GameObject& canvas = scene.CreateObject("Canvas");
+    canvas.AddComponent<engine::FocusScope>();
     canvas.transform.size = {kWidth, kHeight};
     canvas.transform.pivot = {0, 0};
     BuildBackground(canvas);
@@ -138,9 +141,9 @@ void BuildBoostersScene(engine::Scene& scene, SinglePlayerData& playerSM,
     controller.LoadingBarTemplate = LoadingBar::BuildTemplate;
 
     // Displays.
-    controller.SpinsUI = &AddDisplay(canvas, "SpinsUI", "Γυρίσματα", 190, 1690);
-    controller.DiamondsUI = &AddDisplay(canvas, "DiamondsUI", "Διαμάντια", 540, 1690);
-    controller.GameScoreUI = &AddDisplay(canvas, "GameScoreUI", "Σκορ", 890, 1690);
+    controller.SpinsUI = &AddDisplay(canvas, "SpinsUI", "Γυρίσματα", 190, 1670);
+    controller.DiamondsUI = &AddDisplay(canvas, "DiamondsUI", "Διαμάντια", 540, 1670);
+    controller.GameScoreUI = &AddDisplay(canvas, "GameScoreUI", "Σκορ", 890, 1670);
     AddSprite(controller.DiamondsUI->gameObject(), "Icon", "Icon-Diamond", {64, 64}, {-118, 0, 0});
 
     // Lamps.
@@ -174,7 +177,7 @@ void BuildBoostersScene(engine::Scene& scene, SinglePlayerData& playerSM,
     engine::Button& offer =
         AddOfferButton(canvas, "ActivateAllBoostersButton", "Icon-Diamond", "Όλες οι ενισχύσεις",
                        "για 20 διαμάντια", kGold, {285, 352, 0});
-    offer.AddListener([&controller] { controller.OnActivateAllBoostersButton_Clicked(); });
+    offer.AddListener([&controller] { controller.OnActivateAllBoostersButton_Asked(); });
     controller.ActivateAllBoostersButton = &offer;
 
     engine::Button& video =
@@ -187,18 +190,15 @@ void BuildBoostersScene(engine::Scene& scene, SinglePlayerData& playerSM,
     controller._videoRewardedAds = &rewarded;
 
     // Leaving.
-    engine::Button& exit = AddButton(canvas, "ExitButton", "Έξοδος", {330, 150});
-    exit.transform().localPosition = {205, 150, 0};
-    if (auto* face = exit.gameObject().GetComponent<engine::Image>())
-        face->color = engine::Color::Rgb(236, 236, 248);
-    exit.gameObject().AddComponent<engine::BackButton>();
+    engine::Button& exit = AddExitButton(canvas);
     exit.AddListener([&controller] { controller.OnExitButton_Clicked(); });
 
-    engine::Button& next = AddButton(canvas, "ContinueButton", "Συνέχεια", {620, 150});
-    next.transform().localPosition = {720, 150, 0};
+    engine::Button& next = AddButton(canvas, "ContinueButton", "Συνέχεια", {860, 150});
+    next.transform().localPosition = {kWidth / 2, 150, 0};
     if (auto* caption = next.gameObject().Find("Text")->GetComponent<engine::Text>())
         caption->style.fontSize = 60;
-    next.AddListener([&controller] { controller.OnContinueButton_Clicked(); });
+    next.AddListener([&controller] { controller.OnContinueButton_Asked(); });
+    HowToPlay::AddHelpButton(canvas, HelpPage::Boosters);
 }
 
 void RegisterBoosterScenes(engine::Runtime& runtime, SinglePlayerData& playerSM,

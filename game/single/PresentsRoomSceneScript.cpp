@@ -4,6 +4,7 @@
 #include "engine/Runtime.h"
 #include "single/BoxUIScript.h"
 #include "single/GiftCell.h"
+#include "ui/MessagePanel.h"
 
 namespace Vortanas {
 
@@ -21,6 +22,21 @@ void PresentsRoomSceneScript::UpdatePresents() {
         if (won[i] && GiftCells[i] != nullptr)
             GiftCells[i]->Show();
     }
+}
+
+std::string PresentsRoomSceneScript::PresentText(std::size_t index, bool won) const {
+    const std::string name = index < GiftNames.size() ? GiftNames[index] : "";
+    return won ? "«" + name + "»: το κέρδισες σε τελικό γύρο."
+               : "«" + name +
+                     "»: κερδίζεται στον τελικό γύρο, με την κάρτα του δώρου ή του τζάκποτ.";
+}
+
+void PresentsRoomSceneScript::OnPresentClicked(std::size_t index) {
+    if (index >= GiftNames.size() || CanvasTransform == nullptr)
+        return;
+    const bool won = BoxUIScript::WonPresents(runtime().preferences())[index];
+    ShowMessage(runtime(), BuildMessagePanel, CanvasTransform, PresentText(index, won),
+                MessageResult::Close, MessageButtons::Close);
 }
 
 void PresentsRoomSceneScript::OnExitClicked() {

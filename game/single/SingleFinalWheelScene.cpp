@@ -14,6 +14,7 @@
 #include "single/SingleModeStats.h"
 #include "single/SinglePlayerData.h"
 #include "ui/LedScript.h"
+#include "ui/Statistics.h"
 #include "ui/Timer.h"
 #include "wheels/FinalWheelScript.h"
 
@@ -222,6 +223,7 @@ void SingleFinalWheelScene::OnWheelShowReward(int reward) {
     const bool present =
         (reward == JACKPOT_CARD_AMOUNT || reward == PRESENT_CARD_AMOUNT) && reward > 0;
     sm.GameScore = Bounded::AddScore(sm.GameScore, reward);
+    Statistics::OnFinalRound(runtime().dataDirectory(), GameMode::Single, reward > 0, present);
     SingleModeStats stats(runtime().preferences());
     stats.Load();
     if (sm.GameScore > stats.BestScore) {

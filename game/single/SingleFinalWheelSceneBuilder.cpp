@@ -1,5 +1,6 @@
 #include "single/SingleFinalWheelSceneBuilder.h"
 
+#include <array>
 #include <string>
 
 #include "core/GameKeys.h"
@@ -7,6 +8,7 @@
 #include "engine/Scene.h"
 #include "engine/ui/BackButton.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "round/FinalWheelSceneBuilder.h"
@@ -79,6 +81,7 @@ void BuildPresentsRoomScene(engine::Scene& scene) {
     auto& room = controllerObject.AddComponent<PresentsRoomSceneScript>();
 
     engine::GameObject& canvas = scene.CreateObject("Canvas");
+    canvas.AddComponent<engine::FocusScope>();
     canvas.transform.size = {w, h};
     canvas.transform.pivot = {0, 0};
     engine::Image& background = AddImage(canvas, "Background", {w, h}, kDeepBlue);
@@ -90,27 +93,21 @@ void BuildPresentsRoomScene(engine::Scene& scene) {
     title.style.outlineColor = kDarkGold;
     Place(title.gameObject(), w / 2, h - 150);
 
-    engine::Button& exit = AddButton(canvas, "ExitButton", "✕", {130, 130});
-    auto* face = exit.gameObject().GetComponent<engine::Image>();
-    face->color = engine::Color::Rgb(226, 54, 74);
-    face->borderColor = engine::Color::Rgb(130, 16, 36);
-    face->cornerRadius = 65;
-    if (auto* label = exit.gameObject().Find("Text"))
-        label->GetComponent<engine::Text>()->style.color = engine::Color::White();
-    exit.gameObject().AddComponent<engine::BackButton>();
-    exit.AddListener([&room] { room.OnExitClicked(); });
-    Place(exit.gameObject(), 100, h - 150);
+    AddExitButton(canvas).AddListener([&room] { room.OnExitClicked(); });
 
     constexpr float kCell = 300;
     constexpr float kGap = 40;
     const float left = w / 2 - kCell - kGap;
     const float top = h - 470;
+    std::array<engine::Text*, PRESENT_COUNT> names{};
     for (int i = 0; i < PRESENT_COUNT; ++i) {
         const float x = left + static_cast<float>(i % 3) * (kCell + kGap);
         const float y = top - static_cast<float>(i / 3) * (kCell + 170);
         engine::Image& frame = AddPanel(canvas, "GiftCell" + std::to_string(i), {kCell, kCell},
                                         kPanelBlue, 40, 6, kGold);
-        frame.raycastTarget = false;
+        auto& press = frame.gameObject().AddComponent<engine::Button>();  // tells about it
+        press.targetGraphic = &frame;
+        press.AddListener([&room, i] { room.OnPresentClicked(static_cast<std::size_t>(i)); });
         engine::GameObject& cellObject = Place(frame.gameObject(), x, y);
         engine::GameObject& picture = cellObject.CreateChild("Image");
         picture.transform.size = {kCell - 50, kCell - 50};
@@ -120,14 +117,19 @@ void BuildPresentsRoomScene(engine::Scene& scene) {
         image.raycastTarget = false;
         auto& cell = cellObject.AddComponent<GiftCell>();
         cell.Image = &image;
-        engine::Text& name =
-            AddLabel(cellObject, "Name", kPresentNames[i], {kCell, 60}, 40, engine::Color::White());
-        name.bestFit = true;
-        Place(name.gameObject(), 0, -kCell / 2 - 45);
+        engine::Text& name = AddText(cellObject, "Name", kPresentNames[i], {kCell, 110}, 40,
+                                     engine::Color::White(), true);
+        Place(name.gameObject(), 0, -kCell / 2 - 65);
+        names[static_cast<std::size_t>(i)] = &name;
+        room.GiftNames[static_cast<std::size_t>(i)] = kPresentNames[i];
         room.GiftCells[static_cast<std::size_t>(i)] = &cell;
         room.GiftSprites[static_cast<std::size_t>(i)] =
             BoxUIScript::PRESENT_SPRITES[static_cast<std::size_t>(i)];
     }
+    // One size for every name, the longest's.
+    ShareFontSize(runtime.renderer(), {names[0], names[1], names[2], names[3], names[4], names[5],
+                                       names[6], names[7], names[8]});
+    room.CanvasTransform = &canvas;
 }
 
 void RegisterSingleFinalScenes(engine::Runtime& runtime, SinglePlayerData& playerSM,

@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "ui/SaveFiles.h"
+#include "ui/Statistics.h"
 
 namespace Vortanas {
 namespace {
@@ -28,6 +29,9 @@ SinglePlayerData::SinglePlayerData(engine::Preferences& preferences,
 }
 
 void SinglePlayerData::ResetGame() {
+    // A game that ran out of spins (or was left with none) ends here.
+    if (directory_ != nullptr && (GameState == Vortanas::GameState::GameOver || Spins == 0))
+        Statistics::OnGameEnded(*directory_, GameMode::Single, GameScore, false);
     HasBoosterWheelTurned = false;
     ContinueGame = false;
     IsBoosterSceneReady = false;

@@ -35,7 +35,7 @@ constexpr std::array<CityRow, 5> kCities{{
      GameKeys::SYDNEY_TOURNAMENT,
      {5, 5, 5, 5, 4, 4, 4, 4, 4, 3, 3, 3, 3, 3, 2, 2}},
     {TournamentCity::Sydney,
-     "Σίδνεϋ",
+     "Σίδνεϊ",
      GameKeys::SYDNEY_TOURNAMENT,
      GameKeys::SYDNEY_TROPHY,
      GameKeys::LONDON_TOURNAMENT,
@@ -109,7 +109,7 @@ const char* TournamentCities::TournamentKey(TournamentCity city) {
 }
 
 std::array<TournamentCity, 5> TournamentCities::TrophyRoomOrder() {
-    return {TournamentCity::Athens, TournamentCity::Kairo, TournamentCity::Paris,
+    return {TournamentCity::Athens, TournamentCity::Paris, TournamentCity::Kairo,
             TournamentCity::Sydney, TournamentCity::London};
 }
 

@@ -41,8 +41,8 @@ public:
     /// The key that opens `city` (Paris to London); null for Athens (always open)
     /// and any other value.
     static const char* TournamentKey(TournamentCity city);
-    /// The cities with a trophy, in the order of the trophy room: Athens, Kairo,
-    /// Paris, Sydney, London.
+    /// The cities with a trophy, in the order of the trophy room (the city screen's):
+    /// Athens, Paris, Kairo, Sydney, London.
     static std::array<TournamentCity, 5> TrophyRoomOrder();
 
     /// Writes `key` = 1 and saves the store.

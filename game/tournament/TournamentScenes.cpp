@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "help/HowToPlay.h"
 #include "profiles/PlayersSelectionLayout.h"
 #include "profiles/ScreenCanvas.h"
 #include "puzzles/PuzzleGenerator.h"
@@ -23,6 +24,7 @@
 #include "tournament/TurnamentProgramScene.h"
 #include "tournament/TurnamentSelectionScene.h"
 #include "tournament/TurnamentWheelSceneBuilder.h"
+#include "ui/MessagePanel.h"
 #include "ui/Style.h"
 
 namespace Vortanas {
@@ -32,16 +34,6 @@ using namespace ui_style;
 
 constexpr engine::Vector2 kLineSize{1000, 200};
 constexpr float kLineGap = 14;
-
-engine::Button& AddExitButton(engine::GameObject& canvas, float y) {
-    engine::Button& exit = AddButton(canvas, "ExitButton", "ΕΞΟΔΟΣ", {860, 130});
-    exit.gameObject().GetComponent<engine::Image>()->color = kTileBlue;
-    exit.gameObject().Find("Text")->GetComponent<engine::Text>()->style.color =
-        engine::Color::White();
-    exit.transform().localPosition = {canvas.transform.size.x / 2, y, 0};
-    exit.gameObject().AddComponent<engine::BackButton>();
-    return exit;
-}
 
 void BuildTournamentSelectPlayersScene(engine::Scene& scene,
                                        std::array<FamilyPlayerData, FamilyPlayerData::SLOTS>& slots,
@@ -57,8 +49,33 @@ void BuildTournamentSelectPlayersScene(engine::Scene& scene,
     engine::Button& next = AddButton(canvas, "ContinueButton", "ΣΥΝΕΧΕΙΑ", {860, 150});
     next.transform().localPosition = {cx, 265, 0};
     next.AddListener([&controller] { controller.OnContinueButton_Clicked(); });
-    AddExitButton(canvas, 95).AddListener([&controller] { controller.OnCloseButton_Clicked(); });
+    AddExitButton(canvas).AddListener([&controller] { controller.OnCloseButton_Clicked(); });
+    HowToPlay::AddHelpButton(canvas, HelpPage::Tournaments, controller.TitleField);
     BuildCandidatesPanel(canvas, controller);
+}
+
+/// A padlock over a closed city's picture: a button of its own (the city's is
+/// not interactable), shown while the city is closed.
+engine::Button& AddCityLock(engine::GameObject& city) {
+    engine::GameObject& lock = city.CreateChild("Lock");
+    lock.transform.size = city.transform.size;
+    auto& cover = lock.AddComponent<engine::Image>();
+    cover.color = kDeepBlue.WithAlpha(0.45f);
+    cover.cornerRadius = 32;
+    auto& button = lock.AddComponent<engine::Button>();
+    button.targetGraphic = &cover;
+    engine::Image& shackle = AddImage(lock, "Shackle", {110, 130}, engine::Color::Clear(), 55);
+    shackle.borderWidth = 22;
+    shackle.borderColor = kGold;
+    shackle.raycastTarget = false;
+    shackle.transform().localPosition = {0, 90, 0};
+    engine::Image& body = AddPanel(lock, "Body", {170, 130}, kGold, 22, 6, kDarkGold);
+    body.raycastTarget = false;
+    body.transform().localPosition = {0, 20, 0};
+    engine::Image& hole = AddImage(body.gameObject(), "Keyhole", {30, 50}, kDeepBlue, 15);
+    hole.raycastTarget = false;
+    lock.SetActive(false);
+    return button;
 }
 
 void BuildTurnamentSelectionScene(engine::Scene& scene, TournamentGameData& gameData,
@@ -70,7 +87,7 @@ void BuildTurnamentSelectionScene(engine::Scene& scene, TournamentGameData& game
     controller.GameData = &gameData;
     controller.HumanPlayers = &slots;
     AddScreenTitle(canvas, "ΤΟΥΡΝΟΥΑ", 1820);
-    AddCaption(canvas, "Caption", "Διάλεξε πόλη", w / 2, 1730);
+    AddCaption(canvas, "Caption", "Διάλεξε πόλη", w / 2, 1660);
     struct City {
         TournamentCity city;
         const char* name;
@@ -109,8 +126,14 @@ void BuildTurnamentSelectionScene(engine::Scene& scene, TournamentGameData& game
         controller.*(c.button) = &button;
         const auto clicked = c.clicked;
         button.AddListener([&controller, clicked] { (controller.*clicked)(); });
+        const TournamentCity city = c.city;
+        AddCityLock(button.gameObject()).AddListener([&controller, city] {
+            controller.OnLockedCity_Clicked(city);
+        });
     }
-    AddExitButton(canvas, 95).AddListener([&controller] { controller.OnExitButton_Clicked(); });
+    controller.CanvasTransform = &canvas;
+    controller.MessagePanelTemplate = BuildMessagePanel;
+    AddExitButton(canvas).AddListener([&controller] { controller.OnExitButton_Clicked(); });
 }
 
 void BuildTurnamentProgramScene(engine::Scene& scene, TournamentGameData& gameData,
@@ -164,7 +187,14 @@ void BuildTurnamentProgramScene(engine::Scene& scene, TournamentGameData& gameDa
     next.transform().localPosition = {3 * w / 4 - 10, 320, 0};
     next.AddListener([&controller] { controller.OnTurnamentStartButton_Clicked(); });
     controller.PlayButton = &next;
-    AddExitButton(canvas, 140).AddListener([&controller] { controller.OnExitButton_Clicked(); });
+    for (engine::Button* button : {&playAll, &next}) {
+        if (auto* caption = button->gameObject().GetComponentInChildren<engine::Text>())
+            caption->style.wrap = false;  // one line, shrunk to fit
+    }
+    ShareFontSize(scene.runtime().renderer(),
+                  {playAll.gameObject().GetComponentInChildren<engine::Text>(),
+                   next.gameObject().GetComponentInChildren<engine::Text>()});
+    AddExitButton(canvas).AddListener([&controller] { controller.OnExitButton_Clicked(); });
 
     engine::GameObject& winner = canvas.CreateChild("WinnerPanel");
     winner.transform.localPosition = {w / 2, canvas.transform.size.y / 2, 0};
@@ -177,7 +207,7 @@ void BuildTrophyRoomScene(engine::Scene& scene) {
     auto& controller = scene.CreateObject("TrophyRoomScene").AddComponent<TrophyRoomScene>();
     AddScreenTitle(canvas, "ΤΡΟΠΑΙΑ", 1820);
     const auto cities = TournamentCities::TrophyRoomOrder();
-    const char* sprites[] = {"Trophy-Athens", "Trophy-Kairo", "Trophy-Paris", "Trophy-Sydney",
+    const char* sprites[] = {"Trophy-Athens", "Trophy-Paris", "Trophy-Kairo", "Trophy-Sydney",
                              "Trophy-London"};
     for (std::size_t i = 0; i < 5; ++i) {
         const float x = i < 4 ? (i % 2 == 0 ? w / 4 + 10 : 3 * w / 4 - 10) : w / 2;
@@ -197,8 +227,14 @@ void BuildTrophyRoomScene(engine::Scene& scene) {
             AddLabel(shelf.gameObject(), "Label", TournamentCities::CityLabel(cities[i]), {420, 60},
                      44, engine::Color::White());
         label.transform().localPosition = {0, -160, 0};
+        engine::Text& hint =
+            AddText(shelf.gameObject(), "Hint", "Κέρδισε το τουρνουά αυτής της πόλης", {400, 160},
+                    44, engine::Color::White(), true);
+        hint.transform().localPosition = {0, 30, 0};
+        hint.gameObject().SetActive(false);
+        controller.Hints[i] = &hint;
     }
-    AddExitButton(canvas, 120).AddListener([&controller] { controller.OnExitButton_Clicked(); });
+    AddExitButton(canvas).AddListener([&controller] { controller.OnExitButton_Clicked(); });
 }
 
 }  // namespace

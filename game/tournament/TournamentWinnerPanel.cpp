@@ -81,8 +81,9 @@ TournamentWinnerPanel& TournamentWinnerPanel::Build(engine::GameObject& root) {
     frame.sprite = "WinnerPanel";
     frame.raycastTarget = false;
     engine::GameObject& body = frame.gameObject();
-    engine::Text& title = AddLabel(body, "Title", "ΠΡΩΤΑΘΛΗΤΗΣ", {800, 100}, 76, kDeepBlue);
-    title.transform().localPosition = {0, 520, 0};
+    // On the ribbon of the frame's picture, inside its folds.
+    engine::Text& title = AddLabel(body, "Title", "1η ΘΕΣΗ", {540, 84}, 72, kDeepBlue);
+    title.transform().localPosition = {0, 478, 0};
     // Two city pictures: the city behind, and its postcard under the name.
     for (std::size_t i = 0; i < 2; ++i) {
         const engine::Vector2 size = i == 0 ? engine::Vector2{820, 520} : engine::Vector2{300, 190};

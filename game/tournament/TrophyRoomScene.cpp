@@ -1,9 +1,11 @@
 #include "tournament/TrophyRoomScene.h"
 
 #include "core/GameKeys.h"
+#include "engine/GameObject.h"
 #include "engine/Preferences.h"
 #include "engine/Runtime.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "tournament/TournamentCities.h"
 
 namespace Vortanas {
@@ -14,7 +16,9 @@ void TrophyRoomScene::Start() {
         if (Trophies[i] == nullptr)
             continue;
         const bool won = runtime().preferences().HasKey(TournamentCities::TrophyKey(cities[i]));
-        Trophies[i]->color = won ? engine::Color::White() : engine::Color::Black();
+        Trophies[i]->color = won ? engine::Color::White() : UNWON;
+        if (Hints[i] != nullptr)
+            Hints[i]->gameObject().SetActive(!won);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "tournament/TournamentCities.h"
 #include "tournament/TournamentGameData.h"
 #include "tournament/TournamentWinnerPanel.h"
+#include "ui/Statistics.h"
 
 namespace Vortanas {
 namespace {
@@ -196,6 +197,7 @@ void TurnamentProgramScene::OnTurnamentStartButton_Clicked() {
         return;
     }
     if (const TournamentPlayerData* winner = GameData->GetWinnerPlayer()) {
+        Statistics::OnTournamentEnded(runtime().dataDirectory(), winner->IsHuman());
         if (WinnerPanel != nullptr) {
             WinnerPanel->Load(SpriteOf(*winner), winner->Avatar.AvatarName, winner->IsHuman(),
                               GameData->TournamentCity);

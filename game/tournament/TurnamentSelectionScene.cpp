@@ -1,11 +1,13 @@
 #include "tournament/TurnamentSelectionScene.h"
 
 #include "core/GameKeys.h"
+#include "engine/GameObject.h"
 #include "engine/Preferences.h"
 #include "engine/Runtime.h"
 #include "engine/ui/Button.h"
 #include "tournament/TournamentCities.h"
 #include "tournament/TournamentGameData.h"
+#include "ui/MessagePanel.h"
 
 namespace Vortanas {
 
@@ -33,14 +35,41 @@ void TurnamentSelectionScene::NewGame() {
     for (const TournamentCity city :
          {TournamentCity::Athens, TournamentCity::Paris, TournamentCity::Kairo,
           TournamentCity::Sydney, TournamentCity::London})
-        if (engine::Button* button = ButtonOf(city))
-            button->interactable = TournamentCities::IsOpen(runtime().preferences(), city);
+        if (engine::Button* button = ButtonOf(city)) {
+            const bool open = TournamentCities::IsOpen(runtime().preferences(), city);
+            button->interactable = open;
+            if (engine::GameObject* lock = button->gameObject().Find("Lock"))
+                lock->SetActive(!open);
+        }
 }
 
 void TurnamentSelectionScene::ContinueGame() {
     if (GameData != nullptr && GameData->LoadFromFile())
-        if (engine::Button* button = ButtonOf(GameData->TournamentCity))
+        if (engine::Button* button = ButtonOf(GameData->TournamentCity)) {
             button->interactable = true;
+            if (engine::GameObject* lock = button->gameObject().Find("Lock"))
+                lock->SetActive(false);
+        }
+}
+
+std::string TurnamentSelectionScene::LockedText(TournamentCity city) {
+    for (const TournamentCity before : {TournamentCity::Athens, TournamentCity::Paris,
+                                        TournamentCity::Kairo, TournamentCity::Sydney}) {
+        const char* opens = TournamentCities::TournamentKey(city);
+        if (opens != nullptr && std::string(opens) == TournamentCities::NextTournamentKey(before))
+            return "Η πόλη «" + TournamentCities::CityLabel(city) +
+                   "» ανοίγει όταν κερδίσεις το τουρνουά της πόλης «" +
+                   TournamentCities::CityLabel(before) + "».";
+    }
+    return "";
+}
+
+void TurnamentSelectionScene::OnLockedCity_Clicked(TournamentCity city) {
+    const std::string text = LockedText(city);
+    if (text.empty() || !MessagePanelTemplate || CanvasTransform == nullptr)
+        return;
+    ShowMessage(runtime(), MessagePanelTemplate, CanvasTransform, text, MessageResult::Close,
+                MessageButtons::Close);
 }
 
 void TurnamentSelectionScene::SetCurrentTournament(TournamentCity city) {

@@ -1,16 +1,22 @@
 #pragma once
 // The choice of city ("TurnamentSelectionScene"): Athens is always open, the other
 // cities by their keys (missing trophies repaired first); a city starts a
-// tournament there with the active player slots and opens the programme.
+// tournament there with the active player slots and opens the programme. A closed
+// city shows its lock ("Lock", a button over the city's own), which says how the
+// city opens.
 
 #include <array>
 
+#include <string>
+
 #include "engine/Component.h"
+#include "engine/Runtime.h"
 #include "profiles/FamilyPlayerData.h"
 
 namespace engine {
 class Button;
-}
+class GameObject;
+}  // namespace engine
 
 namespace Vortanas {
 
@@ -25,6 +31,8 @@ public:
     engine::Button* KairoButton = nullptr;
     engine::Button* SydneyButton = nullptr;
     engine::Button* LondonButton = nullptr;
+    engine::GameObject* CanvasTransform = nullptr;  ///< where the message opens
+    engine::Template MessagePanelTemplate;
 
     void OnAthensButton_Clicked() { StartNewTournament(TournamentCity::Athens); }
     void OnParisButton_Clicked() { StartNewTournament(TournamentCity::Paris); }
@@ -32,6 +40,10 @@ public:
     void OnSydneyButton_Clicked() { StartNewTournament(TournamentCity::Sydney); }
     void OnLondonButton_Clicked() { StartNewTournament(TournamentCity::London); }
     void OnExitButton_Clicked();
+    /// The lock of a closed city: says which city's tournament opens it.
+    void OnLockedCity_Clicked(TournamentCity city);
+    /// "Το Παρίσι …": how `city` opens; empty for Athens.
+    static std::string LockedText(TournamentCity city);
 
     void SetCurrentTournament(TournamentCity city);
     bool IsTournamentUnlocked(const char* key) const;

@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/Text.h"
 
 namespace Vortanas {
@@ -77,6 +78,13 @@ void DialogScript::ActivateButtons(MessageButtons buttons) {
             break;
         default:
             break;
+    }
+    // Enter answers with the affirmative (or the only) button; the back key is the other.
+    if (auto* scope = gameObject().GetComponent<engine::FocusScope>()) {
+        scope->defaultButton = buttons == MessageButtons::Close         ? ButtonB
+                               : buttons == MessageButtons::NewContinue ? ButtonC
+                               : buttons == MessageButtons::None        ? nullptr
+                                                                        : ButtonA;
     }
 }
 

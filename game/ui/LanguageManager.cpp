@@ -7,35 +7,35 @@ namespace Vortanas {
 namespace {
 
 constexpr std::array<const char*, 29> kGreek = {
-    "Έκδοση: ",                                           // Version
-    "Υπάρχει αποθηκευμένο παιχνίδι?",                     // NewOrContinue
-    "Είσαι σίγουρος ότι θέλεις να αφήσεις το παιχνίδι?",  // ExitOrNot
-    "Είσαι σίγουρος ότι θέλεις να διακόψεις το παιχνίδι? Θα χάσεις δύο γυρίσματα!",  // InteruptOrNot
-    "Δεν μπορείς να αγοράσεις φωνήεν. Χρειάζεσαι 2000 πόντους.",  // YouCanNotBuyVowel2000
-    "Δεν μπορείς να αγοράσεις φωνήεν. Χρειάζεσαι 2500 πόντους.",  // YouCanNotBuyVowel2500
-    "Δεν υπάρχουν άλλα φωνήεντα!",                                // NoMoreVowels
-    "Τέλος παιχνιδιού!",                                          // GameOver
-    "Συγχαρητήρια!",                                              // Congratulations
+    "Έκδοση: ",                                                           // Version
+    "Υπάρχει αποθηκευμένο παιχνίδι;",                                     // NewOrContinue
+    "Θέλεις σίγουρα να αφήσεις το παιχνίδι;",                             // ExitOrNot
+    "Θέλεις σίγουρα να διακόψεις το παιχνίδι; Θα χάσεις δύο γυρίσματα!",  // InteruptOrNot
+    "Δεν μπορείς να αγοράσεις φωνήεν. Χρειάζεσαι 2000 πόντους.",          // YouCanNotBuyVowel2000
+    "Δεν μπορείς να αγοράσεις φωνήεν. Χρειάζεσαι 2500 πόντους.",          // YouCanNotBuyVowel2500
+    "Δεν υπάρχουν άλλα φωνήεντα!",                                        // NoMoreVowels
+    "Τέλος παιχνιδιού!",                                                  // GameOver
+    "Συγχαρητήρια!",                                                      // Congratulations
     "Δεν υπάρχουν άλλα σύμφωνα. Αγόρασε ένα φωνήεν ή λύσε τον γρίφο!",  // NoMoreConsonantsBuyVowelOrSolvePuzzle
-    "Εχεις 60 δευτερόλεπτα για να λύσεις το γρίφο.",  // YouHaveSixtySecondsToSolveThePuzzle
-    "Διάλεξε 3 συμφωνα.",                             // PickUpThreeConsonants
-    "Έχεις μπαλαντέρ, διάλεξε 4 συμφωνα.",            // PickUpFourConsonants
-    "Διάλεξε 3 συμφωνα και 1 φωνήεν.",                // PickUpThreeConsonantsAndOneVowel
-    "Εχεις 10 δευτερόλεπτα για να λύσεις το γρίφο.",  // YouHaveTwentySecondsToSolveThePuzzle
-    "Διάλεξε 1 φωνήεν.",                              // PickUpOneVowel
-    "Τέλος χρόνου!",                                  // TimeUp
-    "Νέο ρεκόρ",                                      // NewRecord
-    "Το βίντεο με ανταμοιβή δεν είναι έτοιμο!",       // VideoRewardNotReady
-    "Πρέπει να επιλέξεις τουλάχιστον έναν παίκτη",    // SelectOneUpToFourPlayer
-    "Πρέπει να επιλέξεις τουλάχιστον δύο παίκτες",    // SelectTwoUpToFourPlayer
-    "ΕΠΙΛΟΓΗ ΠΑΙΚΤΩΝ",                                // SelectPlayers
-    "ΕΠΙΛΟΓΗ ΠΑΙΚΤΩΝ - ΤΟΥΡΝΟΥΑ",                     // SelectPlayersForTournament
+    "Έχεις 60 δευτερόλεπτα για να λύσεις τον γρίφο.",  // YouHaveSixtySecondsToSolveThePuzzle
+    "Διάλεξε 3 σύμφωνα.",                              // PickUpThreeConsonants
+    "Έχεις μπαλαντέρ, διάλεξε 4 σύμφωνα.",             // PickUpFourConsonants
+    "Διάλεξε 3 σύμφωνα και 1 φωνήεν.",                 // PickUpThreeConsonantsAndOneVowel
+    "Έχεις 10 δευτερόλεπτα για να λύσεις τον γρίφο.",  // YouHaveTwentySecondsToSolveThePuzzle
+    "Διάλεξε 1 φωνήεν.",                               // PickUpOneVowel
+    "Τέλος χρόνου!",                                   // TimeUp
+    "Νέο ρεκόρ",                                       // NewRecord
+    "Το βίντεο με ανταμοιβή δεν είναι έτοιμο!",        // VideoRewardNotReady
+    "Πρέπει να επιλέξεις τουλάχιστον έναν παίκτη",     // SelectOneUpToFourPlayer
+    "Πρέπει να επιλέξεις τουλάχιστον δύο παίκτες",     // SelectTwoUpToFourPlayer
+    "ΕΠΙΛΟΓΗ ΠΑΙΚΤΩΝ",                                 // SelectPlayers
+    "ΕΠΙΛΟΓΗ ΠΑΙΚΤΩΝ - ΤΟΥΡΝΟΥΑ",                      // SelectPlayersForTournament
     "Δεν μπορείς να αγοράσεις φωνήεν. Χρειάζεσαι 200 πόντους.",  // CanNotBuyVowelTournamentMode
     "Επόμενος γύρος",                                            // NextRound
-    "Αυτός ο παίχτης είναι επιλεγμένος!",                        // SameAvatar
-    "Πρέπει να δημιουργήσεις τουλάχιστον ένα προφίλ παίχτη.",    // CreateProfile
+    "Αυτός ο παίκτης είναι επιλεγμένος!",                        // SameAvatar
+    "Πρέπει να δημιουργήσεις τουλάχιστον ένα προφίλ παίκτη.",    // CreateProfile
     "Στον τελικό γύρο θα έχεις ένα σύμφωνο επιπλέον.",           // PickUpBalader
-    "Θα σηκώσεις την φέτα για 500 ή χρεωκοπία",                  // PickUpQuestion
+    "Θα σηκώσεις τη φέτα για 500 ή χρεωκοπία",                   // PickUpQuestion
 };
 
 constexpr std::array<const char*, 29> kEnglish = {

@@ -88,4 +88,12 @@ DialogScript* ShowMessage(engine::Runtime& runtime, const engine::Template& mess
                        messageResult, messageButtons);
 }
 
+void OpenLink(engine::Runtime& runtime, engine::GameObject* canvas, const std::string& url) {
+    if (url.empty() || runtime.OpenURL(url) || canvas == nullptr)
+        return;
+    ShowMessage(runtime, BuildMessagePanel, canvas,
+                "Ο σύνδεσμος δεν άνοιξε σε αυτή τη συσκευή. Η διεύθυνση: " + url,
+                MessageResult::Close, MessageButtons::Close);
+}
+
 }  // namespace Vortanas

@@ -35,4 +35,8 @@ DialogScript* ShowMessage(engine::Runtime& runtime, const engine::Template& mess
                           MessageKeys messageKeys, MessageResult messageResult,
                           MessageButtons messageButtons);
 
+/// Opens `url` through the platform's opener; when it cannot be opened, a dialog
+/// under `canvas` says so and gives the address.
+void OpenLink(engine::Runtime& runtime, engine::GameObject* canvas, const std::string& url);
+
 }  // namespace Vortanas

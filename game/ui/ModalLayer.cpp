@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/Image.h"
 #include "ui/Style.h"
 
@@ -24,6 +25,8 @@ engine::Image& ModalLayer::Build(engine::GameObject& parent, engine::Vector2 siz
         ui_style::AddImage(parent, "ModalLayer", size, engine::Color::Black().WithAlpha(DIM_ALPHA));
     dim.raycastTarget = true;
     dim.gameObject().AddComponent<ModalLayer>();
+    if (!parent.GetComponent<engine::FocusScope>())
+        parent.AddComponent<engine::FocusScope>();  // the keyboard stays inside the panel
     return dim;
 }
 

@@ -22,7 +22,8 @@ public:
     static constexpr float DIM_ALPHA = 0.55f;
 
     /// Adds the layer as a child "ModalLayer" of `parent`, of `size`, centred on the
-    /// parent's origin. Put it before the panel so that the panel is drawn over it.
+    /// parent's origin, and makes `parent` a focus scope (the keyboard focus stays in
+    /// the panel). Put it before the panel so that the panel is drawn over it.
     static engine::Image& Build(engine::GameObject& parent, engine::Vector2 size);
 
     /// True when an active layer exists in the current or the persistent scene.

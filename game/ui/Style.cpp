@@ -1,11 +1,14 @@
 #include "ui/Style.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
+#include "engine/ui/BackButton.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -16,6 +19,7 @@ engine::GameObject& AddCanvas(engine::Scene& scene) {
     const float w = static_cast<float>(runtime.ScreenWidth());
     const float h = static_cast<float>(runtime.ScreenHeight());
     engine::GameObject& canvas = scene.CreateObject("Canvas");
+    canvas.AddComponent<engine::FocusScope>();
     canvas.transform.size = {w, h};
     canvas.transform.pivot = {0, 0};
     engine::Image& background = AddImage(canvas, "Background", {w, h}, kDeepBlue);
@@ -56,6 +60,33 @@ engine::Text& AddText(engine::GameObject& parent, std::string name, std::string 
     label.style.wrap = true;
     label.bestFit = true;
     return label;
+}
+
+engine::Button& AddExitButton(engine::GameObject& canvas, std::string name) {
+    engine::Button& exit = AddButton(canvas, std::move(name), "✕", {kExitSize, kExitSize});
+    auto* face = exit.gameObject().GetComponent<engine::Image>();
+    face->color = kExitRed;
+    face->borderColor = kExitRim;
+    face->cornerRadius = kExitSize / 2;
+    if (engine::GameObject* label = exit.gameObject().Find("Text"))
+        label->GetComponent<engine::Text>()->style.color = engine::Color::White();
+    exit.transform().localPosition = {kExitInset, canvas.transform.size.y - kExitInset, 0};
+    exit.gameObject().AddComponent<engine::BackButton>();
+    return exit;
+}
+
+void ShareFontSize(engine::Renderer& renderer, std::initializer_list<engine::Text*> row) {
+    float size = 0;
+    for (engine::Text* label : row) {
+        if (label == nullptr)
+            continue;
+        const float fitted = label->FittedFontSize(renderer, label->transform().size);
+        size = size == 0 ? fitted : std::min(size, fitted);
+    }
+    for (engine::Text* label : row) {
+        if (label != nullptr)
+            label->style.fontSize = size;
+    }
 }
 
 engine::Text& AddLabel(engine::GameObject& parent, std::string name, std::string text,

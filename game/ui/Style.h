@@ -3,6 +3,7 @@
 // templates and scene builders use. Every builder creates a child object of
 // `parent` at the parent's origin and returns its widget.
 
+#include <initializer_list>
 #include <string>
 
 #include "engine/Math.h"
@@ -11,6 +12,7 @@ namespace engine {
 class Button;
 class GameObject;
 class Image;
+class Renderer;
 class Scene;
 class Text;
 }  // namespace engine
@@ -36,6 +38,7 @@ inline constexpr engine::Vector2 kButtonPadding{30, 14};
 
 /// A screen's root "Canvas": the screen's size, its origin at the bottom left,
 /// with a full-screen background "Background" in the palette's deep blue.
+/// It is a focus scope: its buttons are played by keyboard too.
 engine::GameObject& AddCanvas(engine::Scene& scene);
 
 /// A plain panel of `color` (rounded by `cornerRadius`) of `size`.
@@ -50,6 +53,22 @@ engine::Image& AddPanel(engine::GameObject& parent, std::string name, engine::Ve
 engine::Text& AddText(engine::GameObject& parent, std::string name, std::string text,
                       engine::Vector2 size, float fontSize, engine::Color color, bool bold = false);
 /// A centred bold label on one line (no wrapping), shrinking to fit.
+/// The exit button's red and its rim, as on the round screens.
+inline constexpr engine::Color kExitRed = engine::Color::Rgb(226, 54, 74);
+inline constexpr engine::Color kExitRim = engine::Color::Rgb(130, 16, 36);
+/// Side of the exit button and the distance of its centre from the top left.
+inline constexpr float kExitSize = 110;
+inline constexpr float kExitInset = 80;
+
+/// A screen's way back, the same on every screen: the round red "✕" button of the
+/// round screens, at the top left of `canvas` (a screen canvas, origin at its
+/// bottom left), marked as the back key's target.
+engine::Button& AddExitButton(engine::GameObject& canvas, std::string name = "ExitButton");
+
+/// Gives the labels of one row one size: the largest at which every one fits its
+/// rectangle (measured with `renderer`).
+void ShareFontSize(engine::Renderer& renderer, std::initializer_list<engine::Text*> row);
+
 engine::Text& AddLabel(engine::GameObject& parent, std::string name, std::string text,
                        engine::Vector2 size, float fontSize, engine::Color color);
 /// A gold rounded button with its caption in a child object named "Text". The

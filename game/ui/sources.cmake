@@ -14,6 +14,7 @@ list(APPEND VORTANA_GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/PlayerNotices.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PopUpUIScript.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SaveFiles.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Statistics.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Style.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Timer.cpp
 )

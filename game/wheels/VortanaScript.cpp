@@ -57,9 +57,9 @@ std::string_view TextOfType(T type) {
         case T::MysteryCard:
             return "Κάρτα ?";
         case T::LooseTurn:
-            return "Χάνεις την σειρά σου";
+            return "Χάνεις τη σειρά σου";
         case T::Star:
-            return "Jackpot";
+            return "Τζάκποτ";
         case T::Balader:
             return "Μπαλαντέρ";
         case T::Amount1000:

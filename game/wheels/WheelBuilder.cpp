@@ -166,6 +166,7 @@ engine::GameObject& WheelBuilder::AddBody(engine::GameObject& root, float radius
     auto& rigidbody = body.AddComponent<engine::Rigidbody2D>();
     rigidbody.mass = mass;
     rigidbody.inertia = inertia;
+    rigidbody.interpolate = true;  // every frame of a spin turns, not only those with a step
     // The turning part is one picture, turned as a whole (its rim reaches a
     // little past the sectors).
     body.AddComponent<engine::CachedLayer>().padding = 0.1f * radius;

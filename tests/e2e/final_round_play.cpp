@@ -232,6 +232,20 @@ TEST_F(FinalPlay, SolvedWithThePresentCardPaysAHundredAndThePresentReachesTheRoo
                   i == box)
             << i;
     }
+    // A present pressed tells its name and where it is won.
+    auto* room = h().Find<Vortanas::PresentsRoomSceneScript>("PresentsRoomSceneScript");
+    ASSERT_NE(room, nullptr);
+    for (const int i : {box, (box + 1) % Vortanas::PRESENT_COUNT}) {
+        ASSERT_TRUE(h().Tap("GiftCell" + std::to_string(i)));
+        h().RunFor(0.5);
+        auto* message = h().Find<engine::Text>("Canvas/Dialog/Panel/MessageUI");
+        ASSERT_NE(message, nullptr);
+        EXPECT_EQ(message->text, room->PresentText(static_cast<std::size_t>(i), i == box));
+        EXPECT_NE(message->text.find(room->GiftNames[static_cast<std::size_t>(i)]),
+                  std::string::npos);
+        ASSERT_TRUE(h().Tap("Canvas/Dialog/Panel/ButtonBar/ButtonB"));
+        h().RunFor(1.0);
+    }
     ASSERT_TRUE(h().Tap("ExitButton"));
     h().RunFor(0.1);
     EXPECT_EQ(ScreenScene(), GameKeys::MAIN_SCENE);

@@ -31,8 +31,8 @@
 #include "single/SinglePlayerData.h"
 #include "single/SinglePlayerScene.h"
 #include "support/Harness.h"
-#include "ui/Style.h"
 #include "support/ProcessTag.h"
+#include "ui/Style.h"
 #include "wheels/SectorsScript.h"
 #include "wheels/VortanaScript.h"
 #include "wheels/WheelTurnManager.h"
@@ -221,6 +221,57 @@ protected:
             },
             3);
         return clicked;
+    }
+
+    /// Plays a game from a fresh round by calling only letters the puzzle does not
+    /// hold, answering every dialog with its second button, until the scene is left
+    /// (or ten minutes of game time); returns the dialogs' texts.
+    std::vector<std::string> PlayMissesToTheEnd(int& spinsTapped) {
+        SetTapMode(true);
+        std::vector<std::string> messages;
+        if (!runtime().LoadSceneNow(Vortanas::GameKeys::SINGLE_PLAYER_SCENE)) {
+            ADD_FAILURE() << "the round did not load";
+            return messages;
+        }
+        const std::vector<std::string> absentConsonants{"Β", "Γ", "Δ", "Ζ", "Θ", "Λ", "Μ",
+                                                        "Ν", "Ξ", "Π", "Τ", "Φ", "Χ", "Ψ"};
+        const std::vector<std::string> absentVowels{"Ε", "Η", "Υ", "Ω"};
+        const double end = runtime().clock().time + 600;
+        while (SceneName() == Vortanas::GameKeys::SINGLE_PLAYER_SCENE &&
+               runtime().clock().time < end) {
+            if (runtime().Find("Canvas/Dialog") != nullptr) {
+                messages.push_back(WaitDialog());
+                if (!Answer("ButtonB")) {
+                    ADD_FAILURE() << messages.back();
+                    return messages;
+                }
+            } else if (runtime().Find("Canvas/MysteryCards") != nullptr) {
+                h().RunFor(3);
+                h().Tap("Card1");
+                h().RunUntil([this] { return runtime().Find("Canvas/MysteryCards") == nullptr; },
+                             10);
+            } else if (Keys()->IsShown()) {
+                const bool vowels = Keys()->keyboardType != Vortanas::KeyboardType::Consonants;
+                for (const std::string& letter : vowels ? absentVowels : absentConsonants) {
+                    if (!Keys()->IsUsed(letter)) {
+                        if (!Press(letter)) {
+                            ADD_FAILURE() << letter;
+                            return messages;
+                        }
+                        break;
+                    }
+                }
+            } else if (h().Object("TurnWheelButton") != nullptr) {
+                if (!h().Tap("TurnWheelButton")) {
+                    ADD_FAILURE() << "the spin button did not answer";
+                    return messages;
+                }
+                ++spinsTapped;
+            } else {
+                h().Step();
+            }
+        }
+        return messages;
     }
 
     engine::FileText SaveFile() {

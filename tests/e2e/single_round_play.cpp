@@ -14,8 +14,10 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/testing/WriteFault.h"
+#include "shell/StatisticsScene.h"
 #include "single/SingleModeStats.h"
 #include "ui/LanguageManager.h"
+#include "ui/Statistics.h"
 
 namespace {
 
@@ -218,37 +220,8 @@ TEST_F(SinglePlay, ASaveThatFailsHalfWayKeepsTheLastGoodSave) {
 }
 
 TEST_F(SinglePlay, AWholeGameOfMissesEndsInGameOver) {
-    SetTapMode(true);
-    ASSERT_TRUE(runtime().LoadSceneNow(GameKeys::SINGLE_PLAYER_SCENE));
-    const std::vector<std::string> absentConsonants{"Β", "Γ", "Δ", "Ζ", "Θ", "Λ", "Μ",
-                                                    "Ν", "Ξ", "Π", "Τ", "Φ", "Χ", "Ψ"};
-    const std::vector<std::string> absentVowels{"Ε", "Η", "Υ", "Ω"};
-    std::vector<std::string> messages;
     int spinsTapped = 0;
-    const double end = runtime().clock().time + 600;
-    while (SceneName() == GameKeys::SINGLE_PLAYER_SCENE && runtime().clock().time < end) {
-        if (runtime().Find("Canvas/Dialog") != nullptr) {
-            messages.push_back(WaitDialog());
-            ASSERT_TRUE(Answer("ButtonB")) << messages.back();
-        } else if (runtime().Find("Canvas/MysteryCards") != nullptr) {
-            h().RunFor(3);
-            h().Tap("Card1");
-            h().RunUntil([this] { return runtime().Find("Canvas/MysteryCards") == nullptr; }, 10);
-        } else if (Keys()->IsShown()) {
-            const bool vowels = Keys()->keyboardType != Vortanas::KeyboardType::Consonants;
-            for (const std::string& letter : vowels ? absentVowels : absentConsonants) {
-                if (!Keys()->IsUsed(letter)) {
-                    ASSERT_TRUE(Press(letter)) << letter;
-                    break;
-                }
-            }
-        } else if (h().Object("TurnWheelButton") != nullptr) {
-            ASSERT_TRUE(h().Tap("TurnWheelButton"));
-            ++spinsTapped;
-        } else {
-            h().Step();
-        }
-    }
+    const std::vector<std::string> messages = PlayMissesToTheEnd(spinsTapped);
     EXPECT_EQ(SceneName(), GameKeys::MAIN_SCENE);
     ASSERT_FALSE(messages.empty());
     EXPECT_EQ(messages.back(), Text(MessageKeys::GameOver));
@@ -257,6 +230,28 @@ TEST_F(SinglePlay, AWholeGameOfMissesEndsInGameOver) {
     EXPECT_EQ(sm().Spins, 5) << "reset for a new game";
     EXPECT_EQ(sm().Round, 1);
     EXPECT_EQ(sm().GameScore, 0);
+}
+
+TEST_F(SinglePlay, AFinishedGameIsCountedOnceAndShownInTheStatistics) {
+    int spinsTapped = 0;
+    PlayMissesToTheEnd(spinsTapped);
+    ASSERT_EQ(SceneName(), GameKeys::MAIN_SCENE);
+    Vortanas::StatisticsData data = Vortanas::Statistics::Load(runtime().dataDirectory());
+    EXPECT_EQ(data.Single.GamesPlayed, 1);
+    EXPECT_EQ(data.Single.LastScores, std::vector<int>{0});
+    EXPECT_EQ(data.Family.GamesPlayed, 0);
+    // The reset game the menu holds is no second game.
+    sm().ResetGame();
+    data = Vortanas::Statistics::Load(runtime().dataDirectory());
+    EXPECT_EQ(data.Single.GamesPlayed, 1);
+
+    ASSERT_TRUE(runtime().LoadSceneNow(Vortanas::STATISTICS_SCENE));
+    h().Step();
+    auto* played = h().Find<engine::Text>("Canvas/Background/Page0/Rows/Row0/Value");
+    ASSERT_NE(played, nullptr);
+    EXPECT_EQ(played->text, "1");
+    EXPECT_NE(h().Object("Canvas/Background/Page0/Chart/Bar0"), nullptr);
+    EXPECT_EQ(h().Object("Canvas/Background/Page0/Chart/Empty"), nullptr);
 }
 
 struct UnavailableCase {

@@ -238,3 +238,36 @@ TEST_F(MediaPhysics, DestroyedWheelsAndReloadedScenesLeaveTheWorldSound) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MediaPhysics, AnInterpolatedWheelTurnsInEveryFrameOneStepBehindItsBody) {
+    // 60 frames a second over 50 steps a second: every sixth frame runs no step.
+    body->interpolate = true;
+    body->SetAngularDrag(0);
+    body->SetAngularVelocity(600);
+    StepFixed();
+    float shown = wheel().transform.localRotation;
+    for (int frame = 0; frame < 30; ++frame) {
+        harness.Step();
+        const float now = wheel().transform.localRotation;
+        EXPECT_NEAR(now - shown, 600.0f / 60, 1e-2f) << "frame " << frame;
+        EXPECT_GE(body->rotation() - now, -1e-3f);
+        EXPECT_LE(body->rotation() - now, 600 * kH + 1e-3f);
+        shown = now;
+    }
+    body->SetAngularVelocity(0);
+    StepFixed(2);
+    harness.Step();
+    EXPECT_FLOAT_EQ(wheel().transform.localRotation, body->rotation()) << "at rest: no lag";
+
+    // A rotation written between steps stands, and the body takes it over.
+    wheel().transform.localRotation = 90;
+    harness.Step();
+    EXPECT_FLOAT_EQ(wheel().transform.localRotation, 90);
+    StepFixed();
+    EXPECT_NEAR(body->rotation(), 90, 1e-3f);
+    EXPECT_NEAR(wheel().transform.localRotation, 90, 1e-3f);
+}
+
+}  // namespace

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/Runtime.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Backends.h"
 #include "engine/render/PixelImage.h"
 #include "engine/ui/Graphic.h"
@@ -234,6 +235,49 @@ TEST(RetainedDrawing, AMovedLayerShowsItsPictureWhereItIsNowAndDrawsItAgainOnlyW
     runtime.Frame(1.0f / 60);
     EXPECT_EQ(*layersDrawn, 3);
     fs::remove_all(config.dataDir);
+}
+
+}  // namespace
+
+namespace {
+
+/// Frames drawn over one second of a wheel spinning down (at 60 frames a second,
+/// 50 physics steps), its rotation interpolated between steps or not.
+int DrawnFramesOfASpin(bool interpolate) {
+    engine::RuntimeConfig config;
+    config.dataDir =
+        fs::temp_directory_path() / ("vortana-ui-retained-spin-" + testsupport::ProcessTag());
+    engine::RenderSettings render;
+    render.outputWidth = 540;
+    render.outputHeight = 960;
+    engine::Runtime runtime(config,
+                            engine::MakeRetainedRenderer(engine::MakeOffscreenRenderer(render)));
+    runtime.RegisterScene("Wheel", [interpolate](engine::Scene& scene) {
+        engine::GameObject& wheel = scene.CreateObject("Wheel");
+        wheel.transform.localPosition = {540, 800, 0};
+        wheel.transform.size = {600, 600};
+        wheel.AddComponent<engine::CachedLayer>();
+        auto& body = wheel.AddComponent<engine::Rigidbody2D>();
+        body.interpolate = interpolate;
+        body.SetAngularDrag(0.5f);
+        body.SetAngularVelocity(-900);
+        engine::GameObject& spoke = wheel.CreateChild("Spoke");
+        spoke.transform.size = {560, 60};
+        spoke.AddComponent<engine::Image>().color = engine::Color::Rgb(250, 200, 40);
+    });
+    EXPECT_TRUE(runtime.LoadSceneNow("Wheel"));
+    runtime.Frame(1.0f / 60);
+    const std::uint64_t before = runtime.renderer().framesDrawn();
+    for (int frame = 0; frame < 60; ++frame)
+        runtime.Frame(1.0f / 60);
+    fs::remove_all(config.dataDir);
+    return static_cast<int>(runtime.renderer().framesDrawn() - before);
+}
+
+TEST(RetainedDrawing, EveryFrameOfASpinIsDrawnWhenTheWheelIsInterpolated) {
+    // Frames that run no physics step would show the wheel where it was.
+    EXPECT_EQ(DrawnFramesOfASpin(false), 50);
+    EXPECT_EQ(DrawnFramesOfASpin(true), 60);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/ui/Text.h"
 #include "single/BoostersScene.h"
 #include "single/BoostersSceneBuilder.h"
 #include "single/SinglePlayerData.h"
@@ -106,6 +107,18 @@ protected:
         harness.Step();
         ASSERT_NE(screen(), nullptr);
         harness.RunFor(1.1);
+    }
+    /// Answers "Ναι" to the screen's question `text` and lets the dialog go.
+    ::testing::AssertionResult Confirm(const std::string& text) {
+        harness.RunFor(0.4);
+        const auto* label = harness.Find<engine::Text>("Canvas/Dialog/Panel/MessageUI");
+        if (label == nullptr || label->text != text)
+            return ::testing::AssertionFailure()
+                   << "asked \"" << (label ? label->text : "nothing") << "\"";
+        if (!harness.Tap("Canvas/Dialog/Panel/ButtonBar/ButtonA"))
+            return ::testing::AssertionFailure() << "no \"Ναι\"";
+        harness.RunFor(1.0);
+        return ::testing::AssertionSuccess();
     }
     void SetTapMode(bool tap) {
         harness.runtime().preferences().SetInt("WheelTurnManager.IsSwipeOrTap", tap ? 1 : 0);

@@ -17,6 +17,8 @@
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "help/HowToPlay.h"
+#include "single/BoosterLamps.h"
 #include "ui/DialogScript.h"
 #include "ui/MyLedUI.h"
 #include "wheels/SwipeAnimation.h"
@@ -238,6 +240,10 @@ TEST_F(BoostersSceneTest, DiamondOffer) {
         SetDiamonds(c.diamonds);
         Open();
         EXPECT_TRUE(harness.Tap("ActivateAllBoostersButton"));
+        if (c.activated) {
+            EXPECT_EQ(data.Diamonds(), c.diamonds) << "spent before the question was answered";
+            EXPECT_TRUE(Confirm(Vortanas::BoostersScene::ALL_BOOSTERS_QUESTION));
+        }
         EXPECT_EQ(data.Diamonds(), c.left);
         EXPECT_EQ(Shown("DiamondsUI"), std::to_string(c.left));
         EXPECT_EQ(screen()->IsAllBoostersActivated, c.activated);
@@ -253,6 +259,35 @@ TEST_F(BoostersSceneTest, DiamondOffer) {
         screen()->OnActivateAllBoostersButton_Clicked();
         EXPECT_EQ(data.Diamonds(), c.activated ? 40 : 20);
     }
+}
+
+TEST_F(BoostersSceneTest, NoKeepsTheFreeSpinAndTheDiamondsAndYesLightsTheLampsInTurn) {
+    SetDiamonds(30);
+    Open();
+    for (const char* button : {"ContinueButton", "ActivateAllBoostersButton"}) {
+        SCOPED_TRACE(button);
+        ASSERT_TRUE(harness.Tap(button));
+        harness.RunFor(0.4);
+        ASSERT_NE(Dialog(), nullptr) << "nothing was asked";
+        ASSERT_TRUE(harness.Tap("Canvas/Dialog/Panel/ButtonBar/ButtonC"));  // "Όχι"
+        harness.RunFor(1.0);
+        EXPECT_EQ(SceneName(), Vortanas::GameKeys::BOOSTERS_SCENE);
+        EXPECT_TRUE(screen()->FreeSpinLeft());
+        EXPECT_EQ(data.Diamonds(), 30);
+    }
+    ASSERT_TRUE(harness.Tap("ActivateAllBoostersButton"));
+    harness.RunFor(0.4);
+    ASSERT_TRUE(harness.Tap("Canvas/Dialog/Panel/ButtonBar/ButtonA"));
+    ASSERT_TRUE(harness.RunUntil([&] { return data.Diamonds() == 10; }, 2));
+    harness.RunFor(0.05);
+    const auto& lamps = *screen()->BoosterLamps;
+    const auto& first = lamps.*(Vortanas::BoosterLamps::Lamps[0].Field);
+    const auto& last = lamps.*(Vortanas::BoosterLamps::Lamps[5].Field);
+    EXPECT_GT(first->transform().localScale.x, 1.05f) << "the first lamp pulses first";
+    EXPECT_FLOAT_EQ(last->transform().localScale.x, 1.0f);
+    harness.RunFor(1.5);
+    EXPECT_FLOAT_EQ(first->transform().localScale.x, 1.0f);
+    EXPECT_EQ(data.Diamonds(), 10);
 }
 
 TEST_F(BoostersSceneTest, OfferStartsAfreshOnTheNextVisit) {
@@ -365,6 +400,8 @@ TEST_F(BoostersSceneTest, ContinueGoesToTheNextPuzzleOrEveryFifthRoundToTheFinal
         EXPECT_EQ(screen()->GetNextScene(), c.next);
         const std::size_t since = engine::Log::NextSerial();
         EXPECT_TRUE(harness.Tap("ContinueButton"));
+        // The free spin is still there: giving it up is asked first.
+        EXPECT_TRUE(Confirm(Vortanas::BoostersScene::SKIP_SPIN_QUESTION));
         EXPECT_EQ(data.CurrentScene, c.next);
         harness.RunUntil([&] { return SceneName() != GameKeys::BOOSTERS_SCENE; }, 3);
         if (harness.runtime().HasScene(c.next)) {
@@ -416,6 +453,25 @@ TEST_F(BoostersSceneTest, ExitAsksThenSavesAndGoesToTheMainMenu) {
     EXPECT_FALSE(saved.IsBoosterSceneReady);
     EXPECT_EQ(saved.RandomVowel, On);
     EXPECT_EQ(saved.Round, 3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BoostersSceneTest, TheQuestionMarkOpensTheBoostersPageAndLeavesTheWheelAsItWas) {
+    Open();
+    ASSERT_TRUE(harness.Tap("HelpButton"));
+    harness.Step();
+    auto* help = harness.Find<Vortanas::HowToPlay>("Canvas/HowToPlayPanel");
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->CurrentPage(), static_cast<int>(Vortanas::HelpPage::Boosters));
+    ASSERT_TRUE(harness.Tap("CloseHelpButton"));
+    harness.Step();
+    harness.Step();
+    EXPECT_EQ(harness.Object("Canvas/HowToPlayPanel"), nullptr);
+    EXPECT_TRUE(wheel().CanRotate());
+    EXPECT_EQ(data.Spins, 4);
 }
 
 }  // namespace

@@ -24,9 +24,11 @@
 #include "family/FamilyGameData.h"
 #include "family/FamilyModeStats.h"
 #include "profiles/PlayerUIScript.h"
+#include "shell/StatisticsScene.h"
 #include "ui/DialogScript.h"
 #include "ui/DisplayUI.h"
 #include "ui/PopUpUIScript.h"
+#include "ui/Statistics.h"
 #include "wheels/FinalWheelSectors.h"
 
 namespace {
@@ -284,6 +286,43 @@ TEST_P(Reward, OnlyAHumanSetsTheRecordAndTheEndMessageLeadsToTheChoiceOfPlayers)
     EXPECT_FALSE(SavedGameExists());
     ASSERT_TRUE(Answer("ButtonB"));
     ASSERT_TRUE(h().RunUntil([this] { return SceneName() == GameKeys::SELECT_PLAYERS_SCENE; }, 5));
+}
+
+TEST_F(FamilyFinal, FinishedGamesAreCountedWithTheWinningProfileAndShown) {
+    struct Game {
+        FamilyPlayer winner;
+        int reward;
+        std::string end;
+    };
+    const Game games[] = {{Human("Μαρία", 3, 20000), 15000, "Νο.1: Μαρία\n35000\nΝέο ρεκόρ!"},
+                          {Computer("Ρομπότ", 18, 9000), 0, "Νο.1: Ρομπότ\n9000"}};
+    for (const auto& [winner, reward, end] : games) {
+        OpenFinal({winner, Human("Νίκος", 5, 10)}, GameMode::Offline);
+        h().RunFor(0.1);
+        MyTools::NotificationExtensions::PostNotification(
+            nullptr, Vortanas::FinalWheelScript::OnWheelShowRewardNotificaton,
+            MyTools::Box(reward));
+        ASSERT_TRUE(WaitFor(end, 2));
+    }
+    const Vortanas::StatisticsData data = Vortanas::Statistics::Load(runtime().dataDirectory());
+    EXPECT_EQ(data.Family.GamesPlayed, 2);
+    EXPECT_EQ(data.Family.GamesWon, 1) << "a computer's win is no family win";
+    EXPECT_EQ(data.Family.FinalRoundsWon, 1);
+    EXPECT_EQ(data.Family.BestScore, 35000);
+    EXPECT_EQ(data.Family.AverageScore(), 22000);
+    ASSERT_EQ(data.Family.WinsPerProfile.size(), 1u);
+    EXPECT_EQ(data.Family.WinsPerProfile[0].Name, "Μαρία");
+    EXPECT_EQ(data.Single.GamesPlayed, 0);
+
+    ASSERT_TRUE(runtime().LoadSceneNow(Vortanas::STATISTICS_SCENE));
+    h().Step();
+    ASSERT_TRUE(h().Tap("Tab1"));
+    h().Step();
+    auto* name = h().Find<engine::Text>("Canvas/Background/Page1/Chart/Name0");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text, "Μαρία");
+    EXPECT_EQ(h().Find<engine::Text>("Canvas/Background/Page1/Rows/Row1/Value")->text, "1");
+    EXPECT_EQ(h().Find<engine::Text>("Canvas/Background/Page1/Rows/Row2/Value")->text, "35.000");
 }
 
 INSTANTIATE_TEST_SUITE_P(

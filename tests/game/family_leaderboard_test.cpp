@@ -85,6 +85,8 @@ TEST_F(LeaderboardTest, RowsByGameScore) {
     EXPECT_EQ(Row(board, 2), "3. Νίκος 300 BAvatar-8 J");
     EXPECT_EQ(Row(board, 3), "-");
     EXPECT_FALSE(board.JackpotLeds[3]->activeSelf());
+    EXPECT_FALSE(board.Places[3]->gameObject().parent()->activeSelf()) << "an empty row is drawn";
+    EXPECT_TRUE(board.Places[2]->gameObject().parent()->activeSelf());
     EXPECT_TRUE(board.CloseButton->gameObject().activeSelf());
     EXPECT_EQ(LeaderboardUI::SortbyScore(Scored(1, "", 10), Scored(2, "", 5)), -1);
     EXPECT_EQ(LeaderboardUI::SortbyScore(Scored(1, "", 5), Scored(2, "", 10)), 1);

@@ -99,7 +99,7 @@ TEST_F(SelectionTest, ARestoredSlotRefusesTheSameCandidate) {
 
     Choose(2, 18);
     harness.RunFor(0.4);
-    EXPECT_EQ(DialogText(), "Αυτός ο παίχτης είναι επιλεγμένος!");
+    EXPECT_EQ(DialogText(), "Αυτός ο παίκτης είναι επιλεγμένος!");
     EXPECT_FALSE(ListShown());
     EXPECT_TRUE(Screen().GamePlayers[2]->IsEmpty());
 
@@ -198,7 +198,7 @@ TEST_F(SelectionTest, WithoutAValidProfileTheScreenLeadsToTheProfiles) {
             WriteProfiles({"Μαρία", 0}, {{"Β", 0}});
         OpenScreen();
         harness.RunFor(0.4);
-        EXPECT_EQ(DialogText(), "Πρέπει να δημιουργήσεις τουλάχιστον ένα προφίλ παίχτη.");
+        EXPECT_EQ(DialogText(), "Πρέπει να δημιουργήσεις τουλάχιστον ένα προφίλ παίκτη.");
         EXPECT_FALSE(Files().Exists(GameKeys::GAME_PROFILES_SAVED_FILE));
         ASSERT_TRUE(harness.Tap("ButtonB"));
         ASSERT_TRUE(

@@ -111,30 +111,46 @@ TEST_F(FinalRoundRender, LampsLitTimerRunningAndTheCardTurned) {
     ASSERT_TRUE(RunUntil([&] { return round->HasComputerChoiceEnded; }, 30));
     ASSERT_TRUE(CloseDialog());
 
-    // The player's letters: consonants and a vowel of the puzzle, not given; one
-    // consonant of the puzzle stays closed so that the round still needs solving.
+    // The player's letters: consonants and a vowel of the puzzle, not given, always leaving
+    // one letter hidden so that the answer is still typed against the clock whatever
+    // puzzle was drawn.
     std::vector<std::string> hidden;
-    std::string vowel;
     for (const Vortanas::MatrixPanel* panel : round->Matrix->Panels) {
         const std::string letter = Vortanas::Character::GetBaseCharacter(panel->character);
         if (letter.empty() || !panel->solveCharacter.empty())
             continue;
-        if (Vortanas::Character::IsGreekConsonant(letter) &&
+        if ((Vortanas::Character::IsGreekConsonant(letter) ||
+             Vortanas::Character::IsGreekVowel(letter)) &&
             std::find(hidden.begin(), hidden.end(), letter) == hidden.end())
             hidden.push_back(letter);
-        if (Vortanas::Character::IsGreekVowel(letter) && vowel.empty())
-            vowel = letter;
     }
-    ASSERT_FALSE(hidden.empty()) << "the puzzle drawn has no closed consonant";
-    std::vector<std::string> consonants(
-        hidden.begin(), hidden.begin() + std::min<std::ptrdiff_t>(4, hidden.size() - 1));
-    for (const char* filler : {"Β", "Γ", "Δ", "Ζ", "Θ", "Ξ", "Ψ", "Φ"}) {
-        if (consonants.size() < 4 &&
-            std::find(hidden.begin(), hidden.end(), filler) == hidden.end())
+    ASSERT_FALSE(hidden.empty());
+    const auto isHidden = [&](const std::string& letter) {
+        return std::find(hidden.begin(), hidden.end(), letter) != hidden.end();
+    };
+    std::size_t picks = hidden.size() - 1;
+    std::vector<std::string> consonants;
+    std::string vowel;
+    for (const std::string& letter : hidden) {
+        if (picks == 0)
+            break;
+        if (Vortanas::Character::IsGreekConsonant(letter) && consonants.size() < 4) {
+            consonants.push_back(letter);
+            --picks;
+        } else if (Vortanas::Character::IsGreekVowel(letter) && vowel.empty()) {
+            vowel = letter;
+            --picks;
+        }
+    }
+    for (const char* filler : {"Β", "Γ", "Δ", "Ζ", "Θ", "Κ", "Ξ"}) {
+        if (consonants.size() < 4 && !isHidden(filler) &&
+            std::find(consonants.begin(), consonants.end(), filler) == consonants.end())
             consonants.push_back(filler);
     }
-    if (vowel.empty())
-        vowel = "Ε";
+    for (const char* filler : {"Ε", "Ο", "Ω", "Υ", "Η", "Ι"}) {
+        if (vowel.empty() && !isHidden(filler))
+            vowel = filler;
+    }
     for (const std::string& letter : consonants)
         ASSERT_TRUE(Key(letter)) << letter;
     ASSERT_TRUE(CloseDialog());

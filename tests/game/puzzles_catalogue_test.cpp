@@ -12,10 +12,10 @@ namespace {
 using Vortanas::PuzzleCategoryId;
 using Vortanas::PuzzleFiles;
 
-TEST(PuzzleCatalogueTest, SixtyOneDistinctIdsInPoolOrder) {
+TEST(PuzzleCatalogueTest, SixtySixDistinctIdsInPoolOrder) {
     const auto ids = PuzzleCategoryId::CategoryIds();
-    ASSERT_EQ(ids.size(), 61u);
-    EXPECT_EQ(std::set<int>(ids.begin(), ids.end()).size(), 61u);
+    ASSERT_EQ(ids.size(), 66u);
+    EXPECT_EQ(std::set<int>(ids.begin(), ids.end()).size(), 66u);
     EXPECT_EQ(ids.front(), PuzzleCategoryId::ANIMALS_THILASTIKA);
     EXPECT_EQ(ids[36], PuzzleCategoryId::GEOGRAPHY);  // 1240 follows the six geography groups
     EXPECT_EQ(ids[44], PuzzleCategoryId::FAIRY_TALES);
@@ -24,7 +24,7 @@ TEST(PuzzleCatalogueTest, SixtyOneDistinctIdsInPoolOrder) {
 
     auto mine = PuzzleCategoryId::CategoryIds();
     mine.clear();
-    EXPECT_EQ(PuzzleCategoryId::CategoryIds().size(), 61u);
+    EXPECT_EQ(PuzzleCategoryId::CategoryIds().size(), 66u);
 }
 
 // The packaged files give every category, each with at least the content's
@@ -41,7 +41,7 @@ TEST(PuzzleCatalogueTest, EveryIdHasItsOwnFile) {
     for (const int id : PuzzleCategoryId::CategoryIds()) {
         files.insert(PuzzleFiles::GetFileForCategoryId(id));
     }
-    EXPECT_EQ(files.size(), 61u);
+    EXPECT_EQ(files.size(), 66u);
 }
 
 struct FileCase {
@@ -60,6 +60,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FileCase{1004, "A_GR_Animals_Thilastika"}, FileCase{1030, "A_GR_Cooking"},
                       FileCase{1240, "A_GR_Geography_Other"}, FileCase{1350, "NBA_TEAMS"},
                       FileCase{1360, "PREHISTORY"}, FileCase{1380, "A_GR_InTown"},
+                      FileCase{1440, "A_GR_Expressions"}, FileCase{1450, "A_GR_DailyActions"},
+                      FileCase{1460, "A_GR_GreekMusic"}, FileCase{1470, "A_GR_Literature"},
+                      FileCase{1480, "A_GR_Customs"},
                       FileCase{1490, "A_GR_Clothing"}, FileCase{1500, "A_GR_Transport"},
                       FileCase{1510, "A_GR_Technology"}, FileCase{1520, "A_GR_GamesToys"},
                       FileCase{1530, "A_GR_Sports"},

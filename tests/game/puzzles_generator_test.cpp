@@ -16,6 +16,7 @@
 #include "puzzles/PuzzleFiles.h"
 #include "puzzles/PuzzleGenerator.h"
 #include "puzzles/PuzzlesList.h"
+#include "puzzles/UsedPuzzlesList.h"
 
 namespace {
 
@@ -196,6 +197,46 @@ TEST_F(PuzzleGeneratorTest, CycleGivesEachCategoryOnceAndTakesTheSecondOfTheLast
     EXPECT_TRUE(generator.UsedCategories().empty());
     ASSERT_TRUE(run.Draw(true).element);
     EXPECT_EQ(generator.UsedCategories().size(), CategoryCount() - 1) << "a new cycle";
+}
+
+// A data directory of a version whose catalogue ended at IN_TOWN: the played
+// puzzles recorded there still count, and the categories added since start
+// without a record.
+TEST_F(PuzzleGeneratorTest, RecordsOfAnOlderCatalogueStillCount) {
+    const std::set<int> added{PuzzleCategoryId::EXPRESSIONS, PuzzleCategoryId::DAILY_ACTIONS,
+                              PuzzleCategoryId::GREEK_MUSIC, PuzzleCategoryId::LITERATURE,
+                              PuzzleCategoryId::CUSTOMS,
+                              PuzzleCategoryId::CLOTHING, PuzzleCategoryId::TRANSPORT,
+                              PuzzleCategoryId::TECHNOLOGY, PuzzleCategoryId::GAMES_TOYS,
+                              PuzzleCategoryId::SPORTS};
+    WriteFixture(12);
+    GeneratorRun run(assets.path(), data.path());
+    const engine::DataDirectory& store = run.runtime().dataDirectory();
+    const std::vector<std::string> entries = Entries(12);
+    const std::vector<std::string> played(entries.begin(), entries.begin() + 7);
+    for (const int id : PuzzleCategoryId::CategoryIds()) {
+        if (!added.contains(id)) {
+            ASSERT_TRUE(PuzzlesList::SaveUsedPuzzles(store, PuzzleFiles::GetFileForCategoryId(id),
+                                                     Vortanas::UsedPuzzlesList{played}));
+        }
+    }
+
+    for (std::size_t draw = 0; draw < PuzzleCategoryId::CategoryIds().size(); ++draw) {
+        const Delivery delivery = run.Draw(true);
+        ASSERT_TRUE(delivery.element);
+        const int id = IdOfTitle(delivery.element->Category);
+        const auto used =
+            PuzzlesList::LoadUsedPuzzles(store, PuzzleFiles::GetFileForCategoryId(id)).Puzzles;
+        if (added.contains(id)) {
+            EXPECT_EQ(used, std::vector<std::string>{delivery.element->Puzzle}) << id;
+        } else {
+            EXPECT_TRUE(std::find(played.begin(), played.end(), delivery.element->Puzzle) ==
+                        played.end())
+                << id << " drew " << delivery.element->Puzzle << " again";
+            EXPECT_EQ(used.size(), played.size() + 1) << id;
+        }
+    }
+    EXPECT_TRUE(run.generator().UsedCategories().empty());
 }
 
 TEST_F(PuzzleGeneratorTest, SelectingLeavesTheCategoryInThePool) {

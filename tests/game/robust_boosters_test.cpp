@@ -55,6 +55,7 @@ TEST_F(RobustBoostersTest, TheOfferIsOnDiskWithItsDiamondsBeforeTheScreenIsLeft)
     SetDiamonds(30);
     Open();
     ASSERT_TRUE(harness.Tap("ActivateAllBoostersButton"));
+    ASSERT_TRUE(Confirm(Vortanas::BoostersScene::ALL_BOOSTERS_QUESTION));
     const SinglePlayerData read = OnDisk();
     EXPECT_EQ(diamondsOnDisk, 10);
     for (BoosterStatus status : {read.DoubleScore, read.SecondChange, read.Jackpot,
@@ -134,6 +135,7 @@ TEST_F(RobustBoostersTest, ContinuingToAScreenNotBuiltYetTellsThePlayer) {
     data.Round = 5;
     Open();
     ASSERT_TRUE(harness.Tap("ContinueButton"));
+    ASSERT_TRUE(Confirm(Vortanas::BoostersScene::SKIP_SPIN_QUESTION));
     harness.RunFor(0.5);
     EXPECT_EQ(SceneName(), GameKeys::BOOSTERS_SCENE);
     EXPECT_EQ(DialogTexts(), std::vector<std::string>{PlayerNotices::SCENE_UNAVAILABLE});

@@ -22,11 +22,11 @@ TEST(LanguageManagerTest, TextsAsThePlayerSeesThem) {
     const Case cases[] = {
         {Language::Greek, MessageKeys::Version, "Έκδοση: "},  // trailing blank
         {Language::Greek, MessageKeys::NewOrContinue,
-         "Υπάρχει αποθηκευμένο παιχνίδι?"},  // Latin "?"
-        {Language::Greek, MessageKeys::PickUpThreeConsonants, "Διάλεξε 3 συμφωνα."},
+         "Υπάρχει αποθηκευμένο παιχνίδι;"},  // the Greek question mark
+        {Language::Greek, MessageKeys::PickUpThreeConsonants, "Διάλεξε 3 σύμφωνα."},
         {Language::Greek, MessageKeys::YouHaveTwentySecondsToSolveThePuzzle,
-         "Εχεις 10 δευτερόλεπτα για να λύσεις το γρίφο."},
-        {Language::Greek, MessageKeys::PickUpQuestion, "Θα σηκώσεις την φέτα για 500 ή χρεωκοπία"},
+         "Έχεις 10 δευτερόλεπτα για να λύσεις τον γρίφο."},
+        {Language::Greek, MessageKeys::PickUpQuestion, "Θα σηκώσεις τη φέτα για 500 ή χρεωκοπία"},
         {Language::Greek, static_cast<MessageKeys>(29), ""},
         {Language::Greek, static_cast<MessageKeys>(-1), ""},
         {Language::English, MessageKeys::Version, "Version: "},

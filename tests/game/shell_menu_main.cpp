@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "shell/MainSceneScript.h"
 #include "shell_menu_fixture.h"
 #include "ui/PlayerNotices.h"
@@ -80,7 +81,7 @@ TEST_F(MainMenuTest, ASaveAsksNewOrContinueAndNewDeletesItBeforeLoading) {
     WriteSave(4, GameKeys::BOOSTERS_SCENE);
     Open(GameKeys::MAIN_SCENE);
     PlaySingle();
-    EXPECT_EQ(DialogText(), "Υπάρχει αποθηκευμένο παιχνίδι?");
+    EXPECT_EQ(DialogText(), "Υπάρχει αποθηκευμένο παιχνίδι;");
     EXPECT_EQ(harness.Find<engine::Text>("Canvas/Dialog/Panel/ButtonBar/ButtonA/Text")->text,
               "Νέο");
     EXPECT_EQ(harness.Find<engine::Text>("Canvas/Dialog/Panel/ButtonBar/ButtonC/Text")->text,
@@ -175,7 +176,7 @@ TEST_F(MainMenuTest, ASaveNamingNoSceneOfTheGameIsDamagedAndANewGameStarts) {
               bytes);
 }
 
-TEST_F(MainMenuTest, OptionsOpensTheSettingsAndQuitEndsTheGame) {
+TEST_F(MainMenuTest, OptionsOpensTheSettingsAndQuitAsksBeforeEndingTheGame) {
     AnswerConsent();
     Open(GameKeys::MAIN_SCENE);
     ASSERT_TRUE(harness.Tap("OptionsButton"));
@@ -189,9 +190,34 @@ TEST_F(MainMenuTest, OptionsOpensTheSettingsAndQuitEndsTheGame) {
     EXPECT_FALSE(harness.Tap("QuitButton"));
     EXPECT_FALSE(runtime().quitRequested());
 #else
-    ASSERT_TRUE(harness.Tap("QuitButton"));
+    // It asks first: "Όχι" stays on the menu, "Ναι" ends the game.
+    for (const char* answer : {"ButtonC", "ButtonA"}) {
+        ASSERT_TRUE(harness.Tap("QuitButton"));
+        harness.RunFor(0.4);
+        EXPECT_EQ(DialogText(), "Θέλεις σίγουρα να αφήσεις το παιχνίδι;");
+        EXPECT_FALSE(runtime().quitRequested());
+        ASSERT_TRUE(harness.Tap(std::string("Canvas/Dialog/Panel/ButtonBar/") + answer));
+        harness.RunFor(0.6);
+    }
     EXPECT_TRUE(runtime().quitRequested());
+    EXPECT_EQ(Current(), GameKeys::MAIN_SCENE);
 #endif
+}
+
+TEST_F(MainMenuTest, TheMenuSwitchesTheSoundOfTheSettings) {
+    AnswerConsent();
+    for (const bool on : {false, true}) {
+        SCOPED_TRACE(on);
+        game->SoundManager().SetIsSoundOn(on);
+        Open(GameKeys::MAIN_SCENE);
+        auto* toggle = harness.Find<engine::Toggle>("Canvas/Background/Sound/SoundToggle");
+        ASSERT_NE(toggle, nullptr);
+        EXPECT_EQ(toggle->isOn(), on);
+        ASSERT_TRUE(harness.Tap("Canvas/Background/Sound/SoundToggle"));
+        EXPECT_EQ(game->SoundManager().IsSoundOn(), !on);
+        Open(GameKeys::SETTINGS_SCENE);
+        EXPECT_EQ(harness.Find<engine::Toggle>("SoundToggle")->isOn(), !on);
+    }
 }
 
 TEST_F(MainMenuTest, PresentsOpensThePresentsRoomWithAClick) {

@@ -128,6 +128,19 @@ TEST_F(SettingsTest, LinksOpenTheStorePageAndThePolicyPage) {
     EXPECT_EQ(runtime().openedUrls()[1], "https://www.orbelline.com/privacy-policy");
 }
 
+TEST_F(SettingsTest, ALinkThatCannotOpenSaysSoWithItsAddress) {
+    runtime().SetUrlOpener([](const std::string&) { return false; });
+    Open(GameKeys::SETTINGS_SCENE);
+    ASSERT_TRUE(harness.Tap("PrivacyButton"));
+    harness.RunFor(0.5);
+    auto* message = harness.Find<engine::Text>("Canvas/Dialog/Panel/MessageUI");
+    ASSERT_NE(message, nullptr) << "a failed link said nothing";
+    EXPECT_NE(message->text.find("https://www.orbelline.com/privacy-policy"), std::string::npos);
+    ASSERT_TRUE(harness.Tap("Canvas/Dialog/Panel/ButtonBar/ButtonB"));
+    harness.RunFor(1.0);
+    EXPECT_EQ(runtime().Find("Canvas/Dialog"), nullptr);
+}
+
 TEST_F(SettingsTest, PolicyPageFollowsTheAdsSetting) {
     MyUtilities::AdsSettings settings;
     settings.PrivacyPolicyAddress = "https://policy.example";

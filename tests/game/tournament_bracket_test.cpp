@@ -361,7 +361,7 @@ TEST_F(TournamentBracket, WinningACityWritesItsTrophyAndOpensTheNext) {
 TEST_F(TournamentBracket, CityAndRoundLabels) {
     const std::pair<TournamentCity, const char*> cities[] = {
         {TournamentCity::Athens, "Αθήνα"},   {TournamentCity::Paris, "Παρίσι"},
-        {TournamentCity::Kairo, "Κάιρο"},    {TournamentCity::Sydney, "Σίδνεϋ"},
+        {TournamentCity::Kairo, "Κάιρο"},    {TournamentCity::Sydney, "Σίδνεϊ"},
         {TournamentCity::London, "Λονδίνο"}, {TournamentCity::Rome, "Ρώμη"},
         {TournamentCity::None, ""},          {static_cast<TournamentCity>(42), ""}};
     for (const auto& [city, label] : cities)

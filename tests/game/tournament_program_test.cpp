@@ -272,6 +272,64 @@ TEST_F(TournamentScreens, TheCitiesOpenByTheirKeysAndTrophiesAreRepaired) {
     EXPECT_EQ(prefs().GetInt(GameKeys::CURRENT_TOURNAMENT), 3);
 }
 
+TEST_F(TournamentScreens, ATournamentsCandidatesAreOneColumnOfProfiles) {
+    const struct {
+        const char* scene;
+        bool computers;
+    } cases[] = {{GameKeys::TOURNAMENT_SELECT_PLAYERS_SCENE, false},
+                 {GameKeys::SELECT_PLAYERS_SCENE, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scene);
+        ASSERT_TRUE(runtime().LoadSceneNow(c.scene));
+        h().RunFor(0.1);
+        engine::GameObject* caption = runtime().Find("Canvas/AllPlayersPanel/ComputersCaption");
+        engine::GameObject* profiles = runtime().Find("Canvas/AllPlayersPanel/ProfilesFrame");
+        ASSERT_NE(caption, nullptr);
+        ASSERT_NE(profiles, nullptr);
+        EXPECT_EQ(caption->activeSelf(), c.computers) << "an empty \"Υπολογιστής\" column";
+        EXPECT_EQ(profiles->transform.localPosition.x == 0, !c.computers);
+    }
+}
+
+TEST_F(TournamentScreens, AClosedCityShowsItsLockAndSaysHowItOpens) {
+    prefs().DeleteAll();
+    prefs().SetInt(GameKeys::KAIRO_TOURNAMENT, 1);
+    ASSERT_TRUE(runtime().LoadSceneNow(GameKeys::TOURNAMENT_SELECTION_SCENE));
+    h().RunFor(0.1);
+    const struct {
+        const char* city;
+        bool locked;
+    } cases[] = {{"AthensButton", false},
+                 {"ParisButton", true},
+                 {"KairoButton", false},
+                 {"SydneyButton", true},
+                 {"LondonButton", true}};
+    for (const auto& c : cases) {
+        engine::GameObject* lock = runtime().Find(std::string("Canvas/") + c.city + "/Lock");
+        ASSERT_NE(lock, nullptr) << c.city;
+        EXPECT_EQ(lock->activeSelf(), c.locked) << c.city;
+    }
+    ASSERT_TRUE(h().Tap("Canvas/SydneyButton/Lock"));
+    h().RunFor(0.5);
+    auto* message = h().Find<engine::Text>("Canvas/Dialog/Panel/MessageUI");
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->text,
+              "Η πόλη «Σίδνεϊ» ανοίγει όταν κερδίσεις το τουρνουά της πόλης «Κάιρο».");
+    EXPECT_EQ(SceneName(), GameKeys::TOURNAMENT_SELECTION_SCENE);
+
+    // The trophy room, in the same order, tells which tournament an unwon trophy needs.
+    ASSERT_TRUE(runtime().LoadSceneNow(GameKeys::TROPHY_ROOM_SCENE));
+    h().RunFor(0.1);
+    auto* room = h().Find<Vortanas::TrophyRoomScene>("TrophyRoomScene");
+    ASSERT_NE(room, nullptr);
+    for (std::size_t i = 0; i < 5; ++i) {
+        const bool won = i == 1;  // Paris, repaired from the Kairo key
+        EXPECT_EQ(room->Hints[i]->gameObject().activeSelf(), !won) << i;
+        EXPECT_EQ(room->Trophies[i]->color == engine::Color::White(), won) << i;
+    }
+    EXPECT_EQ(Vortanas::TournamentCities::TrophyRoomOrder()[1], TournamentCity::Paris);
+}
+
 TEST_F(TournamentScreens, ATournamentLeftMidRoundContinuesWhereItWas) {
     StartIn(TournamentCity::Athens);
     OpenProgramme();
@@ -389,7 +447,7 @@ TEST_F(TournamentMenu, TrophiesAndMyGamesWithTheirStoreLinks) {
     ASSERT_EQ(runtime().openedUrls().size(), 2u) << "an empty address is ignored";
     EXPECT_EQ(runtime().openedUrls()[0], "market://details?id=com.Orbelline.Vortanas");
     EXPECT_EQ(runtime().openedUrls()[1], "market://details?id=com.Orbelline.Quorvin");
-    ASSERT_TRUE(h().Tap("Canvas/Background/ExitButton"));
+    ASSERT_TRUE(h().Tap("Canvas/ExitButton"));
     h().RunFor(0.1);
     EXPECT_EQ(SceneName(), GameKeys::MAIN_SCENE);
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -17,9 +18,14 @@
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "family/LeaderboardUI.h"
+#include "shell/MyGamesScene.h"
 #include "single/SinglePlayerScene.h"
 #include "support/Offscreen.h"
+#include "tournament/TournamentGameData.h"
+#include "tournament/TournamentWinnerPanel.h"
 #include "ui/LanguageManager.h"
 #include "ui/MessagePanel.h"
 
@@ -27,6 +33,9 @@ namespace {
 
 using Vortanas::GameKeys;
 using Vortanas::MessageKeys;
+
+/// Scales of common windows (a 1920-unit canvas in windows 768 to 1440 pixels high).
+constexpr float kWindowScales[] = {0.4f, 0.45f, 0.5f, 0.5625f, 0.625f, 0.7f, 0.75f};
 
 std::vector<std::string_view> Words(std::string_view text) {
     std::vector<std::string_view> words;
@@ -63,6 +72,29 @@ std::vector<std::string_view> Words(std::string_view text) {
         if (width > box.x + 0.5f)
             return ::testing::AssertionFailure()
                    << where << ": \"" << word << "\" " << width << " wide is broken";
+    }
+    // In a window the text is laid out in the window's pixels, where the font's
+    // rounding makes words wider or narrower: drawn there, no word breaks and no
+    // line is added.
+    for (const float scale : kWindowScales) {
+        engine::TextStyle pixels = style;
+        pixels.fontSize = style.fontSize * scale;
+        const int wrap = static_cast<int>(std::floor(box.x * scale));
+        const float line = static_cast<float>(wrap + engine::LineSlack(wrap));
+        for (const std::string_view word : Words(label.text)) {
+            const float width = renderer.MeasureText(word, pixels, 0).x;
+            if (width > line + 0.5f)
+                return ::testing::AssertionFailure() << where << ": \"" << word << "\" " << width
+                                                     << " wide is broken at scale " << scale;
+        }
+        if (!style.wrap)
+            continue;
+        const float unscaledLines = std::round(all.y / oneLine);
+        const float lines = std::round(renderer.MeasureText(label.text, pixels, line).y /
+                                       renderer.MeasureText("Ι", pixels, 0).y);
+        if (lines > unscaledLines)
+            return ::testing::AssertionFailure()
+                   << where << ": " << lines << " lines at scale " << scale;
     }
     return ::testing::AssertionSuccess();
 }
@@ -103,7 +135,12 @@ protected:
 TEST_F(TextFit, EveryLabelOfEveryScreenKeepsItsWordsWhole) {
     for (const char* scene :
          {Vortanas::Game::kFirstScene, GameKeys::MAIN_SCENE, GameKeys::SETTINGS_SCENE,
-          GameKeys::SINGLE_PLAYER_SCENE, GameKeys::BOOSTERS_SCENE}) {
+          QuorvinGame::MY_GAMES_SCENE, GameKeys::PRESENTS_SCENE, GameKeys::TROPHY_ROOM_SCENE,
+          GameKeys::SINGLE_PLAYER_SCENE, GameKeys::BOOSTERS_SCENE,
+          GameKeys::SINGLE_FINAL_WHEEL_SCENE, GameKeys::SELECT_PLAYERS_SCENE,
+          GameKeys::FAMILY_FINAL_WHEEL_SCENE, GameKeys::CREATE_PROFILES_SCENE,
+          GameKeys::TOURNAMENT_SELECT_PLAYERS_SCENE, GameKeys::TOURNAMENT_SELECTION_SCENE,
+          GameKeys::TOURNAMENT_PROGRAM_SCENE}) {
         SCOPED_TRACE(scene);
         Load(scene);
         ExpectAllLabelsFit();
@@ -121,7 +158,7 @@ TEST_F(TextFit, TheLongestTextsOfTheDynamicLabelsKeepTheirWordsWhole) {
         {GameKeys::SINGLE_PLAYER_SCENE, "Canvas/Matrix/CategoryBanner/CategoryUI",
          "ΠΟΔΟΣΦΑΙΡΙΚΗ ΟΜΑΔΑ ΚΑΙ ΧΩΡΑ"},
         {GameKeys::SINGLE_PLAYER_SCENE, "Canvas/MainWheel/DisplayPlate/Display",
-         "Χάνεις την σειρά σου"},
+         "Χάνεις τη σειρά σου"},
         {GameKeys::SINGLE_PLAYER_SCENE, "Canvas/Hud/roundScoreUIGroup/roundScoreUI/Label",
          "99999999"},
         {GameKeys::SINGLE_PLAYER_SCENE, "Canvas/Hud/gameScoreUIGroup/gameScoreUI/Label",
@@ -181,6 +218,174 @@ TEST_F(TextFit, DialogsKeepTheWordsOfTheirLongestMessagesAndCaptionsWhole) {
         runtime->Destroy(*dialog);
         RunFor(0.02);
     }
+}
+
+}  // namespace
+
+namespace {
+
+const char* const kMenuScreens[] = {
+    GameKeys::MAIN_SCENE,
+    GameKeys::SETTINGS_SCENE,
+    QuorvinGame::MY_GAMES_SCENE,
+    GameKeys::PRESENTS_SCENE,
+    GameKeys::TROPHY_ROOM_SCENE,
+    GameKeys::SELECT_PLAYERS_SCENE,
+    GameKeys::CREATE_PROFILES_SCENE,
+    GameKeys::TOURNAMENT_SELECT_PLAYERS_SCENE,
+    GameKeys::TOURNAMENT_SELECTION_SCENE,
+    GameKeys::TOURNAMENT_PROGRAM_SCENE,
+};
+
+/// The caption of a button: its first active label on its face (a name under
+/// it is not one).
+engine::Text* CaptionOf(engine::Button& button) {
+    std::vector<engine::Text*> labels;
+    button.gameObject().GetComponentsInChildren(labels);
+    const engine::Rect face = button.transform().WorldRect();
+    for (engine::Text* label : labels) {
+        if (label->isActiveAndEnabled() && !label->text.empty() &&
+            face.Contains(label->transform().WorldRect().Center()))
+            return label;
+    }
+    return nullptr;
+}
+
+TEST_F(TextFit, ButtonsOfOneRowShowTheirCaptionsAtOneSize) {
+    for (const char* scene : kMenuScreens) {
+        SCOPED_TRACE(scene);
+        Load(scene);
+        std::vector<engine::Button*> buttons;
+        for (const auto& root : runtime->currentScene()->roots())
+            root->GetComponentsInChildren(buttons);
+        if (engine::GameObject* next = runtime->Find("Canvas/PlayButton"))
+            next->SetActive(true);  // the programme's next round, shown once a round is over
+        // A caption keeps to one line.
+        for (engine::Button* button : buttons) {
+            engine::Text* caption = button->isActiveAndEnabled() ? CaptionOf(*button) : nullptr;
+            if (!caption)
+                continue;
+            engine::TextStyle style = caption->style;
+            style.scale = 1;
+            style.fontSize =
+                caption->FittedFontSize(runtime->renderer(), caption->transform().size);
+            const float width = style.wrap ? caption->transform().size.x : 0;
+            EXPECT_LT(runtime->renderer().MeasureText(caption->text, style, width).y,
+                      1.5f * runtime->renderer().MeasureText("Ι", style, 0).y)
+                << "\"" << caption->text << "\" wraps";
+        }
+        // A row: buttons of one size side by side under one parent.
+        for (engine::Button* a : buttons) {
+            for (engine::Button* b : buttons) {
+                if (a >= b || !a->isActiveAndEnabled() || !b->isActiveAndEnabled())
+                    continue;
+                const engine::Transform& ta = a->transform();
+                const engine::Transform& tb = b->transform();
+                if (ta.parent() != tb.parent() || ta.size != tb.size ||
+                    std::abs(ta.localPosition.y - tb.localPosition.y) > 1)
+                    continue;
+                engine::Text* ca = CaptionOf(*a);
+                engine::Text* cb = CaptionOf(*b);
+                if (!ca || !cb)
+                    continue;
+                EXPECT_EQ(ca->FittedFontSize(runtime->renderer(), ca->transform().size),
+                          cb->FittedFontSize(runtime->renderer(), cb->transform().size))
+                    << "\"" << ca->text << "\" beside \"" << cb->text << "\"";
+            }
+        }
+    }
+}
+
+TEST_F(TextFit, TitlesKeepClearOfTheScreenEdgesAndOfTheHeaderLine) {
+    constexpr float kEdge = 60;
+    for (const char* scene : kMenuScreens) {
+        SCOPED_TRACE(scene);
+        Load(scene);
+        const engine::GameObject* rim = runtime->Find("Canvas/TitleRim");
+        const float w = static_cast<float>(runtime->ScreenWidth());
+        std::vector<engine::Text*> labels;
+        for (const auto& root : runtime->currentScene()->roots())
+            root->GetComponentsInChildren(labels);
+        for (engine::Text* label : labels) {
+            if (!label->isActiveAndEnabled() || label->text.empty())
+                continue;
+            engine::TextStyle style = label->style;
+            style.scale = 1;
+            style.fontSize = label->FittedFontSize(runtime->renderer(), label->transform().size);
+            const engine::Rect box = label->transform().WorldRect();
+            const engine::Vector2 drawn =
+                runtime->renderer().MeasureText(label->text, style, style.wrap ? box.w : 0);
+            const engine::Vector2 c = box.Center();
+            const std::string what = label->gameObject().Path() + " \"" + label->text + "\"";
+            const engine::GameObject* parent = label->gameObject().parent();
+            const bool caption = parent != nullptr && parent->GetComponent<engine::Button>();
+            if (c.y > runtime->ScreenHeight() - 200.0f && !caption) {  // a title
+                EXPECT_GE(c.x - drawn.x / 2, kEdge) << what << " touches the left edge";
+                EXPECT_LE(c.x + drawn.x / 2, w - kEdge) << what << " touches the right edge";
+            }
+            if (rim == nullptr)
+                continue;
+            const engine::Rect line = rim->transform.WorldRect();
+            const float top = c.y + drawn.y / 2;
+            const float bottom = c.y - drawn.y / 2;
+            EXPECT_FALSE(bottom < line.y + line.h && top > line.y)
+                << what << " crosses the header line";
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TextFit, PanelsOverAScreenKeepTheirLongestTextsWhole) {
+    Load(GameKeys::MAIN_SCENE);
+    engine::GameObject* canvas = runtime->Find("Canvas");
+    ASSERT_NE(canvas, nullptr);
+    engine::GameObject& board = runtime->Instantiate(
+        [](engine::GameObject& root) { Vortanas::LeaderboardUI::BuildTemplate(root, nullptr); },
+        "Leaderboard", canvas, {540, 960, 0});
+    runtime->Instantiate(
+        [](engine::GameObject& root) { Vortanas::TournamentWinnerPanel::Build(root); },
+        "WinnerPanel", canvas, {540, 960, 0});
+    RunFor(0.05);
+    const std::vector<std::pair<std::string, std::string>> table = {
+        {"Canvas/Leaderboard/Row0/Alias", "ΧΑΡΑΛΑΜΠΟΣ12"},
+        {"Canvas/Leaderboard/Row0/Score", "999999999"},
+        {"Canvas/Leaderboard/Row0/Place", "4."},
+        {"Canvas/Leaderboard/Row0/JackpotLed/On/Text", "ΤΖΑΚΠΟΤ"},
+        {"Canvas/Leaderboard/Row3/JackpotLed/Off/Text", "ΤΖΑΚΠΟΤ"},
+        {"Canvas/WinnerPanel/Frame/Title", "1η ΘΕΣΗ"},
+    };
+    (void)board;
+    for (const auto& [path, text] : table) {
+        SCOPED_TRACE(path);
+        ExpectFits(path, text);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TextFit, TheProgrammesRowsKeepTheLongestNamesWhole) {
+    auto& slots = game.FamilySlots();
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        slots[i] = Vortanas::FamilyPlayerData{};
+        slots[i].IsActive = true;
+        slots[i].Avatar = {"ΧΑΡΑΛΑΜΠΟΣ1" + std::to_string(i), static_cast<int>(i) + 1};
+    }
+    auto& tournament = game.TournamentGameData();
+    tournament.Clear();
+    ASSERT_TRUE(tournament.StartNewTournament(Vortanas::TournamentCity::London, slots,
+                                              runtime->preferences()));
+    Load(GameKeys::TOURNAMENT_PROGRAM_SCENE);
+    std::vector<engine::Text*> labels;
+    runtime->Find("Canvas")->GetComponentsInChildren(labels);
+    EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [](const engine::Text* label) {
+        return label->isActiveAndEnabled() && label->text == "ΧΑΡΑΛΑΜΠΟΣ10";
+    })) << "no row shows a player";
+    ExpectAllLabelsFit();
 }
 
 }  // namespace

@@ -272,7 +272,7 @@ TEST_F(WheelLayoutTest, FamilyWheelWithTwoBankruptsUsesSeventeenOfEighteenAmount
         }
         if (Main().TypeOfSector(i) == T::LooseTurn) {
             EXPECT_EQ(DigitsOf(MainAt(i)), "[][][][]");
-            EXPECT_EQ(wheel->SectorText(i), "Χάνεις την σειρά σου");
+            EXPECT_EQ(wheel->SectorText(i), "Χάνεις τη σειρά σου");
         }
     }
 }

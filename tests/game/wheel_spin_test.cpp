@@ -226,7 +226,7 @@ TEST_F(WheelSpinTest, DisplayShowsTheSectorUnderThePointer) {
     };
     const Shown shown[] = {
         {0, "Μπαλαντέρ"},   {3, "4000"},
-        {5, "Jackpot"},     {7, "x2"},
+        {5, "Τζάκποτ"},     {7, "x2"},
         {8, "2η ευκαιρία"}, {11, "Χρεωκοπία"},
         {19, "Κάρτα ?"},    {22, "8000"},
         {23, "Χρεωκοπία"},  {1, std::to_string(Main().AmountOfSector(1))},
@@ -244,7 +244,7 @@ TEST_F(WheelSpinTest, DisplayShowsTheSectorUnderThePointer) {
         const T type = Main().TypeOfSector(i);
         const std::string expected = type == T::Bankrupt ? "Χρεωκοπία"
                                      : type == T::LooseTurn
-                                         ? "Χάνεις την σειρά σου"
+                                         ? "Χάνεις τη σειρά σου"
                                          : std::to_string(Main().AmountOfSector(i));
         EXPECT_EQ(DisplayText(), expected) << i;
     }

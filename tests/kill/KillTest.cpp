@@ -36,6 +36,7 @@
 #include "puzzles/UsedPuzzlesList.h"
 #include "single/SinglePlayerData.h"
 #include "ui/SaveFiles.h"
+#include "ui/Statistics.h"
 
 namespace {
 
@@ -179,6 +180,10 @@ int CheckFiles(const fs::path& dir, const std::string& when) {
             std::string problem;
             if (!engine::Preferences::ParseValues(*text, values, problem))
                 Fail(when + ": the preferences are not whole (" + problem + "): " + *text);
+        } else if (name == Vortanas::Statistics::FILE_NAME) {
+            Vortanas::StatisticsData stats;
+            if (!engine::json::Read(*text, stats).ok())
+                Fail(when + ": the statistics are not whole: " + *text);
         } else if (name.size() > 8 && name.substr(name.size() - 8) == "Used.txt") {
             Vortanas::UsedPuzzlesList used;
             if (!engine::json::Read(*text, used).ok())

@@ -18,7 +18,21 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
-enum class Key { Escape, Backspace, Enter, Space, Tab, Left, Right, Up, Down, Delete, F11 };
+/// BackTab is Tab pressed with Shift.
+enum class Key {
+    Escape,
+    Backspace,
+    Enter,
+    Space,
+    Tab,
+    BackTab,
+    Left,
+    Right,
+    Up,
+    Down,
+    Delete,
+    F11
+};
 
 struct InputState {
     std::vector<Touch> touches;    ///< touches this frame

@@ -3,9 +3,11 @@
 // packaged assets and the drawing and sound backends. One per run of the game
 // (tests make their own). Frame order, each Frame():
 //   1. input is taken (the backend or the test filled it); asset requests made
-//      earlier complete; pointer events reach the widgets;
+//      earlier complete; pointer events reach the widgets, then the keyboard
+//      focus keys (KeyboardFocus) and the back key;
 //   2. as many fixed steps as the elapsed time needs: FixedUpdate hooks, the
-//      physics step, routines waiting for a fixed step;
+//      physics step, routines waiting for a fixed step; then interpolated
+//      bodies show their rotation at the share of a step left over;
 //   3. Start hooks of components that have not started, then Update hooks;
 //   4. routines due this frame;
 //   5. the frame is drawn;
@@ -35,6 +37,7 @@
 namespace engine {
 
 class EventSystem;
+class KeyboardFocus;
 
 /// Builds a scene's objects.
 using SceneBuilder = std::function<void(Scene&)>;
@@ -65,6 +68,7 @@ public:
     Scheduler& scheduler() { return scheduler_; }
     InputState& input() { return input_; }
     EventSystem& events() { return *events_; }
+    KeyboardFocus& keyboardFocus() { return *keyboardFocus_; }
 
     // --- scenes ---
     void RegisterScene(std::string name, SceneBuilder builder);
@@ -122,8 +126,11 @@ public:
     const std::string& identifier() const { return config_.identifier; }
 
     /// Opens a link with the platform's opener (set by the backend); recorded.
-    void OpenURL(const std::string& url);
-    void SetUrlOpener(std::function<void(const std::string&)> opener);
+    /// False when the address is empty or the opener could not open it (without
+    /// an opener, as headless, the link is only recorded: true).
+    bool OpenURL(const std::string& url);
+    /// `opener` answers whether the link was opened.
+    void SetUrlOpener(std::function<bool(const std::string&)> opener);
     const std::vector<std::string>& openedUrls() const { return openedUrls_; }
 
     /// Asks the application to end after this frame.
@@ -174,6 +181,7 @@ private:
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<AudioDevice> audio_;
     std::unique_ptr<EventSystem> events_;
+    std::unique_ptr<KeyboardFocus> keyboardFocus_;
 
     std::map<std::string, SceneBuilder, std::less<>> builders_;
     std::unique_ptr<Scene> current_;
@@ -187,7 +195,7 @@ private:
     std::vector<Component*> scratch_;
     double accumulator_ = 0;
 
-    std::function<void(const std::string&)> urlOpener_;
+    std::function<bool(const std::string&)> urlOpener_;
     std::vector<std::string> openedUrls_;
     std::map<std::string, std::function<std::string()>, std::less<>> dataAssets_;
     bool quitRequested_ = false;

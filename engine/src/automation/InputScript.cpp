@@ -85,10 +85,13 @@ void PressKey(Runtime& runtime, Key key, float dt) {
 
 bool KeyFromName(std::string_view name, Key& key) {
     static const std::pair<std::string_view, Key> kNames[] = {
-        {"Escape", Key::Escape}, {"Backspace", Key::Backspace}, {"Enter", Key::Enter},
-        {"Return", Key::Enter},  {"Space", Key::Space},         {"Tab", Key::Tab},
-        {"Left", Key::Left},     {"Right", Key::Right},         {"Up", Key::Up},
-        {"Down", Key::Down},     {"Delete", Key::Delete},       {"F11", Key::F11},
+        {"Escape", Key::Escape},     {"Backspace", Key::Backspace},
+        {"Enter", Key::Enter},       {"Return", Key::Enter},
+        {"Space", Key::Space},       {"Tab", Key::Tab},
+        {"Shift+Tab", Key::BackTab}, {"Left", Key::Left},
+        {"Right", Key::Right},       {"Up", Key::Up},
+        {"Down", Key::Down},         {"Delete", Key::Delete},
+        {"F11", Key::F11},
     };
     for (const auto& [n, k] : kNames) {
         if (n == name) {

@@ -33,10 +33,21 @@ PhysicsWorld::~PhysicsWorld() {
 void PhysicsWorld::Step(float seconds) {
     if (!(seconds > 0))
         return;
+    for (b2Body* body = world_->GetBodyList(); body; body = body->GetNext()) {
+        if (Rigidbody2D* owner = OwnerOf(*body))
+            owner->NoteStepStart();
+    }
     world_->Step(seconds, kVelocityIterations, kPositionIterations);
     for (b2Body* body = world_->GetBodyList(); body; body = body->GetNext()) {
         if (Rigidbody2D* owner = OwnerOf(*body))
             owner->SyncTransform();
+    }
+}
+
+void PhysicsWorld::Interpolate(float fraction) {
+    for (b2Body* body = world_->GetBodyList(); body; body = body->GetNext()) {
+        if (Rigidbody2D* owner = OwnerOf(*body))
+            owner->Interpolate(fraction);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -54,6 +55,7 @@ void Rigidbody2D::SetRotation(float degrees) {
     if (body_) {
         body_->SetTransform(body_->GetPosition(), degrees * kDegToRad);
         SyncTransform();
+        stepStart_ = syncedRotation_;
     } else {
         transform().localRotation = degrees;
     }
@@ -111,6 +113,22 @@ void Rigidbody2D::SyncTransform() {
     transform().localRotation = syncedRotation_;
 }
 
+void Rigidbody2D::NoteStepStart() {
+    stepStart_ = body_->GetAngle() * kRadToDeg;
+}
+
+void Rigidbody2D::Interpolate(float fraction) {
+    if (!interpolate || !body_)
+        return;
+    if (transform().localRotation != syncedRotation_) {
+        FollowTransform();  // written by someone else since the steps: that stands
+        return;
+    }
+    const float to = body_->GetAngle() * kRadToDeg;
+    syncedRotation_ = stepStart_ + (to - stepStart_) * std::clamp(fraction, 0.0f, 1.0f);
+    transform().localRotation = syncedRotation_;
+}
+
 bool Rigidbody2D::EnsureBody() {
     Scene* scene = gameObject().scene();
     if (!scene)
@@ -145,6 +163,7 @@ void Rigidbody2D::CreateBody(float radians, float radiansPerSecond) {
     ApplyMass();
     Pin();
     SyncTransform();
+    stepStart_ = syncedRotation_;
 }
 
 void Rigidbody2D::DestroyBody() {
@@ -186,6 +205,7 @@ void Rigidbody2D::FollowTransform() {
     const float angle = turned ? transform().localRotation * kDegToRad : body_->GetAngle();
     body_->SetTransform(position, angle);
     syncedRotation_ = transform().localRotation;
+    stepStart_ = angle * kRadToDeg;
     if (moved)
         Pin();
 }

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/Log.h"
@@ -39,6 +41,34 @@ Touch* FindTouch(InputState& input, int id) {
     return nullptr;
 }
 
+/// True for an OpenGL renderer whose driver rasterises on the CPU (Mesa's
+/// llvmpipe, softpipe, swrast): a GPU renderer's back buffer is lost at every
+/// present, so each frame would copy the whole kept picture on the CPU, where
+/// SDL's software renderer draws straight into the window's surface and keeps it.
+bool GlOnTheCpu(SDL_Renderer* renderer) {
+#ifdef __EMSCRIPTEN__
+    (void)renderer;
+    return false;
+#else
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name ||
+        std::string_view(info.name).substr(0, 6) != "opengl" || !SDL_GL_GetCurrentContext())
+        return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned kGlRenderer = 0x1F01;
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    if (!name)
+        return false;
+    const std::string_view driver(reinterpret_cast<const char*>(name));
+    for (const std::string_view cpu : {"llvmpipe", "softpipe", "Software Rasterizer"}) {
+        if (driver.find(cpu) != std::string_view::npos)
+            return true;
+    }
+    return false;
+#endif
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowSettings& settings) {
@@ -66,6 +96,16 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings) {
     if (settings.vsync)
         rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
     context->renderer = SDL_CreateRenderer(context->window, -1, rendererFlags);
+    if (context->renderer && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) &&
+        GlOnTheCpu(context->renderer)) {
+        Log::Info("OpenGL draws on the CPU here: drawing with SDL's software renderer");
+        SDL_DestroyRenderer(context->renderer);
+        // The window's surface shown as it is, not through a texture drawn by the
+        // same CPU-bound OpenGL at every present.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        context->renderer = SDL_CreateRenderer(context->window, -1,
+                                               SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
     if (!context->renderer) {
         Log::Warning(std::string("No accelerated renderer, drawing in software: ") +
                      SDL_GetError());
@@ -75,10 +115,25 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings) {
         Log::Error(std::string("No renderer for the window: ") + SDL_GetError());
         return nullptr;
     }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(context->renderer, &info);
+    context->direct =
+        !settings.pictureInTexture && info.name && PresentKeepsBackBuffer(info.name, info.flags);
+    Log::Info(std::string("Renderer ") + (info.name ? info.name : "?") +
+              (context->direct ? ": frames drawn in the window's kept surface"
+                               : ": frames drawn in a kept texture"));
     context->canvasWidth = settings.render.width;
     context->canvasHeight = settings.render.height;
     SDL_StartTextInput();
     return std::unique_ptr<Window>(new Window(std::move(context), settings));
+}
+
+bool PresentKeepsBackBuffer(std::string_view renderer, std::uint32_t flags) {
+    return (flags & SDL_RENDERER_SOFTWARE) != 0 && renderer == "software";
+}
+
+bool Window::drawsInTexture() const {
+    return !context_->direct;
 }
 
 Window::Window(std::shared_ptr<WindowContext> context, const WindowSettings& settings)
@@ -94,12 +149,18 @@ std::unique_ptr<Renderer> Window::MakeRenderer() {
 }
 
 void Window::Connect(Runtime& runtime) {
-    runtime.SetUrlOpener([](const std::string& url) { OpenUrlWithSystem(url); });
+    runtime.SetUrlOpener([](const std::string& url) { return OpenUrlWithSystem(url); });
 }
 
 bool OpenUrlWithSystem(const std::string& url) {
-    if (SDL_OpenURL(url.c_str()) != 0) {
-        Log::Warning("Could not open " + url + ": " + SDL_GetError());
+    // A phone store's own scheme has no handler here: its web page instead.
+    static constexpr std::string_view kStore = "market://details?id=";
+    const std::string target =
+        url.rfind(kStore, 0) == 0
+            ? "https://play.google.com/store/apps/details?id=" + url.substr(kStore.size())
+            : url;
+    if (SDL_OpenURL(target.c_str()) != 0) {
+        Log::Warning("Could not open " + target + ": " + SDL_GetError());
         return false;
     }
     return true;
@@ -247,8 +308,11 @@ bool Window::PollEvents(InputState& input) {
             }
             case SDL_KEYDOWN: {
                 Key key;
-                if (MapKey(e.key.keysym.sym, key))
+                if (MapKey(e.key.keysym.sym, key)) {
+                    if (key == Key::Tab && (e.key.keysym.mod & KMOD_SHIFT) != 0)
+                        key = Key::BackTab;
                     input.keysDown.push_back(key);
+                }
                 break;
             }
             case SDL_TEXTINPUT:

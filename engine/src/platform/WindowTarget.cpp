@@ -26,23 +26,34 @@ bool WindowTarget::BeginCapture() {
     return true;
 }
 
-namespace {
-
-constexpr int kMarkers = 3;
-// Exact in every buffer format, and unlike each other and black.
-constexpr SDL_Color kMarker[kMarkers] = {
-    {255, 0, 255, 255}, {0, 255, 255, 255}, {255, 255, 0, 255}};
-
-}  // namespace
-
 bool WindowTarget::KeepsPicture() const {
     if (!frameKept_ || frameGeneration_ != context_->generation)
         return false;
-    if (backBuffer_ != BackBuffer::Kept && !frame_)
+    if (!context_->direct && !frame_)
         return false;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(context_->renderer, &w, &h);
     return w == frameWidth_ && h == frameHeight_;
+}
+
+bool WindowTarget::MakeFrameTexture(int w, int h) {
+    int tw = 0, th = 0;
+    if (frame_ && frameGeneration_ == context_->generation &&
+        SDL_QueryTexture(frame_.get(), nullptr, nullptr, &tw, &th) == 0 && tw == w && th == h)
+        return true;
+    frame_.reset(SDL_CreateTexture(context_->renderer, SDL_PIXELFORMAT_ARGB8888,
+                                   SDL_TEXTUREACCESS_TARGET, w, h));
+    if (!frame_) {
+        if (!frameFailed_)
+            Log::Error(std::string("Frame texture could not be made: ") + SDL_GetError());
+        frameFailed_ = true;
+        return false;
+    }
+    frameFailed_ = false;
+    // Copied pixel for pixel: no filtering, no blending.
+    SDL_SetTextureBlendMode(frame_.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(frame_.get(), SDL_ScaleModeNearest);
+    return true;
 }
 
 bool WindowTarget::Begin() {
@@ -51,33 +62,14 @@ bool WindowTarget::Begin() {
         int w = 0, h = 0;
         SDL_SetRenderTarget(r, nullptr);
         SDL_GetRendererOutputSize(r, &w, &h);
+        w = std::max(1, w);
+        h = std::max(1, h);
         const bool keep = KeepsPicture();
-        if (!keep &&
-            (probeGeneration_ != context_->generation || w != frameWidth_ || h != frameHeight_)) {
-            // A new device or buffer size may present differently: look again.
-#ifdef __EMSCRIPTEN__
-            // WebGL discards the drawing buffer once shown: no probe (no read-back).
-            backBuffer_ = BackBuffer::Lost;
-#else
-            backBuffer_ = BackBuffer::Unknown;
-#endif
-            markersFound_ = 0;
-            markerShown_ = -1;
-            probeGeneration_ = context_->generation;
-        }
-        const bool direct = backBuffer_ == BackBuffer::Kept;
-        if (direct) {
-            frame_.reset();
-        } else if (!keep) {
-            frame_.reset(SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                           std::max(1, w), std::max(1, h)));
-            if (frame_) {
-                // Copied pixel for pixel: no filtering, no blending.
-                SDL_SetTextureBlendMode(frame_.get(), SDL_BLENDMODE_NONE);
-                SDL_SetTextureScaleMode(frame_.get(), SDL_ScaleModeNearest);
-            }
-        }
         if (!keep) {
+            // Without a texture the frame is still drawn, straight into the back
+            // buffer, but kept for no partial frame.
+            if (!context_->direct && !MakeFrameTexture(w, h))
+                frame_.reset();
             frameWidth_ = w;
             frameHeight_ = h;
             frameGeneration_ = context_->generation;
@@ -89,6 +81,7 @@ bool WindowTarget::Begin() {
         view_ = {box.x, box.y,
                  context_->canvasWidth > 0 ? box.w / static_cast<float>(context_->canvasWidth) : 1};
         if (!keep) {
+            // The letterbox bars: nothing is drawn there afterwards.
             SDL_RenderSetClipRect(r, nullptr);
             SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
             SDL_RenderClear(r);
@@ -110,48 +103,20 @@ bool WindowTarget::Begin() {
     return SDL_SetRenderTarget(r, canvas_.get()) == 0;
 }
 
-void WindowTarget::CheckMarker() {
-    if (markerShown_ < 0)
-        return;
-    const SDL_Color m = kMarker[markerShown_];
-    const Uint32 expected = static_cast<Uint32>(m.r) << 16 | static_cast<Uint32>(m.g) << 8 | m.b;
-    Uint32 pixel = 0;
-    const SDL_Rect at{0, 0, 1, 1};
-    if (SDL_RenderReadPixels(context_->renderer, &at, SDL_PIXELFORMAT_ARGB8888, &pixel, 4) != 0 ||
-        (pixel & 0xFFFFFFu) != expected) {
-        backBuffer_ = BackBuffer::Lost;
-        return;
-    }
-    if (++markersFound_ == kMarkers)
-        backBuffer_ = BackBuffer::Kept;
-}
-
-void WindowTarget::DrawMarker() {
-    markerShown_ = markersFound_;
-    const SDL_Color m = kMarker[markerShown_];
-    SDL_SetRenderDrawColor(context_->renderer, m.r, m.g, m.b, 255);
-    const SDL_Rect at{0, 0, 1, 1};
-    SDL_RenderFillRect(context_->renderer, &at);
-}
-
 void WindowTarget::Present() {
     SDL_Renderer* r = context_->renderer;
     if (capturing_) {
         SDL_RenderFlush(r);
         return;
     }
-    if (backBuffer_ == BackBuffer::Kept) {
-        frameKept_ = true;
-    } else if (frame_) {
+    if (frame_) {
         SDL_SetRenderTarget(r, nullptr);
         SDL_RenderSetClipRect(r, nullptr);
-        if (backBuffer_ == BackBuffer::Unknown)
-            CheckMarker();
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
         SDL_RenderCopy(r, frame_.get(), nullptr, nullptr);
-        frameKept_ = true;
-        if (backBuffer_ == BackBuffer::Unknown)
-            DrawMarker();
     }
+    frameKept_ = context_->direct || frame_ != nullptr;
     SDL_RenderPresent(r);
 }
 

@@ -39,6 +39,9 @@ public:
     virtual Viewport viewport() const { return {}; }
     /// True when the next Begin finds the picture of the last frame still there.
     virtual bool KeepsPicture() const { return false; }
+    /// The texture the frame begun last is drawn into, when the target keeps its
+    /// picture in one rather than in what it draws into directly; null otherwise.
+    virtual SDL_Texture* pictureTexture() const { return nullptr; }
     /// See Renderer::BeginCapture.
     virtual bool BeginCapture() { return false; }
     virtual void EndCapture() {}

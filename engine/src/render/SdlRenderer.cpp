@@ -25,6 +25,13 @@ Uint8 Alpha(float a) {
     return ToSdlColor(0, 0, 0, a).a;
 }
 
+SDL_Rect Intersection(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect both{};
+    if (!SDL_IntersectRect(&a, &b, &both))
+        both = SDL_Rect{b.x, b.y, 0, 0};
+    return both;
+}
+
 std::string HexColor(SDL_Color c) {
     char text[8];
     std::snprintf(text, sizeof text, "#%02x%02x%02x", c.r, c.g, c.b);
@@ -59,6 +66,7 @@ bool SdlRenderer::StartFrame() {
     view_ = target_->viewport();
     partial_.reset();
     clip_.reset();
+    canvas_ = PixelsOf(Rect{0, 0, static_cast<float>(width_), static_cast<float>(height_)}, true);
     return kept;
 }
 
@@ -83,7 +91,7 @@ bool SdlRenderer::BeginPartialFrame(Color clear, const Rect& area) {
 
 void SdlRenderer::BeginFrame(Color clear) {
     StartFrame();
-    SDL_RenderSetClipRect(sdl_, nullptr);
+    ApplyClip();
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
     const SDL_Color c = Sdl(clear.WithAlpha(1));
     SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, 255);
@@ -372,28 +380,22 @@ void SdlRenderer::ApplyClip() {
         SDL_RenderSetClipRect(sdl_, nullptr);
         return;
     }
-    std::optional<SDL_Rect> rect = partial_;
+    // Nothing lands outside the canvas: the letterbox bars stay clear.
+    SDL_Rect rect = canvas_;
+    if (partial_)
+        rect = Intersection(rect, *partial_);
     if (clip_) {
         const SDL_FRect r = ToSdl(*clip_);
         const int x0 = static_cast<int>(std::floor(r.x)), y0 = static_cast<int>(std::floor(r.y));
         const int x1 = static_cast<int>(std::ceil(r.x + r.w)),
                   y1 = static_cast<int>(std::ceil(r.y + r.h));
-        SDL_Rect asked{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-        if (rect) {
-            SDL_Rect both{};
-            if (!SDL_IntersectRect(&asked, &*rect, &both))
-                both = SDL_Rect{rect->x, rect->y, 0, 0};
-            asked = both;
-        }
-        rect = asked;
+        rect = Intersection({x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)}, rect);
     }
-    if (rect && (rect->w <= 0 || rect->h <= 0)) {
+    if (rect.w <= 0 || rect.h <= 0) {
         // An empty clip: SDL would take a zero-size rect as none. A pixel off the target.
-        const SDL_Rect none{-2, -2, 1, 1};
-        SDL_RenderSetClipRect(sdl_, &none);
-        return;
+        rect = SDL_Rect{-2, -2, 1, 1};
     }
-    SDL_RenderSetClipRect(sdl_, rect ? &*rect : nullptr);
+    SDL_RenderSetClipRect(sdl_, &rect);
 }
 
 SDL_Point SdlRenderer::LayerSize(const Rect& area) const {
@@ -471,14 +473,18 @@ bool SdlRenderer::DrawLayer(const void* id, const Rect& area, float degrees, Vec
     return true;
 }
 
-SDL_Rect SdlRenderer::PixelsOf(const Rect& area) const {
+SDL_Rect SdlRenderer::PixelsOf(const Rect& area, bool nearest) const {
     const SDL_FRect r = ToSdl(area);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(sdl_, &w, &h);
-    const int x0 = std::max(0, static_cast<int>(std::floor(r.x)));
-    const int y0 = std::max(0, static_cast<int>(std::floor(r.y)));
-    const int x1 = std::min(w, static_cast<int>(std::ceil(r.x + r.w)));
-    const int y1 = std::min(h, static_cast<int>(std::ceil(r.y + r.h)));
+    const auto low = [nearest](float v) {
+        return static_cast<int>(nearest ? std::lround(v) : std::floor(v));
+    };
+    const auto high = [nearest](float v) {
+        return static_cast<int>(nearest ? std::lround(v) : std::ceil(v));
+    };
+    const int x0 = std::max(0, low(r.x)), y0 = std::max(0, low(r.y));
+    const int x1 = std::min(w, high(r.x + r.w)), y1 = std::min(h, high(r.y + r.h));
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
@@ -489,14 +495,17 @@ bool SdlRenderer::KeepPicture(const void* id, const Rect& area) {
     const SDL_Rect pixels = PixelsOf(area);
     if (pixels.w <= 0 || pixels.h <= 0 || pixels.w > 4096 || pixels.h > 4096)
         return false;
-    // Drawing into a texture: the copy stays on the GPU. Into the window: read back.
-    SDL_Texture* const target = SDL_GetRenderTarget(sdl_);
-    const int access = target ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC;
+    // A picture drawn in a texture is copied on the device: reading pixels back
+    // would stall a GPU.
+    SDL_Texture* source = target_->pictureTexture();
+    if (source && SDL_GetRenderTarget(sdl_) != source)
+        source = nullptr;
+    const int access = source ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC;
     KeptPicture& picture = kept_[id];
-    int w = 0, h = 0, kind = -1;
+    int w = 0, h = 0, made = -1;
     if (picture.texture)
-        SDL_QueryTexture(picture.texture.get(), nullptr, &kind, &w, &h);
-    if (!picture.texture || w != pixels.w || h != pixels.h || kind != access) {
+        SDL_QueryTexture(picture.texture.get(), nullptr, &made, &w, &h);
+    if (!picture.texture || w != pixels.w || h != pixels.h || made != access) {
         picture.texture.reset(
             SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, access, pixels.w, pixels.h));
         if (!picture.texture) {
@@ -507,46 +516,29 @@ bool SdlRenderer::KeepPicture(const void* id, const Rect& area) {
         SDL_SetTextureBlendMode(picture.texture.get(), SDL_BLENDMODE_NONE);
         SDL_SetTextureScaleMode(picture.texture.get(), SDL_ScaleModeNearest);
     }
-    if (target ? !CopyFromTarget(target, pixels, picture.texture.get())
-               : !ReadBack(pixels, picture.texture.get())) {
+    if (source) {
+        const bool copied = SDL_SetRenderTarget(sdl_, picture.texture.get()) == 0 &&
+                            SDL_RenderSetClipRect(sdl_, nullptr) == 0 &&
+                            SDL_RenderCopy(sdl_, source, &pixels, nullptr) == 0;
+        SDL_SetRenderTarget(sdl_, source);
+        ApplyClip();
+        if (!copied) {
+            kept_.erase(id);
+            return false;
+        }
+        picture.pixels = pixels;
+        return true;
+    }
+    readBack_.resize(static_cast<std::size_t>(pixels.w) * static_cast<std::size_t>(pixels.h));
+    const int pitch = pixels.w * 4;
+    if (SDL_RenderReadPixels(sdl_, &pixels, SDL_PIXELFORMAT_ARGB8888, readBack_.data(), pitch) !=
+            0 ||
+        SDL_UpdateTexture(picture.texture.get(), nullptr, readBack_.data(), pitch) != 0) {
         kept_.erase(id);
         return false;
     }
     picture.pixels = pixels;
     return true;
-}
-
-bool SdlRenderer::CopyFromTarget(SDL_Texture* target, const SDL_Rect& pixels, SDL_Texture* into) {
-    // Switching targets resets the view, the clip and the scale: they are put back.
-    SDL_Rect viewport{}, clip{};
-    SDL_RenderGetViewport(sdl_, &viewport);
-    const bool clipped = SDL_RenderIsClipEnabled(sdl_) == SDL_TRUE;
-    SDL_RenderGetClipRect(sdl_, &clip);
-    float sx = 1, sy = 1;
-    SDL_RenderGetScale(sdl_, &sx, &sy);
-    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
-    SDL_GetTextureBlendMode(target, &blend);
-    SDL_ScaleMode scale = SDL_ScaleModeNearest;
-    SDL_GetTextureScaleMode(target, &scale);
-    SDL_SetTextureBlendMode(target, SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(target, SDL_ScaleModeNearest);
-    const bool copied =
-        SDL_SetRenderTarget(sdl_, into) == 0 && SDL_RenderCopy(sdl_, target, &pixels, nullptr) == 0;
-    SDL_SetRenderTarget(sdl_, target);
-    SDL_SetTextureBlendMode(target, blend);
-    SDL_SetTextureScaleMode(target, scale);
-    SDL_RenderSetScale(sdl_, sx, sy);
-    SDL_RenderSetViewport(sdl_, &viewport);
-    SDL_RenderSetClipRect(sdl_, clipped ? &clip : nullptr);
-    return copied;
-}
-
-bool SdlRenderer::ReadBack(const SDL_Rect& pixels, SDL_Texture* into) {
-    readBack_.resize(static_cast<std::size_t>(pixels.w) * static_cast<std::size_t>(pixels.h));
-    const int pitch = pixels.w * 4;
-    return SDL_RenderReadPixels(sdl_, &pixels, SDL_PIXELFORMAT_ARGB8888, readBack_.data(), pitch) ==
-               0 &&
-           SDL_UpdateTexture(into, nullptr, readBack_.data(), pitch) == 0;
 }
 
 bool SdlRenderer::DrawKeptPicture(const void* id, const Rect& area) {

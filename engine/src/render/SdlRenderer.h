@@ -116,18 +116,16 @@ private:
     /// Starts the frame on the target; false when its textures were lost.
     bool StartFrame();
     std::string layerKey_;
-    /// The pixels of `area` on the target, cut to the target.
-    SDL_Rect PixelsOf(const Rect& area) const;
+    /// The pixels of `area` on the target, cut to the target: every pixel it
+    /// touches, or (`nearest`) those whose centres it holds.
+    SDL_Rect PixelsOf(const Rect& area, bool nearest = false) const;
+    /// The canvas's pixels in the frame begun last; nothing is drawn outside.
+    SDL_Rect canvas_{};
     struct KeptPicture {
         TexturePtr texture;
         SDL_Rect pixels{};
     };
     std::map<const void*, KeptPicture> kept_;
-    /// The kept picture's pixels, copied on the GPU from the texture drawn into.
-    bool CopyFromTarget(SDL_Texture* target, const SDL_Rect& pixels, SDL_Texture* into);
-    /// The kept picture's pixels, read back from the window.
-    bool ReadBack(const SDL_Rect& pixels, SDL_Texture* into);
-
     std::vector<Uint32> readBack_;
     LruCache<char> seenShapes_{1, 1024};  ///< cost 0: bounded by count
     std::string shapeKey_;

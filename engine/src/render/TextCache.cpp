@@ -201,7 +201,7 @@ TextBlock TextCache::Render(std::string_view text, const TextParams& params) {
         params.outline > 0 ? Font(params.bold, params.size, params.outline) : nullptr;
     if (!font)
         return block;
-    Layout(font, text, params.wrapWidth);
+    Layout(font, text, params.wrapWidth + LineSlack(params.wrapWidth));
     const int o = outlineFont ? params.outline : 0;
     const int skip = TTF_FontLineSkip(font);
     int widest = 0;

@@ -2,7 +2,8 @@
 // Text laid out and rasterised with SDL2_ttf, cached as textures. Fonts are the
 // regular and bold faces given at construction, opened per pixel size. Lines
 // break at '\n' and, with a wrap width, between words (a word longer than the
-// width breaks between code points). A face that cannot be opened is logged
+// width breaks between code points); a block drawn may use LineSlack beyond the
+// width. A face that cannot be opened is logged
 // once; text in it then draws nothing and is measured by an estimate.
 
 #include <SDL.h>

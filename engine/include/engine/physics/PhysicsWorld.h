@@ -25,6 +25,10 @@ public:
     /// Steps the world by `seconds` (nothing when not positive), then sets the
     /// localRotation of every Rigidbody2D's object to its body's rotation.
     void Step(float seconds);
+    /// After the steps of a frame, with `fraction` of a step left over: the
+    /// objects of interpolated bodies show their rotation between the last two
+    /// steps at that fraction (see Rigidbody2D::interpolate).
+    void Interpolate(float fraction);
     b2World& world() { return *world_; }
     /// A static body at the origin that pins use as their anchor.
     b2Body* ground() const { return ground_; }

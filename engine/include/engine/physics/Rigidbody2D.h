@@ -11,6 +11,12 @@
 // angular drag slows it by exactly w *= 1 / (1 + h * drag) per step of h seconds.
 // While the component is disabled or its object inactive, the body is left out
 // of the simulation.
+//
+// With `interpolate`, frames that fall between two steps show the rotation
+// interpolated between them (one step behind the body), so a turning body moves
+// in every frame, not only in frames that ran a step: after the steps of a frame
+// the runtime sets the object's localRotation to the rotation at the share of a
+// step left over. rotation() stays the body's own.
 
 #include "engine/Clock.h"
 #include "engine/Component.h"
@@ -38,6 +44,8 @@ public:
     /// `inertia` alone. A non-positive inertia leaves the body unable to turn.
     float mass = 1;
     float inertia = 1;  ///< rotational inertia about the pin, in mass × unit²
+    /// Frames between steps show the rotation interpolated between the last two.
+    bool interpolate = false;
     /// Angular damping per second (0: the body keeps its speed).
     void SetAngularDrag(float drag);
     float angularDrag() const { return angularDrag_; }
@@ -68,6 +76,10 @@ protected:
 private:
     friend class PhysicsWorld;
     void SyncTransform();
+    /// Before a step: the rotation it starts from.
+    void NoteStepStart();
+    /// After the steps of a frame, with `fraction` (0..1) of a step left over.
+    void Interpolate(float fraction);
     /// Makes sure the body exists in the world of the object's current scene.
     bool EnsureBody();
     void CreateBody(float radians, float radiansPerSecond);
@@ -84,6 +96,7 @@ private:
     float appliedMass_ = 0;
     float appliedInertia_ = 0;
     float syncedRotation_ = 0;              ///< localRotation as last written by the body
+    float stepStart_ = 0;                   ///< body rotation before the last step, degrees
     float angularVelocityBeforeAwake_ = 0;  ///< degrees per second
 };
 

@@ -1,13 +1,16 @@
 #pragma once
 // The desktop (and later phone) window: a resizable portrait window with an
-// accelerated, vsynced SDL renderer. The 1080 × 1920 canvas is drawn at the
-// window's size with letterboxing; pointer and touch positions are mapped back
-// through the same letterbox. Its renderer draws a frame only when the picture
-// changed or the window was uncovered.
+// accelerated, vsynced SDL renderer (SDL's software renderer where OpenGL itself
+// rasterises on the CPU, unless SDL_RENDER_DRIVER names one). The 1080 × 1920
+// canvas is drawn at the window's size with letterboxing; pointer and touch
+// positions are mapped back through the same letterbox, and nothing is drawn in
+// the bars. Its renderer draws a frame only when the picture changed or the
+// window was uncovered.
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -27,6 +30,9 @@ struct WindowSettings {
     int height = 960;
     bool fullscreen = false;
     bool vsync = true;
+    /// Draws frames into a kept texture copied to the window even where the
+    /// renderer keeps its back buffer (as every GPU renderer must).
+    bool pictureInTexture = false;
     RenderSettings render;  ///< canvas size, fonts and sprite atlases
 };
 
@@ -56,6 +62,10 @@ public:
     /// Sleeps until an event arrives or `milliseconds` have passed.
     void WaitForEvent(int milliseconds);
 
+    /// True when frames are drawn into a kept texture that each present copies to
+    /// the window; false when straight into a back buffer that presenting keeps.
+    bool drawsInTexture() const;
+
     /// A position in window points as canvas units (y up), through the letterbox.
     Vector2 WindowToCanvas(float x, float y) const;
     /// A position normalised to the window (0..1, y down) as canvas units.
@@ -72,7 +82,14 @@ private:
     bool visible_ = true;
 };
 
-/// Opens `url` with the system's handler (SDL_OpenURL); false (logged) on failure.
+/// True when presenting with the SDL renderer of this name and flags leaves the
+/// back buffer as it was: only SDL's software renderer, which draws into the
+/// window's own surface. Any other renderer's back buffer is undefined after a
+/// present.
+bool PresentKeepsBackBuffer(std::string_view renderer, std::uint32_t flags);
+
+/// Opens `url` with the system's handler (SDL_OpenURL; a "market://details?id=" link
+/// as the store's web page); false (logged) on failure.
 bool OpenUrlWithSystem(const std::string& url);
 
 }  // namespace engine

@@ -30,6 +30,11 @@ struct TextStyle {
     float scale = 1;
 };
 
+/// Pixels a drawn line may run over its wrap width of `wrapPixels`.
+constexpr int LineSlack(int wrapPixels) {
+    return wrapPixels > 0 ? 2 + wrapPixels * 6 / 100 : 0;
+}
+
 class Renderer {
 public:
     virtual ~Renderer() = default;
@@ -72,6 +77,8 @@ public:
         (void)svgText;
     }
     /// Draws `text` laid out inside `box` by `style`, rotated about the box centre.
+    /// Drawn in the target's pixels, a line may run over the box by LineSlack: the
+    /// rounding of a scaled font never breaks a word that fits the box when measured.
     virtual void DrawText(std::string_view text, const Rect& box, const TextStyle& style,
                           float degrees = 0) = 0;
     /// Width and height of `text` at `style` when laid out in `maxWidth` (0: one line).

@@ -1,0 +1,4 @@
+# Sources of game/help.
+list(APPEND VORTANA_GAME_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/HowToPlay.cpp
+)

@@ -1,0 +1,271 @@
+#include "shell/StatisticsScene.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "core/GameKeys.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Runtime.h"
+#include "engine/Scene.h"
+#include "engine/ui/BackButton.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/FocusScope.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "ui/Statistics.h"
+#include "ui/Style.h"
+
+namespace Vortanas {
+namespace {
+
+using namespace ui_style;
+
+constexpr float kBandWidth = 960;
+constexpr float kRowHeight = 84;
+constexpr float kRowsTop = 600;
+constexpr float kChartHeight = 700;
+
+/// `value` with a dot between each group of three digits (1.000.000).
+std::string Grouped(long long value) {
+    std::string digits = std::to_string(value);
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<std::size_t>(at), ".");
+    return digits;
+}
+
+struct Row {
+    const char* label;
+    std::string value;
+};
+
+struct Bar {
+    std::string label;  ///< under the bar; empty for none
+    int value = 0;
+};
+
+/// What a tab shows: its rows, its chart and the words of an empty chart.
+struct TabContent {
+    std::vector<Row> rows;
+    const char* chartTitle = nullptr;  ///< null: no chart
+    std::vector<Bar> bars;
+    const char* empty = "";
+};
+
+engine::Image& AddBand(engine::GameObject& parent, std::string name, float top, float height) {
+    engine::Image& band = AddPanel(parent, std::move(name), {kBandWidth, height}, kPanelBlue, 36, 5,
+                                   kGold.WithAlpha(0.8f));
+    band.raycastTarget = false;
+    band.transform().localPosition = {0, top - height / 2, 0};
+    return band;
+}
+
+void AddRows(engine::GameObject& page, const std::vector<Row>& rows) {
+    const float height = kRowHeight * static_cast<float>(rows.size()) + 40;
+    engine::Image& band = AddBand(page, "Rows", kRowsTop, height);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        engine::GameObject& row = band.gameObject().CreateChild("Row" + std::to_string(i));
+        row.transform.localPosition = {
+            0, height / 2 - 20 - kRowHeight * (static_cast<float>(i) + 0.5f), 0};
+        engine::Text& label = AddText(row, "Label", rows[i].label, {640, kRowHeight - 10}, 44,
+                                      engine::Color::White());
+        label.style.align = engine::TextAlign::Left;
+        label.transform().localPosition = {-130, 0, 0};
+        engine::Text& value =
+            AddLabel(row, "Value", rows[i].value, {260, kRowHeight - 10}, 50, kGold);
+        value.style.align = engine::TextAlign::Right;
+        value.transform().localPosition = {310, 0, 0};
+    }
+}
+
+/// A bar chart drawn with panels: one bar per value, scaled to the highest (written
+/// over unlabelled bars); or the empty words when there is no value.
+void AddChart(engine::GameObject& page, const TabContent& content, float top) {
+    engine::Image& band = AddBand(page, "Chart", top, kChartHeight);
+    engine::GameObject& chart = band.gameObject();
+    AddLabel(chart, "Title", content.chartTitle, {900, 70}, 48, engine::Color::White())
+        .transform()
+        .localPosition = {0, kChartHeight / 2 - 55, 0};
+    if (content.bars.empty()) {
+        AddText(chart, "Empty", content.empty, {820, 300}, 48,
+                engine::Color::White().WithAlpha(0.85f))
+            .transform()
+            .localPosition = {0, -30, 0};
+        return;
+    }
+    const bool labelled = std::any_of(content.bars.begin(), content.bars.end(),
+                                      [](const Bar& bar) { return !bar.label.empty(); });
+    const float areaWidth = 860;
+    const float areaHeight = labelled ? 360 : 420;
+    const float base = -kChartHeight / 2 + (labelled ? 100 : 50);
+    int highest = 1;
+    for (const Bar& bar : content.bars)
+        highest = std::max(highest, bar.value);
+    // Unlabelled bars are read against the highest; labelled ones carry their count.
+    if (!labelled)
+        AddLabel(chart, "Highest", Grouped(highest), {400, 50}, 38, kGold)
+            .transform()
+            .localPosition = {-areaWidth / 2 + 200, base + areaHeight + 30, 0};
+    AddImage(chart, "Axis", {areaWidth, 4}, engine::Color::White().WithAlpha(0.7f))
+        .transform()
+        .localPosition = {0, base - 2, 0};
+    const float slot = areaWidth / static_cast<float>(content.bars.size());
+    const float width = std::min(slot * 0.7f, 120.0f);
+    for (std::size_t i = 0; i < content.bars.size(); ++i) {
+        const Bar& bar = content.bars[i];
+        const float x = -areaWidth / 2 + slot * (static_cast<float>(i) + 0.5f);
+        const float height = std::max(
+            6.0f, areaHeight * static_cast<float>(bar.value) / static_cast<float>(highest));
+        engine::Image& shape = AddImage(chart, "Bar" + std::to_string(i), {width, height}, kGold,
+                                        std::min(width / 3, 12.0f));
+        shape.raycastTarget = false;
+        shape.transform().localPosition = {x, base + height / 2, 0};
+        if (labelled) {
+            AddLabel(chart, "Name" + std::to_string(i), bar.label, {slot - 8, 50}, 34,
+                     engine::Color::White())
+                .transform()
+                .localPosition = {x, base - 40, 0};
+            AddLabel(chart, "Count" + std::to_string(i), std::to_string(bar.value), {slot - 8, 46},
+                     36, kDeepBlue)
+                .transform()
+                .localPosition = {x, base + std::max(height - 28, 24.0f), 0};
+        }
+    }
+}
+
+std::string Average(const ModeStatistics& stats) {
+    return stats.GamesPlayed > 0 ? Grouped(stats.AverageScore()) : "—";
+}
+
+TabContent SingleTab(const ModeStatistics& stats) {
+    TabContent tab;
+    tab.rows = {{"Παιχνίδια", Grouped(stats.GamesPlayed)},
+                {"Καλύτερο σκορ", Grouped(stats.BestScore)},
+                {"Μέσο σκορ", Average(stats)},
+                {"Τελικοί γύροι που κέρδισες", Grouped(stats.FinalRoundsWon)},
+                {"Δώρα", Grouped(stats.Presents)}};
+    tab.chartTitle = "Τα σκορ των τελευταίων 30 παιχνιδιών";
+    for (const int score : stats.LastScores)
+        tab.bars.push_back({"", score});
+    tab.empty = "Παίξε ένα παιχνίδι «ΕΝΑΣ ΠΑΙΚΤΗΣ» ως το τέλος και το σκορ του θα φανεί εδώ.";
+    return tab;
+}
+
+TabContent FamilyTab(const ModeStatistics& stats) {
+    TabContent tab;
+    tab.rows = {{"Παιχνίδια", Grouped(stats.GamesPlayed)},
+                {"Νίκες προφίλ της οικογένειας", Grouped(stats.GamesWon)},
+                {"Καλύτερο σκορ νικητή", Grouped(stats.BestScore)},
+                {"Μέσο σκορ νικητή", Average(stats)},
+                {"Τελικοί γύροι που κερδήθηκαν", Grouped(stats.FinalRoundsWon)}};
+    tab.chartTitle = "Νίκες ανά προφίλ";
+    for (const NamedCount& profile : stats.WinsPerProfile)
+        tab.bars.push_back({profile.Name, profile.Count});
+    std::stable_sort(tab.bars.begin(), tab.bars.end(),
+                     [](const Bar& a, const Bar& b) { return a.value > b.value; });
+    if (tab.bars.size() > 8)
+        tab.bars.resize(8);
+    tab.empty = "Παίξτε ένα «ΟΙΚΟΓΕΝΕΙΑΚΟ» ως τον τελικό γύρο για να δείτε εδώ ποιος κερδίζει.";
+    return tab;
+}
+
+TabContent TournamentTab(const ModeStatistics& stats) {
+    TabContent tab;
+    tab.rows = {{"Τουρνουά που τελείωσαν", Grouped(stats.GamesPlayed)},
+                {"Τουρνουά που κέρδισες", Grouped(stats.GamesWon)},
+                {"Τρόπαια", Grouped(stats.Trophies)}};
+    if (stats.GamesPlayed == 0) {
+        tab.chartTitle = "Τρόπαια";
+        tab.empty = "Φτάσε ένα «ΤΟΥΡΝΟΥΑ» ως τον τελικό του για να μετρηθεί εδώ.";
+    }
+    return tab;
+}
+
+engine::Text& Caption(engine::Button& button) {
+    return *button.gameObject().Find("Text")->GetComponent<engine::Text>();
+}
+
+void MarkTab(engine::Button& button, bool chosen) {
+    auto* face = button.gameObject().GetComponent<engine::Image>();
+    face->color = chosen ? kGold : kTileBlue;
+    face->borderColor = chosen ? kDarkGold : kGold;
+    Caption(button).style.color = chosen ? kDeepBlue : engine::Color::White();
+}
+
+}  // namespace
+
+void StatisticsScene::Start() {
+    ShowTab(tab_);
+}
+
+void StatisticsScene::ShowTab(int index) {
+    if (Tabs.empty())
+        return;
+    tab_ = std::clamp(index, 0, static_cast<int>(Tabs.size()) - 1);
+    for (std::size_t i = 0; i < Tabs.size(); ++i) {
+        const bool chosen = static_cast<int>(i) == tab_;
+        MarkTab(*Tabs[i], chosen);
+        if (i < Pages.size())
+            Pages[i]->SetActive(chosen);
+    }
+}
+
+void StatisticsScene::Update() {
+    const engine::InputState& input = runtime().input();
+    if (input.KeyDown(engine::Key::Right))
+        ShowTab(tab_ + 1);
+    else if (input.KeyDown(engine::Key::Left))
+        ShowTab(tab_ - 1);
+}
+
+void StatisticsScene::OnExitButton_Clicked() {
+    runtime().LoadScene(GameKeys::MAIN_SCENE);
+}
+
+void BuildStatisticsScene(engine::Scene& scene) {
+    engine::Runtime& runtime = scene.runtime();
+    engine::GameObject& canvas = AddCanvas(scene);
+    canvas.GetComponent<engine::FocusScope>()->arrowsAcross = false;  // Left/Right change tabs
+    engine::GameObject& centre = *canvas.Find("Background");
+    auto& screen = scene.CreateObject("StatisticsScene").AddComponent<StatisticsScene>();
+    AddLabel(centre, "Title", "ΣΤΑΤΙΣΤΙΚΑ", {960, 130}, 96, kGold).transform().localPosition = {
+        0, 840, 0};
+
+    StatisticsData data = Statistics::Load(runtime.dataDirectory());
+    // A tab per mode; another kind of play joins as one more line here.
+    const std::pair<const char*, TabContent> tabs[] = {
+        {"ΕΝΑΣ ΠΑΙΚΤΗΣ", SingleTab(data.Single)},
+        {"ΟΙΚΟΓΕΝΕΙΑΚΟ", FamilyTab(data.Family)},
+        {"ΤΟΥΡΝΟΥΑ", TournamentTab(data.Tournament)},
+    };
+    const float tabWidth = kBandWidth / static_cast<float>(std::size(tabs));
+    for (std::size_t i = 0; i < std::size(tabs); ++i) {
+        const auto& [caption, content] = tabs[i];
+        engine::Button& tab =
+            AddButton(centre, "Tab" + std::to_string(i), caption, {tabWidth - 16, 110});
+        tab.transform().localPosition = {
+            -kBandWidth / 2 + tabWidth * (static_cast<float>(i) + 0.5f), 700, 0};
+        // One size for the row, the one the longest caption fits in.
+        Caption(tab).style.fontSize = 31;
+        Caption(tab).style.wrap = false;
+        tab.AddListener([&screen, i] { screen.ShowTab(static_cast<int>(i)); });
+        screen.Tabs.push_back(&tab);
+
+        engine::GameObject& page = centre.CreateChild("Page" + std::to_string(i));
+        AddRows(page, content.rows);
+        if (content.chartTitle != nullptr) {
+            const float rowsBottom =
+                kRowsTop - (kRowHeight * static_cast<float>(content.rows.size()) + 40);
+            AddChart(page, content, rowsBottom - 30);
+        }
+        screen.Pages.push_back(&page);
+    }
+    engine::Button& exit = AddButton(centre, "ExitButton", "ΕΞΟΔΟΣ", {860, 150});
+    exit.transform().localPosition = {0, -840, 0};
+    Caption(exit).style.fontSize = 60;
+    exit.gameObject().AddComponent<engine::BackButton>();
+    exit.AddListener([&screen] { screen.OnExitButton_Clicked(); });
+}
+
+}  // namespace Vortanas
