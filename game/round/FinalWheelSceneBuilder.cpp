@@ -165,6 +165,7 @@ engine::GameObject& FinalWheelSceneBuilder::Build(engine::Scene& scene, FinalWhe
 
     BuildBackground(canvas, w, h);
     controller.Matrix = &BuildBoard(canvas, &soundManager);
+    round_layout::AddSoundSwitch(canvas, soundManager);
     BuildHud(canvas, controller, w);
     BuildSideRow(canvas, controller);
 

@@ -39,6 +39,7 @@ engine::GameObject& AddCanvas(engine::Scene& scene, RoundScene& controller,
     controller.CanvasTransform = &canvas;
     round_layout::BuildBackground(canvas);
     controller.Matrix = &BuildBoard(canvas, &soundManager);
+    round_layout::AddSoundSwitch(canvas, soundManager);
     return canvas;
 }
 

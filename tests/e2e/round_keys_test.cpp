@@ -1,11 +1,12 @@
 // The round by keyboard: Enter or Space spins (the spin button's spin in tap mode,
 // a strong swipe's in swipe mode) only while the player may spin; the back key
 // while a solution is typed returns to the round at no cost, and a second one
-// asks to leave as before.
+// asks to leave as before. The round's sound switch is the settings' setting.
 
 #include <cmath>
 
 #include "board/MatrixPanel.h"
+#include "core/SoundManager.h"
 #include "single_fixture.h"
 #include "ui/LanguageManager.h"
 
@@ -77,6 +78,16 @@ TEST_F(RoundKeys, TheBackKeyWhileSolvingReturnsToTheRoundAtNoCost) {
     // Out of the typing, the back key asks to leave as before.
     h().Press(engine::Key::Escape);
     EXPECT_EQ(WaitDialog(), Text(MessageKeys::InteruptOrNot));
+}
+
+TEST_F(RoundKeys, TheRoundsSoundSwitchIsTheSettingsOne) {
+    Start();
+    ASSERT_FALSE(sound().IsSoundOn()) << "sound starts off";
+    for (const bool on : {true, false}) {
+        ASSERT_TRUE(h().Tap("Canvas/Sound/SoundToggle"));
+        EXPECT_EQ(sound().IsSoundOn(), on);
+        EXPECT_EQ(runtime().preferences().GetInt(Vortanas::SoundManager::KEY_SOUND_STATE), on);
+    }
 }
 
 }  // namespace
