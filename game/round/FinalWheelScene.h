@@ -73,7 +73,7 @@ public:
     static constexpr float COMPUTER_LED_DELAY = 0.5f;
     static constexpr float COMPUTER_LED_PAUSE = 0.5f;
     /// The jackpot notice.
-    static constexpr char JACKPOT_MESSAGE[] = "Έχεις Jackpot!\nΤο ποσό του 1.000.000 προστέθηκε!";
+    static constexpr char JACKPOT_MESSAGE[] = "Έχεις Τζάκποτ!\nΤο ποσό του 1.000.000 προστέθηκε!";
     /// The 24 standard prizes, in wheel order: face "Bonus<i>" and amount.
     static constexpr std::array<int, 24> STANDARD_AMOUNTS{
         1000,  2000,  3000,  4000,  5000,  6000,  7000,  8000,  9000,  10000, 11000, 12000,
