@@ -18,6 +18,7 @@
 #include "engine/ui/EventSystem.h"
 #include "round/MyMysteryCards.h"
 #include "round/MysteryCardsPanel.h"
+#include "ui/Celebration.h"
 #include "ui/DialogScript.h"
 #include "ui/MessagePanel.h"
 #include "ui/ModalLayer.h"
@@ -408,6 +409,7 @@ void RoundScene::OnMatrixFinished(const void*, const std::any& args) {
         case MatrixMessage::PuzzleSolved:
             PlaySound(audioPuzzleSolved);
             Solved();
+            Celebrate();
             break;
         case MatrixMessage::RandomCharacter:
             EnableWheel();
@@ -608,6 +610,14 @@ void RoundScene::PlaySound(engine::AudioSource* source) {
 
 void RoundScene::ShowInterstitial() {
     _interstitialAds->ShowInterstitial();
+}
+
+// ------------------------------------------------------------------ celebration
+
+void RoundScene::Celebrate() {
+    // A person's solve: over the message that follows it.
+    if (!IsComputerTurn())
+        Celebration::Play(*CanvasTransform);
 }
 
 // ------------------------------------------------------------------ keys

@@ -266,6 +266,9 @@ private:
     void ComputerBuysVowel();
     engine::Routine SelectNextPlayer();
 
+    /// Confetti for a person's solve.
+    void Celebrate();
+
     // Keys of the round: Enter or Space spins; the back key leaves the typing.
     void ReadRoundKeys();
     bool CanSpinByKey() const;
