@@ -18,6 +18,7 @@
 #include "family/Player.h"
 #include "profiles/AvatarsAtlas.h"
 #include "profiles/PlayerUIScript.h"
+#include "ui/Celebration.h"
 #include "ui/LedScript.h"
 #include "ui/PopUpUIScript.h"
 #include "ui/Statistics.h"
@@ -419,6 +420,8 @@ void FamilyFinalWheelScene::ShowEndMessage(bool newRecord) {
         message += NEW_RECORD_LINE;
     DeleteSavedGame();
     ShowMessage(message, MessageResult::EndOfGame, CloseButtons());
+    if (Winner->Type == PlayerType::Human && CanvasTransform != nullptr)
+        Celebration::Play(*CanvasTransform);
 }
 
 }  // namespace Vortanas

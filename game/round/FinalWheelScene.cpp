@@ -14,6 +14,7 @@
 #include "engine/Random.h"
 #include "engine/Utf8.h"
 #include "puzzles/PuzzleGenerator.h"
+#include "ui/Celebration.h"
 #include "ui/DialogScript.h"
 #include "ui/DisplayUI.h"
 #include "ui/JackpotUIScript.h"
@@ -266,6 +267,9 @@ void FinalWheelScene::ShowSolved(MessageButtons buttons) {
         TimerUI->IsActivated = false;
     PlaySound(audioPuzzleSolved);
     ShowMessage(MessageKeys::Congratulations, MessageResult::PuzzleSolved, buttons);
+    // The level's last puzzle solved by a person.
+    if (CanvasTransform != nullptr)
+        Celebration::Play(*CanvasTransform);
 }
 
 void FinalWheelScene::ShowTimeUp(MessageButtons solvedButtons, MessageButtons timeUpButtons) {

@@ -24,6 +24,8 @@ Celebration& Celebration::Play(engine::GameObject& canvas) {
     engine::GameObject& root = canvas.CreateChild("Celebration");
     auto& burst = root.AddComponent<Celebration>();
     const engine::Vector2 size = canvas.transform.size;
+    // Local coordinates of the canvas's bottom left corner, whatever its pivot.
+    const engine::Rect area = canvas.transform.LocalRect();
     for (int i = 0; i < PIECES; ++i) {
         const engine::Vector2 piece{engine::Random::Range(18.0f, 30.0f),
                                     engine::Random::Range(30.0f, 48.0f)};
@@ -33,8 +35,8 @@ Celebration& Celebration::Play(engine::GameObject& canvas) {
         image.raycastTarget = false;
         Piece p;
         p.image = &image;
-        p.start = {engine::Random::Range(0.0f, size.x),
-                   size.y + engine::Random::Range(20.0f, 0.6f * size.y)};
+        p.start = {area.x + engine::Random::Range(0.0f, size.x),
+                   area.y + size.y + engine::Random::Range(20.0f, 0.6f * size.y)};
         p.fall = engine::Random::Range(0.7f, 1.2f) * size.y / DURATION;
         p.sway = engine::Random::Range(20.0f, 70.0f);
         p.spin = engine::Random::Range(-540.0f, 540.0f);

@@ -23,8 +23,8 @@ public:
     static constexpr float DURATION = 1.8f;
     static constexpr int PIECES = 48;
 
-    /// Starts a burst "Celebration" over `canvas` (a screen canvas, origin at its
-    /// bottom left), drawn over everything under it so far.
+    /// Starts a burst "Celebration" over the rectangle of `canvas` (a screen-sized
+    /// object), drawn over everything under it so far.
     static Celebration& Play(engine::GameObject& canvas);
 
     bool IsPlaying() const { return playing_; }

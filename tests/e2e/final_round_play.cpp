@@ -204,6 +204,7 @@ TEST_F(FinalPlay, SolvedWithThePresentCardPaysAHundredAndThePresentReachesTheRoo
     EXPECT_EQ(h().Find<engine::Text>("Canvas/TimerGroup/TimerUI/Label")->text, "59");
     TypeSolution({"Ι"});
     ASSERT_TRUE(WaitFor(Text(MessageKeys::Congratulations)));
+    EXPECT_NE(runtime().Find("Canvas/Overlay/Celebration"), nullptr) << "the level's end";
     EXPECT_FALSE(Final()->TimerUI->IsActivated);
     ASSERT_TRUE(Answer("ButtonB"));
     ASSERT_TRUE(h().RunUntil([&] { return !reward.posts.empty(); }, 5));
