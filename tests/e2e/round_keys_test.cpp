@@ -8,6 +8,7 @@
 #include "board/MatrixPanel.h"
 #include "core/SoundManager.h"
 #include "single_fixture.h"
+#include "ui/DisplayUI.h"
 #include "ui/LanguageManager.h"
 
 namespace single_testing {
@@ -78,6 +79,23 @@ TEST_F(RoundKeys, TheBackKeyWhileSolvingReturnsToTheRoundAtNoCost) {
     // Out of the typing, the back key asks to leave as before.
     h().Press(engine::Key::Escape);
     EXPECT_EQ(WaitDialog(), Text(MessageKeys::InteruptOrNot));
+}
+
+TEST_F(RoundKeys, TheRoundScoreShowsEachTileAsItOpens) {
+    Start();
+    const int amount = StopOnAmount();
+    ASSERT_TRUE(Press("Κ"));  // three tiles
+    const Vortanas::DisplayUI* display = Controller()->Displays.roundScoreUI;
+    std::vector<int> seen;
+    ASSERT_TRUE(h().RunUntil(
+        [&] {
+            EXPECT_EQ(display->Label->text, std::to_string(sm().RoundScore)) << "same frame";
+            if (seen.empty() || seen.back() != sm().RoundScore)
+                seen.push_back(sm().RoundScore);
+            return sm().RoundScore == 3 * amount;
+        },
+        10));
+    EXPECT_EQ(seen, (std::vector<int>{0, amount, 2 * amount, 3 * amount})) << "one tile at a time";
 }
 
 TEST_F(RoundKeys, TheRoundsSoundSwitchIsTheSettingsOne) {
