@@ -204,6 +204,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE int vortana_back() {
     return g_webRuntime && engine::BackButton::PressTopmost(*g_webRuntime) ? 1 : 0;
 }
 
+/// The page is hidden or left (1), or shown again (0): the game keeps what it must
+/// before the page may be discarded (Runtime::ApplicationPause).
+extern "C" EMSCRIPTEN_KEEPALIVE void vortana_pause(int paused) {
+    if (g_webRuntime)
+        g_webRuntime->ApplicationPause(paused != 0);
+}
+
 /// Read-only looks for the page's tests: one automation command line whose "cmd" is
 /// "tree", "prefs", "files" or "state", answered as by the driver; an error otherwise.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* vortana_inspect(const char* line) {

@@ -1,5 +1,6 @@
 #include "Game.h"
 
+#include "daypuzzle/DayPuzzleScenes.h"
 #include "engine/Json.h"
 #include "engine/Runtime.h"
 #include "family/FamilyScenes.h"
@@ -19,7 +20,8 @@ Game::Game(engine::Runtime& runtime)
       singlePlayerData_(runtime.preferences(), runtime.dataDirectory()),
       familyGameData_(runtime.dataDirectory()),
       tournamentGameData_(runtime.dataDirectory()),
-      avatarsAtlas_(runtime.assets()) {
+      avatarsAtlas_(runtime.assets()),
+      dayPuzzleData_(runtime.preferences(), runtime.dataDirectory()) {
     runtime_.RegisterDataAsset("SinglePlayerData", [this] { return singlePlayerData_.ToJson(); });
     runtime_.RegisterDataAsset("GameProfiles", [this] { return gameProfiles_.ToJson(); });
     runtime_.RegisterDataAsset("FamilyGameData", [this] { return familyGameData_.ToJson(); });
@@ -31,6 +33,8 @@ Game::Game(engine::Runtime& runtime)
     });
     runtime_.RegisterDataAsset("TournamentGameData",
                                [this] { return tournamentGameData_.ToJson(); });
+    runtime_.RegisterDataAsset("DayPuzzleData",
+                               [this] { return dayPuzzleData_.ToJson(runtime_.today()); });
     RegisterProfileScenes(runtime_, gameProfiles_, avatarsAtlas_, soundManager_);
     RegisterFamilyScenes(runtime_, familyGameData_, familySlots_, gameProfiles_, avatarsAtlas_,
                          soundManager_);
@@ -41,6 +45,7 @@ Game::Game(engine::Runtime& runtime)
     RegisterSinglePlayerScenes(runtime_, singlePlayerData_, soundManager_);
     RegisterBoosterScenes(runtime_, singlePlayerData_, soundManager_);
     RegisterSingleFinalScenes(runtime_, singlePlayerData_, soundManager_);
+    RegisterDayPuzzleScenes(runtime_, dayPuzzleData_, soundManager_);
     PlayerNotices::Create(runtime_);
 }
 

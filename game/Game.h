@@ -5,6 +5,7 @@
 #include <array>
 
 #include "core/SoundManager.h"
+#include "daypuzzle/DayPuzzleData.h"
 #include "family/FamilyGameData.h"
 #include "profiles/AvatarsAtlas.h"
 #include "profiles/FamilyPlayerData.h"
@@ -45,6 +46,10 @@ public:
     std::array<FamilyPlayerData, FamilyPlayerData::SLOTS>& FamilySlots() { return familySlots_; }
     /// The tournament, kept across its screens (data asset "TournamentGameData").
     Vortanas::TournamentGameData& TournamentGameData() { return tournamentGameData_; }
+    /// The puzzle of the day: its records and today's choice (data asset
+    /// "DayPuzzleData"). DayPuzzleData().Records().Results(from, to) gives the
+    /// per-day results for charts of recent days.
+    Vortanas::DayPuzzleData& DayPuzzleData() { return dayPuzzleData_; }
     /// The avatar pictures of the packaged assets.
     const Vortanas::AvatarsAtlas& AvatarsAtlas() const { return avatarsAtlas_; }
 
@@ -57,6 +62,7 @@ private:
     std::array<FamilyPlayerData, FamilyPlayerData::SLOTS> familySlots_{};
     Vortanas::TournamentGameData tournamentGameData_;
     Vortanas::AvatarsAtlas avatarsAtlas_;
+    Vortanas::DayPuzzleData dayPuzzleData_;
 };
 
 }  // namespace Vortanas

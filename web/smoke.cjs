@@ -392,6 +392,35 @@ async function main() {
         fail(`the continued game differs in ${field}: ${continued[field]} != ${left[field]}`);
     }
 
+    // Hidden mid-round (a phone may then discard the tab) and opened again: the same
+    // round goes on, its puzzle, letters and scores; the kept round is used once.
+    await waitFor('the wheel of the continued round', () => findObject(page, 'Canvas/MainWheel/SwipeIcon'), 30);
+    const kept = (await inspect(page, {cmd: 'state', asset: 'SinglePlayerData'})).state;
+    await page.evaluate(() => {
+      Object.defineProperty(document, 'hidden', {value: true, configurable: true});
+      document.dispatchEvent(new Event('visibilitychange'));
+    });
+    await waitFor('the round kept in IndexedDB', async () =>
+      (await inspect(page, {cmd: 'files'})).files.includes('RoundSnapshot.txt') &&
+      page.evaluate(() => !Module.vortanaSaving()), 5);
+    run = await open(context, url);
+    page = run.page;
+    const cdp5 = await context.newCDPSession(page);
+    await tapObject(page, cdp5, 'PlaySingleButton');
+    const again = await waitFor('the continue question', async () => {
+      const tree = await inspect(page, {cmd: 'tree'});
+      return tree.objects.find((o) => o.path.endsWith('/Text') && o.text === 'Συνέχεια');
+    }, 5);
+    await page.waitForTimeout(300);
+    await tapObject(page, cdp5, again.path.replace(/\/Text$/, ''));
+    await waitFor('the resumed round', () => findObject(page, 'Canvas/MainWheel/SwipeIcon'), 30);
+    const resumed = (await inspect(page, {cmd: 'state', asset: 'SinglePlayerData'})).state;
+    for (const field of ['Category', 'Puzzle', 'UsedCharacters', 'RoundScore', 'Spins', 'GameScore']) {
+      if (JSON.stringify(resumed[field]) !== JSON.stringify(kept[field]))
+        fail(`the resumed round differs in ${field}: ${JSON.stringify(resumed[field])} != ${JSON.stringify(kept[field])}`);
+    }
+    if ((await inspect(page, {cmd: 'files'})).files.includes('RoundSnapshot.txt')) fail('the kept round was not used up');
+
     // Fullscreen on request: the page's button, a tap.
     await page.tap('#fullscreen');
     await waitFor('fullscreen', () => page.evaluate(() => !!document.fullscreenElement), 5);

@@ -241,7 +241,15 @@
     else if (owning) asked = true;
   }
 
+  // The round in progress is kept before the page may be discarded or handed over.
+  function pauseGame(paused) {
+    if (running && owning) Module.ccall('vortana_pause', null, ['number'], [paused ? 1 : 0]);
+  }
+  document.addEventListener('visibilitychange', function () { pauseGame(document.hidden); });
+  window.addEventListener('pagehide', function () { pauseGame(true); });
+
   function handOver() {
+    pauseGame(true);
     owning = false;
     asked = false;
     if (running) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/Calendar.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/audio/Backends.h"
@@ -375,6 +376,25 @@ void Runtime::CollectComponents(std::vector<Component*>& out) const {
     }
 }
 
+void Runtime::ApplicationPause(bool paused) {
+    if (paused == applicationPaused_)
+        return;
+    applicationPaused_ = paused;
+    std::vector<Component*> components;
+    CollectComponents(components);
+    for (Component* c : components) {
+        if (!c->started_ || !c->isActiveAndEnabled())
+            continue;
+        try {
+            c->OnApplicationPause(paused);
+        } catch (const std::exception& e) {
+            Log::Error(std::string("Exception in ") + c->gameObject().name + ": " + e.what());
+        } catch (...) {
+            Log::Error("Exception in " + c->gameObject().name);
+        }
+    }
+}
+
 void Runtime::Frame(float dt) {
     ++clock_.frameCount;
     clock_.deltaTime = dt;
@@ -454,6 +474,22 @@ bool Runtime::OpenURL(const std::string& url) {
 
 void Runtime::SetUrlOpener(std::function<bool(const std::string&)> opener) {
     urlOpener_ = std::move(opener);
+}
+
+void Runtime::ShareText(const std::string& text) {
+    if (text.empty())
+        return;
+    sharedTexts_.push_back(text);
+    if (textSharer_)
+        textSharer_(text);
+}
+
+void Runtime::SetTextSharer(std::function<void(const std::string&)> sharer) {
+    textSharer_ = std::move(sharer);
+}
+
+int Runtime::today() const {
+    return todayOverride_ ? *todayOverride_ : calendar::LocalToday();
 }
 
 void Runtime::RegisterDataAsset(std::string typeName, std::function<std::string()> toJson) {

@@ -213,6 +213,39 @@ void Matrix::ShowPuzzle() {
     }
 }
 
+void Matrix::ShowLetters(const std::vector<std::string>& characters) {
+    std::vector<MatrixPanel*> shown;
+    for (MatrixPanel* panel : Panels) {
+        if (panel == nullptr || panel->character.empty())
+            continue;
+        for (const std::string& character : characters) {
+            if (CompareCharacters(panel->character, character)) {
+                panel->ghostCharacter = panel->character;
+                panel->solveCharacter = panel->character;
+                panel->panelState = PanelState::Locked;
+                shown.push_back(panel);
+                break;
+            }
+        }
+    }
+    if (!shown.empty())
+        StartCoroutine(IShowLetters(std::move(shown)));
+}
+
+engine::Routine Matrix::IShowLetters(std::vector<MatrixPanel*> panels) {
+    // A tile still lighting up would ignore its turn; the wait is bounded.
+    constexpr float LIGHT_UP_WAIT = 5.0f;
+    const double until = time() + LIGHT_UP_WAIT;
+    const auto lighting = [&panels] {
+        return std::any_of(panels.begin(), panels.end(),
+                           [](const MatrixPanel* panel) { return panel->isAnimating; });
+    };
+    while (lighting() && time() < until)
+        co_await engine::NextFrame{};
+    for (MatrixPanel* panel : panels)
+        panel->Show(0);
+}
+
 int Matrix::PuzzleFoundPercent() const {
     int locked = 0;
     int letters = 0;

@@ -106,6 +106,10 @@ public:
     bool HasPuzzleSolved() const;
     /// Every tile with a character turns after 1 s, without sound or notification.
     void ShowPuzzle();
+    /// The tiles of `characters` (as OpenPanelsWith matches them) count as opened at
+    /// once and turn, without sound or notification, as soon as the tiles have lit
+    /// up: the letters of a continued round.
+    void ShowLetters(const std::vector<std::string>& characters);
     /// Locked tiles among those that are not blank, in percent rounded half to
     /// even; 0 on an empty board.
     int PuzzleFoundPercent() const;
@@ -153,6 +157,7 @@ private:
 
     engine::Routine IPost(std::string notificationID, MatrixMessage message, float delay);
     engine::Routine IShowCategory(std::string character, float delay);
+    engine::Routine IShowLetters(std::vector<MatrixPanel*> panels);
     engine::Routine IFillPanel(int index, std::string character, float delay, bool isLast);
 };
 

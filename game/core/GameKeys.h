@@ -28,6 +28,8 @@ struct GameKeys {
     static constexpr char TOURNAMENT_SELECTION_SCENE[] = "TurnamentSelectionScene";
     static constexpr char TOURNAMENT_PROGRAM_SCENE[] = "TurnamentProgramScene";
     static constexpr char TOURNAMENT_WHEEL_SCENE[] = "TurnamentWheelScene";
+    static constexpr char DAY_PUZZLE_SCENE[] = "DayPuzzleScene";
+    static constexpr char DAY_PUZZLE_ROUND_SCENE[] = "DayPuzzleRound";
     static constexpr char BLUETOOTH_CONNECTION_SCENE[] = "NearbyConnectionScene";
 
     // Preference keys of tournaments and trophies.

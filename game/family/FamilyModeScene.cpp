@@ -22,6 +22,7 @@
 #include "ui/LoadingBar.h"
 #include "ui/MyLedUI.h"
 #include "ui/PopUpUIScript.h"
+#include "ui/SaveFiles.h"
 #include "ui/Style.h"
 #include "wheels/VortanaScript.h"
 
@@ -77,6 +78,32 @@ void FamilyModeScene::StartRound() {
 void FamilyModeScene::LayOutPuzzle(const PuzzleElement& element) {
     Matrix->Init(element.Category, element.Puzzle);
     FamilyGameData->InitWith(element.Category, element.Puzzle);
+}
+
+std::string FamilyModeScene::ResumeGameJson() const {
+    Vortanas::FamilyGameData game = *FamilyGameData;
+    game.CurrentScene = GameKeys::FAMILY_MODE_SCENE;
+    return game.ToJson();
+}
+
+bool FamilyModeScene::SaveResumeGame(const std::string& json) {
+    return SaveFiles(runtime().dataDirectory()).SaveText(GameKeys::PLAYER_FM_SAVE_FILE, json);
+}
+
+RoundSnapshot FamilyModeScene::RoundState() const {
+    const Vortanas::FamilyGameData& game = *FamilyGameData;
+    return {{}, game.Category, game.Puzzle, game.UsedCharacters, game.CurrentIndex};
+}
+
+bool FamilyModeScene::ResumeRound(int turn) {
+    Vortanas::FamilyGameData& game = *FamilyGameData;
+    if (game.Puzzle.empty() || turn >= game.NumberOfPlayers())
+        return false;
+    game.CurrentIndex = turn;
+    game.RepointCurrentPlayer();
+    UpdateAllUI();
+    Matrix->Init(game.Category, game.Puzzle);
+    return true;
 }
 
 void FamilyModeScene::UseLetter(const std::string& letter) {

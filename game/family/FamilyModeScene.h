@@ -90,6 +90,7 @@ public:
     void SetRoundPlayer(const RoundPlayer& player) override;
 
 protected:
+    std::optional<GameMode> StatisticsMode() const override { return GameMode::Offline; }
     void OnEnable() override;
     void OnDisable() override;
 
@@ -116,6 +117,10 @@ protected:
     bool ShowPopUp(const std::string& text, bool vowel) override;
     void AskToLeave() override;
     void DialogClosed(MessageResult result) override;
+    std::string ResumeGameJson() const override;
+    bool SaveResumeGame(const std::string& json) override;
+    RoundSnapshot RoundState() const override;
+    bool ResumeRound(int turn) override;
 
 private:
     MyTools::NotificationSubscriptions familySubscriptions_;

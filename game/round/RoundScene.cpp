@@ -23,6 +23,7 @@
 #include "ui/MessagePanel.h"
 #include "ui/ModalLayer.h"
 #include "ui/PopUpUIScript.h"
+#include "ui/Statistics.h"
 #include "wheels/VortanaScript.h"
 #include "wheels/WheelTurnManager.h"
 
@@ -38,11 +39,11 @@ bool IsOneLetter(const std::string& text) {
 RoundScene::RoundScene(Mode mode)
     : Rules(mode.Values),
       puzzleRequest_(
-          *this, std::move(mode.Name),
-          [this](const PuzzleElement& element) { OnPuzzleArrived(element); },
+          *this, mode.Name, [this](const PuzzleElement& element) { OnPuzzleArrived(element); },
           [this] { PuzzleUnavailable(); }),
       canNotBuyVowel_(mode.CanNotBuyVowel),
-      missPenalty_(std::move(mode.MissPenalty)) {}
+      missPenalty_(std::move(mode.MissPenalty)),
+      modeName_(std::move(mode.Name)) {}
 
 // ------------------------------------------------------------------ life
 
@@ -53,6 +54,8 @@ void RoundScene::Awake() {
     SetTurnWheelButton(false);
     _isSwipeOff = WheelTurnManager::IsTapMode(runtime().preferences());
     Wheel->SetSwipeStatus(_isSwipeOff);
+    // Before the wheel can report ready.
+    TakeSnapshot();
 }
 
 void RoundScene::CheckWiring() {
@@ -108,11 +111,19 @@ void RoundScene::OnWheelIsReady(const void*, const std::any&) {
     Wheel->MoveTo(WheelStartTransform->transform.position(),
                   WheelFinalTransform->transform.position());
     // One puzzle per visit: a second ready must not lay out another one.
-    puzzleRequest_.Request();
+    if (const std::optional<PuzzleElement> own = OwnPuzzle()) {
+        if (!hasPuzzleLoaded)
+            OnPuzzleArrived(*own);
+        return;
+    }
+    if (!ResumeOnWheelReady())
+        puzzleRequest_.Request();
 }
 
 void RoundScene::OnPuzzleArrived(const PuzzleElement& element) {
     hasPuzzleLoaded = true;
+    puzzleCategory_ = element.Category;
+    humanSpins_ = 0;
     LayOutPuzzle(element);
 }
 
@@ -132,6 +143,7 @@ RoundControls RoundScene::Controls() const {
 }
 
 void RoundScene::EnableWheel() {
+    KeepStablePoint();
     SetGameState(GameState::TurnWheel);
     if (IsComputerTurn()) {
         SideButtons(false);
@@ -167,6 +179,7 @@ void RoundScene::OnWheelStoppedOnDefaultSector(const void*, const std::any& args
     const auto amount = MyTools::Unbox<int>(args);
     if (!amount)
         return;
+    CountSpin();
     WheelStopped(SectorType::Default);
     CallConsonant(*amount);
 }
@@ -185,8 +198,10 @@ void RoundScene::CallConsonant(int reward) {
 }
 
 void RoundScene::OnWheelStoppedOnSpecialSector(const void*, const std::any& args) {
-    if (const auto type = MyTools::Unbox<SectorType>(args))
+    if (const auto type = MyTools::Unbox<SectorType>(args)) {
+        CountSpin();
         SpecialSector(*type);
+    }
 }
 
 void RoundScene::SpecialSector(SectorType type) {
@@ -391,8 +406,9 @@ void RoundScene::OnMatrixFinished(const void*, const std::any& args) {
         return;
     Keyboard->Hide();
     typingSolution_ = false;
-    if (RoundIsOver())
+    if (RoundIsOver() || (*message == MatrixMessage::IsReady && ResumedBoardReady()))
         return;
+    CountForStatistics(*message);
     BoardResult(*message);
     switch (*message) {
         case MatrixMessage::IsReady:
@@ -413,6 +429,34 @@ void RoundScene::OnMatrixFinished(const void*, const std::any& args) {
             break;
         case MatrixMessage::RandomCharacter:
             EnableWheel();
+            break;
+        default:
+            break;
+    }
+}
+
+void RoundScene::CountSpin() {
+    if (!IsComputerTurn())
+        ++humanSpins_;
+}
+
+void RoundScene::CountForStatistics(MatrixMessage message) {
+    const std::optional<GameMode> mode = StatisticsMode();
+    if (!mode)
+        return;
+    const engine::DataDirectory& data = runtime().dataDirectory();
+    const bool human = !IsComputerTurn();
+    switch (message) {
+        case MatrixMessage::CharacterFound:
+        case MatrixMessage::CharacterNotFound:
+            if (human && !isSolving && Character::IsGreekConsonant(lastLetter_))
+                Statistics::OnConsonantCalled(data, *mode,
+                                              message == MatrixMessage::CharacterFound);
+            break;
+        case MatrixMessage::PuzzleSolved:
+            if (human)
+                Statistics::OnPuzzleSolved(data, *mode, puzzleCategory_, humanSpins_);
+            humanSpins_ = 0;
             break;
         default:
             break;
@@ -469,6 +513,7 @@ std::string RoundScene::SolvedText() const {
 }
 
 void RoundScene::NextAction_EnableWheel() {
+    KeepStablePoint();
     if (IsComputerTurn()) {
         AI_ActionBeforeTurnWheel();
         return;

@@ -25,6 +25,7 @@
 // Main thread only.
 
 #include <any>
+#include <optional>
 #include <string>
 
 #include "core/GameEnums.h"
@@ -36,6 +37,7 @@
 #include "engine/Runtime.h"
 #include "puzzles/PuzzleRequest.h"
 #include "round/RoundControls.h"
+#include "round/RoundSnapshot.h"
 #include "ui/LanguageManager.h"
 #include "ui/OutcomeBanner.h"
 
@@ -126,6 +128,8 @@ public:
     RoundControls Controls() const;
     /// True from a miss or a lost turn until the next player acts.
     bool IsPassingTurn() const { return passingTurn_; }
+    /// This visit continues a round kept over an interruption.
+    bool IsResumedRound() const { return resumed_; }
 
     // --- the mode's player, as the shared rules see it ---
     virtual RoundPlayer GetRoundPlayer() const = 0;
@@ -154,6 +158,9 @@ protected:
     virtual bool HasModeWiring() const = 0;
     /// Called once from Start, after the shared state is reset.
     virtual void StartRound() {}
+    /// A puzzle of the mode's own choosing, laid out instead of a generated one
+    /// (nothing: the generator's).
+    virtual std::optional<PuzzleElement> OwnPuzzle() const { return std::nullopt; }
     /// Lays the puzzle out on the board and in the mode's data.
     virtual void LayOutPuzzle(const PuzzleElement& element) = 0;
     /// The board is laid out: the first player's turn.
@@ -206,6 +213,27 @@ protected:
     virtual std::string ComputerLetter(bool /*vowel*/) { return {}; }
     /// The name of the current player, for a solve that a person did not make.
     virtual std::string CurrentPlayerName() const { return {}; }
+    /// The statistics a human player's spins, consonants and solved puzzles count
+    /// in; none (the default) counts nowhere.
+    virtual std::optional<GameMode> StatisticsMode() const { return std::nullopt; }
+
+    // --- a round kept over an interruption (none by default) ---
+    // At each stable point (a player about to act) the base keeps the mode's game
+    // text and round; when the application is interrupted it writes both (the
+    // mode's save, then RoundSnapshot). A round screen that starts on a save
+    // matching the snapshot lays that puzzle out, opens the called letters at once
+    // and gives the turn back; anything in flight (a spin, tiles still turning) is
+    // played again from that point.
+    /// The mode's game as its save file would hold it now, resuming in this round.
+    virtual std::string ResumeGameJson() const { return {}; }
+    /// Writes ResumeGameJson's text as the mode's save file (atomically).
+    virtual bool SaveResumeGame(const std::string& /*json*/) { return false; }
+    /// The puzzle and letters of the mode's data, and whose turn it is (Mode is
+    /// filled by the base).
+    virtual RoundSnapshot RoundState() const { return {}; }
+    /// Lays the puzzle of the mode's data out on the board (Matrix::Init) for the
+    /// player `turn`; false when the data holds no such round.
+    virtual bool ResumeRound(int /*turn*/) { return false; }
 
     // --- shared steps for the modes ---
     void NextActionOfCurrentPlayer(MatrixMessage message);
@@ -236,6 +264,14 @@ private:
     bool typingSolution_ = false;  ///< the solve keyboard is up for a human
     bool passingTurn_ = false;
     bool wired_ = false;
+    std::string puzzleCategory_;  ///< of the puzzle on the board
+    int humanSpins_ = 0;          ///< stopped spins of the puzzle in play by a human player
+    std::string modeName_;
+    std::optional<RoundSnapshot> resume_;  ///< the round to continue in this visit
+    bool resumed_ = false;
+    bool resumeLaidOut_ = false;
+    std::optional<RoundSnapshot> stable_;  ///< the last stable point
+    std::string stableGame_;               ///< the mode's game text at that point
 
     // Notification handlers.
     void OnWheelIsReady(const void* sender, const std::any& args);
@@ -252,6 +288,16 @@ private:
     void OnPopUpFinished(const void* sender, const std::any& args);
 
     void CheckWiring();
+    // The interruption (RoundSceneResume.cpp).
+    void OnApplicationPause(bool paused) override;
+    void TakeSnapshot();
+    void KeepStablePoint();
+    /// The wheel is ready: lays the kept round out (true) or leaves the puzzle to
+    /// the request (false).
+    bool ResumeOnWheelReady();
+    /// The board of a kept round is laid out: its letters open and the turn is
+    /// given back (true); false on any other board.
+    bool ResumedBoardReady();
     void OnPuzzleArrived(const PuzzleElement& element);
     void PuzzleUnavailable();
     void CallLetter(const std::string& letter);
@@ -273,6 +319,10 @@ private:
     void ReadRoundKeys();
     bool CanSpinByKey() const;
     void StopTypingSolution();
+    /// A spin of a human player stopped (counted with the puzzle when it is solved).
+    void CountSpin();
+    /// Counts a board result of a human player in the mode's statistics.
+    void CountForStatistics(MatrixMessage message);
 };
 
 }  // namespace Vortanas

@@ -9,4 +9,6 @@ list(APPEND VORTANA_GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/RoundSceneLayout.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RoundScene.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RoundSceneBuilder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RoundSceneResume.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RoundSnapshot.cpp
 )

@@ -304,6 +304,15 @@ void BuildMainScene(engine::Scene& scene, SoundManager& soundManager,
     // The sound, as in the settings, in the top corner.
     AddSoundSwitch(*centre, soundManager).transform.localPosition = {410, 850, 0};
 
+    // The puzzle of the day: a pill over the lower half of the halo, under the title.
+    engine::Button& dayPuzzle =
+        AddButton(*centre, "DayPuzzleButton", "ΓΡΙΦΟΣ ΤΗΣ ΗΜΕΡΑΣ", {640, 104});
+    dayPuzzle.transform().localPosition = {0, 448, 0};
+    dayPuzzle.gameObject().GetComponent<engine::Image>()->color = kTilePink;
+    Caption(dayPuzzle).style.fontSize = 46;
+    Caption(dayPuzzle).style.color = engine::Color::White();
+    dayPuzzle.AddListener([&scene] { scene.runtime().LoadScene(GameKeys::DAY_PUZZLE_SCENE); });
+
     engine::Text& version = AddText(canvas, "VersionLabel", "v" + runtime.version(), {600, 80}, 40,
                                     engine::Color::White().WithAlpha(0.7f));
     version.transform().localPosition = {w / 2, 90, 0};

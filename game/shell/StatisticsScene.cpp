@@ -51,6 +51,7 @@ struct TabContent {
     const char* chartTitle = nullptr;  ///< null: no chart
     std::vector<Bar> bars;
     const char* empty = "";
+    bool across = false;  ///< bars across the chart, one row each with its label
 };
 
 engine::Image& AddBand(engine::GameObject& parent, std::string name, float top, float height) {
@@ -79,6 +80,38 @@ void AddRows(engine::GameObject& page, const std::vector<Row>& rows) {
     }
 }
 
+/// Bars across the chart, one row each: the label on the left, the bar scaled to
+/// the highest value and the value at its end.
+void AddBarsAcross(engine::GameObject& chart, const std::vector<Bar>& bars) {
+    constexpr float kLabelWidth = 470;
+    constexpr float kBarArea = 340;
+    const float rowHeight =
+        (kChartHeight - 150) / static_cast<float>(std::max<std::size_t>(bars.size(), 10));
+    int highest = 1;
+    for (const Bar& bar : bars)
+        highest = std::max(highest, bar.value);
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+        const float y = kChartHeight / 2 - 120 - rowHeight * (static_cast<float>(i) + 0.5f);
+        engine::Text& name = AddText(chart, "Name" + std::to_string(i), bars[i].label,
+                                     {kLabelWidth, rowHeight - 4}, 30, engine::Color::White());
+        name.style.align = engine::TextAlign::Left;
+        name.style.wrap = false;
+        name.bestFit = true;
+        name.transform().localPosition = {-440 + kLabelWidth / 2, y, 0};
+        const float width = std::max(
+            8.0f, kBarArea * static_cast<float>(bars[i].value) / static_cast<float>(highest));
+        engine::Image& shape =
+            AddImage(chart, "Bar" + std::to_string(i), {width, rowHeight - 14}, kGold, 8);
+        shape.raycastTarget = false;
+        const float left = -440 + kLabelWidth + 10;
+        shape.transform().localPosition = {left + width / 2, y, 0};
+        AddLabel(chart, "Count" + std::to_string(i), std::to_string(bars[i].value),
+                 {90, rowHeight - 4}, 32, kGold)
+            .transform()
+            .localPosition = {left + width + 50, y, 0};
+    }
+}
+
 /// A bar chart drawn with panels: one bar per value, scaled to the highest (written
 /// over unlabelled bars); or the empty words when there is no value.
 void AddChart(engine::GameObject& page, const TabContent& content, float top) {
@@ -92,6 +125,10 @@ void AddChart(engine::GameObject& page, const TabContent& content, float top) {
                 engine::Color::White().WithAlpha(0.85f))
             .transform()
             .localPosition = {0, -30, 0};
+        return;
+    }
+    if (content.across) {
+        AddBarsAcross(chart, content.bars);
         return;
     }
     const bool labelled = std::any_of(content.bars.begin(), content.bars.end(),
@@ -138,6 +175,23 @@ std::string Average(const ModeStatistics& stats) {
     return stats.GamesPlayed > 0 ? Grouped(stats.AverageScore()) : "—";
 }
 
+/// The rows of the puzzles a mode's human players played.
+std::vector<Row> PuzzleRows(const ModeStatistics& stats) {
+    const int tenths = stats.TenthsOfSpinsPerSolved();
+    return {
+        {"Γρίφοι που λύθηκαν", Grouped(stats.PuzzlesSolved)},
+        {"Γυρίσματα ανά λυμένο γρίφο",
+         stats.PuzzlesSolved > 0 ? std::to_string(tenths / 10) + "," + std::to_string(tenths % 10)
+                                 : "—"},
+        {"Σύμφωνα που βρέθηκαν",
+         stats.ConsonantsCalled > 0 ? std::to_string(stats.PercentConsonantsFound()) + "%" : "—"}};
+}
+
+void AddPuzzleRows(TabContent& tab, const ModeStatistics& stats) {
+    const std::vector<Row> rows = PuzzleRows(stats);
+    tab.rows.insert(tab.rows.end(), rows.begin(), rows.end());
+}
+
 TabContent SingleTab(const ModeStatistics& stats) {
     TabContent tab;
     tab.rows = {{"Παιχνίδια", Grouped(stats.GamesPlayed)},
@@ -145,6 +199,7 @@ TabContent SingleTab(const ModeStatistics& stats) {
                 {"Μέσο σκορ", Average(stats)},
                 {"Τελικοί γύροι που κέρδισες", Grouped(stats.FinalRoundsWon)},
                 {"Δώρα", Grouped(stats.Presents)}};
+    AddPuzzleRows(tab, stats);
     tab.chartTitle = "Τα σκορ των τελευταίων 30 παιχνιδιών";
     for (const int score : stats.LastScores)
         tab.bars.push_back({"", score});
@@ -159,6 +214,7 @@ TabContent FamilyTab(const ModeStatistics& stats) {
                 {"Καλύτερο σκορ νικητή", Grouped(stats.BestScore)},
                 {"Μέσο σκορ νικητή", Average(stats)},
                 {"Τελικοί γύροι που κερδήθηκαν", Grouped(stats.FinalRoundsWon)}};
+    AddPuzzleRows(tab, stats);
     tab.chartTitle = "Νίκες ανά προφίλ";
     for (const NamedCount& profile : stats.WinsPerProfile)
         tab.bars.push_back({profile.Name, profile.Count});
@@ -175,10 +231,41 @@ TabContent TournamentTab(const ModeStatistics& stats) {
     tab.rows = {{"Τουρνουά που τελείωσαν", Grouped(stats.GamesPlayed)},
                 {"Τουρνουά που κέρδισες", Grouped(stats.GamesWon)},
                 {"Τρόπαια", Grouped(stats.Trophies)}};
+    AddPuzzleRows(tab, stats);
     if (stats.GamesPlayed == 0) {
         tab.chartTitle = "Τρόπαια";
         tab.empty = "Φτάσε ένα «ΤΟΥΡΝΟΥΑ» ως τον τελικό του για να μετρηθεί εδώ.";
     }
+    return tab;
+}
+
+/// The puzzles solved per category in every mode, the most first (at most ten).
+TabContent CategoriesTab(const StatisticsData& data) {
+    TabContent tab;
+    std::vector<Bar> bars;
+    for (const ModeStatistics* stats : {&data.Single, &data.Family, &data.Tournament}) {
+        for (const NamedCount& category : stats->SolvedPerCategory) {
+            auto found = std::find_if(bars.begin(), bars.end(),
+                                      [&](const Bar& bar) { return bar.label == category.Name; });
+            if (found == bars.end())
+                bars.push_back({category.Name, category.Count});
+            else
+                found->value += category.Count;
+        }
+    }
+    int total = 0;
+    for (const Bar& bar : bars)
+        total += bar.value;
+    tab.rows = {{"Γρίφοι που λύθηκαν", Grouped(total)},
+                {"Κατηγορίες", Grouped(static_cast<long long>(bars.size()))}};
+    std::stable_sort(bars.begin(), bars.end(),
+                     [](const Bar& a, const Bar& b) { return a.value > b.value; });
+    if (bars.size() > 10)
+        bars.resize(10);
+    tab.chartTitle = "Γρίφοι ανά κατηγορία";
+    tab.bars = std::move(bars);
+    tab.across = true;
+    tab.empty = "Λύσε γρίφους σε όποιο παιχνίδι θέλεις και οι κατηγορίες τους θα φανούν εδώ.";
     return tab;
 }
 
@@ -229,7 +316,7 @@ void BuildStatisticsScene(engine::Scene& scene) {
     canvas.GetComponent<engine::FocusScope>()->arrowsAcross = false;  // Left/Right change tabs
     engine::GameObject& centre = *canvas.Find("Background");
     auto& screen = scene.CreateObject("StatisticsScene").AddComponent<StatisticsScene>();
-    AddLabel(centre, "Title", "ΣΤΑΤΙΣΤΙΚΑ", {960, 130}, 96, kGold).transform().localPosition = {
+    AddLabel(centre, "Title", "ΣΤΑΤΙΣΤΙΚΑ", {740, 130}, 96, kGold).transform().localPosition = {
         0, 840, 0};
 
     StatisticsData data = Statistics::Load(runtime.dataDirectory());
@@ -238,6 +325,7 @@ void BuildStatisticsScene(engine::Scene& scene) {
         {"ΕΝΑΣ ΠΑΙΚΤΗΣ", SingleTab(data.Single)},
         {"ΟΙΚΟΓΕΝΕΙΑΚΟ", FamilyTab(data.Family)},
         {"ΤΟΥΡΝΟΥΑ", TournamentTab(data.Tournament)},
+        {"ΚΑΤΗΓΟΡΙΕΣ", CategoriesTab(data)},
     };
     const float tabWidth = kBandWidth / static_cast<float>(std::size(tabs));
     for (std::size_t i = 0; i < std::size(tabs); ++i) {
@@ -247,7 +335,7 @@ void BuildStatisticsScene(engine::Scene& scene) {
         tab.transform().localPosition = {
             -kBandWidth / 2 + tabWidth * (static_cast<float>(i) + 0.5f), 700, 0};
         // One size for the row, the one the longest caption fits in.
-        Caption(tab).style.fontSize = 31;
+        Caption(tab).style.fontSize = 28;
         Caption(tab).style.wrap = false;
         tab.AddListener([&screen, i] { screen.ShowTab(static_cast<int>(i)); });
         screen.Tabs.push_back(&tab);
@@ -261,11 +349,9 @@ void BuildStatisticsScene(engine::Scene& scene) {
         }
         screen.Pages.push_back(&page);
     }
-    engine::Button& exit = AddButton(centre, "ExitButton", "ΕΞΟΔΟΣ", {860, 150});
-    exit.transform().localPosition = {0, -840, 0};
-    Caption(exit).style.fontSize = 60;
-    exit.gameObject().AddComponent<engine::BackButton>();
-    exit.AddListener([&screen] { screen.OnExitButton_Clicked(); });
+    ShareFontSize(runtime.renderer(), {&Caption(*screen.Tabs[0]), &Caption(*screen.Tabs[1]),
+                                       &Caption(*screen.Tabs[2]), &Caption(*screen.Tabs[3])});
+    AddExitButton(canvas).AddListener([&screen] { screen.OnExitButton_Clicked(); });
 }
 
 }  // namespace Vortanas

@@ -8,6 +8,7 @@
 #include "core/GameKeys.h"
 #include "single/SingleModeStats.h"
 #include "single/SinglePlayerData.h"
+#include "ui/SaveFiles.h"
 #include "wheels/VortanaScript.h"
 
 namespace Vortanas {
@@ -91,6 +92,36 @@ void SinglePlayerScene::PuzzleReady() {
         return;
     }
     Matrix->OpenPanelsWith(letters);
+}
+
+// ------------------------------------------------------------------ an interrupted round
+
+std::string SinglePlayerScene::ResumeGameJson() const {
+    SinglePlayerData game = *PlayerSM;
+    game.CurrentScene = GameKeys::SINGLE_PLAYER_SCENE;
+    return game.ToJson();
+}
+
+bool SinglePlayerScene::SaveResumeGame(const std::string& json) {
+    // A game over is not brought back; a solved puzzle is banked, not played again.
+    if (PlayerSM->GameState == GameState::GameOver)
+        return false;
+    if (hasPuzzleSolved) {
+        BankPuzzle();
+        return false;
+    }
+    return SaveFiles(runtime().dataDirectory()).SaveText(GameKeys::PLAYER_SM_SAVE_FILE, json);
+}
+
+RoundSnapshot SinglePlayerScene::RoundState() const {
+    return {{}, PlayerSM->Category, PlayerSM->Puzzle, PlayerSM->UsedCharacters, 0};
+}
+
+bool SinglePlayerScene::ResumeRound(int /*turn*/) {
+    if (PlayerSM->Puzzle.empty())
+        return false;
+    Matrix->Init(PlayerSM->Category, PlayerSM->Puzzle);
+    return true;
 }
 
 // ------------------------------------------------------------------ the play

@@ -62,6 +62,7 @@ public:
     void SetRoundPlayer(const RoundPlayer& player) override;
 
 protected:
+    std::optional<GameMode> StatisticsMode() const override { return GameMode::Single; }
     bool HasModeWiring() const override;
     void SetGameState(GameState state) override;
     void StartRound() override;
@@ -85,6 +86,10 @@ protected:
     void PuzzleSolvedMessage() override;
     void DialogClosed(MessageResult result) override;
     void AskToLeave() override;
+    std::string ResumeGameJson() const override;
+    bool SaveResumeGame(const std::string& json) override;
+    RoundSnapshot RoundState() const override;
+    bool ResumeRound(int turn) override;
 
 private:
     /// Banks the solved puzzle and saves the game, once per visit.

@@ -12,6 +12,7 @@
 #include "tournament/TournamentGameData.h"
 #include "ui/DisplayUI.h"
 #include "ui/PopUpUIScript.h"
+#include "ui/SaveFiles.h"
 #include "wheels/VortanaScript.h"
 
 namespace Vortanas {
@@ -91,15 +92,26 @@ void TurnamentWheelScene::StartRound() {
 }
 
 void TurnamentWheelScene::LayOutPuzzle(const PuzzleElement& element) {
+    if (!StartGame(std::nullopt))
+        return;
+    Matrix->Init(element.Category, element.Puzzle);
+    GameData->InitWith(element.Category, element.Puzzle);
+}
+
+bool TurnamentWheelScene::StartGame(std::optional<bool> player1Turn) {
     match = GameData->CurrentMatch();
     if (match == nullptr || match->IsGameOver()) {
         match = nullptr;
         engine::Log::Warning("The tournament has no match to play here");
         BackToProgramme();
-        return;
+        return false;
     }
-    match->ResetPlayers();
-    IsTurnOfPlayer1 = (match->Player1.Wins + match->Player2.Wins) % 2 == 0;
+    if (player1Turn) {
+        IsTurnOfPlayer1 = *player1Turn;
+    } else {
+        match->ResetPlayers();
+        IsTurnOfPlayer1 = (match->Player1.Wins + match->Player2.Wins) % 2 == 0;
+    }
     currentPlayer = IsTurnOfPlayer1 ? &match->Player1 : &match->Player2;
     UpdateGameScore();
     ResizePlayerPanels();
@@ -111,8 +123,32 @@ void TurnamentWheelScene::LayOutPuzzle(const PuzzleElement& element) {
                              match->Player2.Avatar.AvatarName, match->Player2.PlayerType,
                              match->Player2.PlayerSkills);
     UpdateRoundScoreUI();
-    Matrix->Init(element.Category, element.Puzzle);
-    GameData->InitWith(element.Category, element.Puzzle);
+    return true;
+}
+
+std::string TurnamentWheelScene::ResumeGameJson() const {
+    return GameData->ToJson();
+}
+
+bool TurnamentWheelScene::SaveResumeGame(const std::string& json) {
+    return SaveFiles(runtime().dataDirectory()).SaveText(GameKeys::PLAYER_TM_SAVE_FILE, json);
+}
+
+RoundSnapshot TurnamentWheelScene::RoundState() const {
+    return {{},
+            GameData->Category,
+            GameData->Puzzle,
+            GameData->UsedCharacters,
+            IsTurnOfPlayer1 ? 0 : 1};
+}
+
+bool TurnamentWheelScene::ResumeRound(int turn) {
+    if (GameData->Puzzle.empty() || turn > 1)
+        return false;
+    if (!StartGame(turn == 0))
+        return true;  // back to the programme
+    Matrix->Init(GameData->Category, GameData->Puzzle);
+    return true;
 }
 
 void TurnamentWheelScene::BuyingVowel() {

@@ -14,6 +14,7 @@
 // SoundManager are the game's shared assets. Main thread only.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,7 @@ public:
     void SetRoundPlayer(const RoundPlayer& player) override;
 
 protected:
+    std::optional<GameMode> StatisticsMode() const override { return GameMode::Tournament; }
     /// The game of the current match starts on the puzzle.
     void LayOutPuzzle(const PuzzleElement& element) override;
     void LeaveWithoutPuzzle() override { BackToProgramme(); }
@@ -88,8 +90,16 @@ protected:
     void TurnPasses() override;
     void DialogClosed(MessageResult result) override;
     void AskToLeave() override;
+    std::string ResumeGameJson() const override;
+    bool SaveResumeGame(const std::string& json) override;
+    RoundSnapshot RoundState() const override;
+    bool ResumeRound(int turn) override;
 
 private:
+    /// The current match's game: the players' panels and whose turn (the
+    /// alternating starter of a new game, or `player1Turn` of a continued one, whose
+    /// round scores stay). False, back to the programme, when there is no match.
+    bool StartGame(std::optional<bool> player1Turn);
     void GameWon();
     void Retire();
     void BackToProgramme();

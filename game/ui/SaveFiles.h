@@ -35,6 +35,11 @@ public:
                directory_.WriteAllText(fileName, engine::json::Write(record));
     }
 
+    /// Writes `text` (a record's compact JSON) as the file, as Save does.
+    bool SaveText(std::string_view fileName, std::string_view text) const {
+        return MayReplace(fileName) && directory_.WriteAllText(fileName, text);
+    }
+
     /// Overwrites the fields of `record` that the file holds; fields absent from the
     /// file keep their values.
     template <engine::json::Record T>

@@ -153,10 +153,11 @@ void Statistics::OnSpin(const engine::DataDirectory& directory, GameMode mode) {
 }
 
 void Statistics::OnPuzzleSolved(const engine::DataDirectory& directory, GameMode mode,
-                                std::string_view category) {
-    Count(directory, mode, [category](ModeStatistics& stats) {
+                                std::string_view category, int spins) {
+    Count(directory, mode, [category, spins](ModeStatistics& stats) {
         stats.PuzzlesSolved = Inc(stats.PuzzlesSolved);
-        stats.SpinsForSolved = Inc(stats.SpinsForSolved, stats.PendingSpins);
+        stats.SpinsForSolved =
+            Inc(stats.SpinsForSolved, stats.PendingSpins + std::clamp(spins, 0, 10'000));
         stats.PendingSpins = 0;
         CountName(stats.SolvedPerCategory, category);
     });

@@ -123,9 +123,10 @@ public:
                              std::string_view profile);
     /// A wheel spin of the puzzle in play.
     static void OnSpin(const engine::DataDirectory& directory, GameMode mode);
-    /// A puzzle of `category` was solved: its pending spins join the solved ones.
+    /// A puzzle of `category` was solved: its pending spins and `spins` more (the
+    /// ones a round counted itself) join the solved ones.
     static void OnPuzzleSolved(const engine::DataDirectory& directory, GameMode mode,
-                               std::string_view category);
+                               std::string_view category, int spins = 0);
     /// A consonant was called; `found` when it was on the board.
     static void OnConsonantCalled(const engine::DataDirectory& directory, GameMode mode,
                                   bool found);

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Game.h"
+#include "engine/Calendar.h"
 #include "engine/Log.h"
 #include "engine/automation/AutomationDriver.h"
 #include "engine/ui/Button.h"
@@ -57,12 +58,26 @@ TEST_F(DriverTest, ReportsBadCommandsAsErrors) {
         R"({"cmd":"state","asset":"NoSuchData"})",
         R"({"cmd":"until","timeout":1})",
         R"({"cmd":"screenshot","path":"/tmp/never.png"})",  // null renderer has no pixels
+        R"({"cmd":"date"})",
+        R"({"cmd":"date","date":20270105})",
+        R"({"cmd":"date","date":"2027-02-29"})",
+        R"({"cmd":"date","date":"1969-12-31"})",
     };
     for (const char* line : bad) {
         const Json answer = Send(line);
         EXPECT_FALSE(answer["ok"]) << line;
         EXPECT_TRUE(answer["error"].is_string()) << line;
     }
+}
+
+TEST_F(DriverTest, DateFixesTheGamesLocalDayUntilLocalAgain) {
+    const Json fixed = Send(R"({"cmd":"date","date":"2027-01-05"})");
+    ASSERT_TRUE(fixed["ok"]);
+    EXPECT_EQ(fixed["date"], "2027-01-05");
+    EXPECT_EQ(h.runtime().today(), 20823);
+    const Json local = Send(R"({"cmd":"date","date":"local"})");
+    ASSERT_TRUE(local["ok"]);
+    EXPECT_EQ(h.runtime().today(), engine::calendar::LocalToday());
 }
 
 TEST_F(DriverTest, TapGoesThroughTheInputSystem) {

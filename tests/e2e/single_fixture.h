@@ -81,14 +81,15 @@ protected:
         options.assetsDir = assets_;
         options.seed = seed;
         harness_ = std::make_unique<testing_support::Harness>(options);
-        game_ = std::make_unique<Vortanas::Game>(runtime());
-        // Stand-ins for screens that other parts of the game register.
-        for (const char* name :
-             {Vortanas::GameKeys::MAIN_SCENE, Vortanas::GameKeys::BOOSTERS_SCENE}) {
-            if (!runtime().HasScene(name))
-                runtime().RegisterScene(name, [](engine::Scene&) {});
-        }
+        MakeGame();
         sm().ResetGame();
+    }
+
+    /// A new run of the game on the same data directory and packaged puzzles.
+    void Restart() {
+        game_.reset();
+        harness_->Restart();
+        MakeGame();
     }
 
     testing_support::Harness& h() { return *harness_; }
@@ -279,6 +280,16 @@ protected:
     }
 
 private:
+    void MakeGame() {
+        game_ = std::make_unique<Vortanas::Game>(runtime());
+        // Stand-ins for screens that other parts of the game register.
+        for (const char* name :
+             {Vortanas::GameKeys::MAIN_SCENE, Vortanas::GameKeys::BOOSTERS_SCENE}) {
+            if (!runtime().HasScene(name))
+                runtime().RegisterScene(name, [](engine::Scene&) {});
+        }
+    }
+
     void Close() {
         game_.reset();
         harness_.reset();

@@ -254,6 +254,41 @@ TEST_F(SinglePlay, AFinishedGameIsCountedOnceAndShownInTheStatistics) {
     EXPECT_EQ(h().Object("Canvas/Background/Page0/Chart/Empty"), nullptr);
 }
 
+TEST_F(SinglePlay, ASolvedRoundCountsItsSpinsConsonantsAndCategory) {
+    Start();
+    StopOnAmount();
+    ASSERT_TRUE(Press("Κ"));  // on the board
+    ASSERT_TRUE(WaitForWheel());
+    StopOnAmount();
+    ASSERT_TRUE(Press("Β"));  // not on the board: a spin lost
+    ASSERT_TRUE(WaitForWheel());
+    SolveBy({"Α", "Ο", "Σ", "Α", "Ι", "Ρ", "Ο", "Σ"});
+    EXPECT_EQ(WaitDialog(), Text(MessageKeys::Congratulations));
+
+    const Vortanas::StatisticsData data = Vortanas::Statistics::Load(runtime().dataDirectory());
+    EXPECT_EQ(data.Single.PuzzlesSolved, 1);
+    EXPECT_EQ(data.Single.SpinsForSolved, 2);
+    EXPECT_EQ(data.Single.ConsonantsCalled, 2) << "the typed solution calls no consonant";
+    EXPECT_EQ(data.Single.ConsonantsFound, 1);
+    ASSERT_EQ(data.Single.SolvedPerCategory.size(), 1u);
+    EXPECT_EQ(data.Single.SolvedPerCategory[0].Name, "ΔΟΚΙΜΗ");
+    EXPECT_EQ(data.Family.PuzzlesSolved, 0);
+
+    ASSERT_TRUE(runtime().LoadSceneNow(Vortanas::STATISTICS_SCENE));
+    h().Step();
+    const auto value = [this](const std::string& path) {
+        const auto* text = h().Find<engine::Text>("Canvas/Background/" + path + "/Value");
+        return text != nullptr ? text->text : std::string("(none)");
+    };
+    EXPECT_EQ(value("Page0/Rows/Row5"), "1");    // puzzles solved
+    EXPECT_EQ(value("Page0/Rows/Row6"), "2,0");  // spins per solved puzzle
+    EXPECT_EQ(value("Page0/Rows/Row7"), "50%");  // consonants on the board
+    EXPECT_EQ(value("Page3/Rows/Row0"), "1");
+    const auto* category = h().Find<engine::Text>("Canvas/Background/Page3/Chart/Name0");
+    ASSERT_NE(category, nullptr);
+    EXPECT_EQ(category->text, "ΔΟΚΙΜΗ");
+}
+
 struct UnavailableCase {
     const char* name;
     std::string puzzle;  ///< empty: no category files at all

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ads/AdsManager.h"
+#include "board/MatrixPanel.h"
 #include "engine/ui/Image.h"
 #include "family/FamilyModeStats.h"
 #include "family_round_fixture.h"
@@ -370,6 +371,65 @@ TEST_F(FamilyRound, AGameLeftMidPuzzleIsContinuedFromTheMainMenu) {
     EXPECT_EQ(fg().CurrentPlayer->RoundScore, score);
     ASSERT_TRUE(WaitForHumanWheel());
     EXPECT_EQ(Round()->roundScoreUI->Text(), std::to_string(score));
+}
+
+TEST_F(FamilyRound, ARoundInterruptedDuringAComputersTurnContinuesWithItsTurnAndScores) {
+    MyUtilities::AdsManager::StoreUserConsent(runtime().preferences(),
+                                              MyUtilities::UserConsent::Yes);
+    NewGame({Human(3), Computer(17)}, 4);
+    ASSERT_TRUE(runtime().LoadSceneNow(GameKeys::FAMILY_MODE_SCENE));
+    // The human passes each turn of theirs until the computer has called a letter.
+    const auto computerActing = [this] {
+        return Round() != nullptr && Round()->hasPuzzleLoaded && Round()->IsComputerTurn() &&
+               !Round()->IsPassingTurn() && !fg().UsedCharacters.empty();
+    };
+    for (int turn = 0; turn < 10 && !computerActing(); ++turn) {
+        h().RunUntil([&] { return computerActing() || WaitForHumanWheel(0); }, 30);
+        if (!computerActing() && WaitForHumanWheel(0)) {
+            StopFamilyOn(SectorType::LooseTurn);
+            h().RunFor(0.5);
+        }
+    }
+    ASSERT_TRUE(computerActing());
+    h().RunFor(0.7);  // its next move is in flight
+    runtime().ApplicationPause(true);
+    FamilyGameData kept(runtime().dataDirectory());
+    ASSERT_TRUE(kept.LoadFromFile());
+    ASSERT_EQ(kept.GetCurrentPlayerType(), PlayerType::Automatic);
+
+    Restart();
+    ASSERT_TRUE(runtime().LoadSceneNow(GameKeys::MAIN_SCENE));
+    h().RunFor(0.5);
+    ASSERT_TRUE(h().Tap("PlayOfflineMatchButton"));
+    h().RunFor(0.4);
+    ASSERT_TRUE(h().Tap("ButtonC"));  // "Συνέχεια"
+    ASSERT_TRUE(
+        h().RunUntil([this] { return Round() != nullptr && !Round()->hasPuzzleLoaded; }, 5));
+    ASSERT_TRUE(h().RunUntil([this] { return Round()->IsResumedRound(); }, 10));
+    ASSERT_TRUE(h().RunUntil([this] { return !FamilyKeys()->IsShown(); }, 5));
+    EXPECT_EQ(fg().Puzzle, kept.Puzzle);
+    EXPECT_EQ(fg().CurrentIndex, kept.CurrentIndex);
+    EXPECT_TRUE(Round()->IsComputerTurn());
+    for (const FamilyPlayer& player : kept.Players) {
+        EXPECT_EQ(PlayerWithId(player.Avatar.AvatarId).RoundScore, player.RoundScore);
+        EXPECT_EQ(PlayerWithId(player.Avatar.AvatarId).Consonants, player.Consonants);
+    }
+    h().RunFor(1.2);  // the kept letters' tiles have turned
+    for (const Vortanas::MatrixPanel* panel : Round()->Matrix->Panels) {
+        if (panel == nullptr || panel->character.empty() || panel->character == " ")
+            continue;
+        const bool called = std::any_of(
+            kept.UsedCharacters.begin(), kept.UsedCharacters.end(), [&](const std::string& l) {
+                return Vortanas::Matrix::CompareCharacters(panel->character, l);
+            });
+        if (called) {
+            EXPECT_EQ(panel->panelState, Vortanas::PanelState::Locked) << panel->character;
+        }
+    }
+    // The computer plays on from there.
+    const std::size_t called = fg().UsedCharacters.size();
+    EXPECT_TRUE(h().RunUntil(
+        [&] { return fg().UsedCharacters.size() > called || !Round()->IsComputerTurn(); }, 30));
 }
 
 }  // namespace

@@ -438,4 +438,33 @@ TEST_F(TournamentMatch, ABlankPuzzleIsRejectedAndAskedForAgainThenTheProgrammeFo
     EXPECT_EQ(SavedMatch().Player1.Wins, 1) << "the match is kept as it was";
 }
 
+TEST_F(TournamentMatch, AnInterruptedGameContinuesWithItsScoresAndTurn) {
+    Use("ΚΑΚΟΣ ΚΑΙΡΟΣ");
+    Match(0, 0);
+    Open();
+    ASSERT_TRUE(WaitHumanWheel());
+    const std::string letter = "Κ";
+    StopOnAmount(100);
+    ASSERT_TRUE(PressKey(letter));
+    ASSERT_TRUE(WaitHumanWheel());
+    ASSERT_EQ(Screen()->match->Player1.RoundScore, 300);
+    const TournamentMatchData before = *Screen()->match;
+    const std::vector<std::string> letters = Screen()->GameData->UsedCharacters;
+    runtime().ApplicationPause(true);
+
+    Restart();
+    // As the menu's "Συνέχεια" and the programme's ▶ do.
+    data().Clear();
+    ASSERT_TRUE(data().LoadFromFile());
+    Open();
+    ASSERT_TRUE(WaitHumanWheel());
+    EXPECT_TRUE(Screen()->IsResumedRound());
+    EXPECT_TRUE(Screen()->IsTurnOfPlayer1) << "the human (Player1) is about to spin";
+    EXPECT_EQ(Screen()->GameData->UsedCharacters, letters);
+    EXPECT_EQ(Screen()->match->Player1.RoundScore, before.Player1.RoundScore);
+    EXPECT_EQ(Screen()->match->Player2.RoundScore, before.Player2.RoundScore);
+    EXPECT_EQ(Screen()->match->Player2.Consonants, before.Player2.Consonants);
+    EXPECT_TRUE(Screen()->Keyboard->IsUsed(letter));
+}
+
 }  // namespace

@@ -91,6 +91,10 @@ protected:
     virtual void FixedUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    /// The application is interrupted (hidden, sent to the background, closing:
+    /// true) or comes back (false). Called between frames on started, active and
+    /// enabled components; it must finish its work at once (no later frame may come).
+    virtual void OnApplicationPause(bool /*paused*/) {}
 
 private:
     friend class GameObject;

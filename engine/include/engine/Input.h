@@ -44,6 +44,9 @@ struct InputState {
     std::vector<Key> keysDown;     ///< named keys pressed this frame
     std::string text;              ///< text typed this frame (UTF-8)
     bool quitRequested = false;    ///< the window was closed
+    /// The platform sends the application to the background (or it comes back).
+    bool enteringBackground = false;
+    bool enteringForeground = false;
 
     bool KeyDown(Key key) const;
     /// Clears per-frame events, keeping held state and positions.

@@ -133,6 +133,23 @@ public:
     void SetUrlOpener(std::function<bool(const std::string&)> opener);
     const std::vector<std::string>& openedUrls() const { return openedUrls_; }
 
+    /// Tells started, active and enabled components that the application is
+    /// interrupted (true) or back (false), once per change: a second pause without
+    /// a resume between them does nothing.
+    void ApplicationPause(bool paused);
+    bool applicationPaused() const { return applicationPaused_; }
+    /// Hands a text to the platform's sharer (the clipboard, or a share sheet);
+    /// recorded. Empty texts are ignored.
+    void ShareText(const std::string& text);
+    void SetTextSharer(std::function<void(const std::string&)> sharer);
+    const std::vector<std::string>& sharedTexts() const { return sharedTexts_; }
+
+    /// Today as days since 1970-01-01 (engine/Calendar.h): the device's local date,
+    /// or the day set by SetToday (the automation driver and tests).
+    int today() const;
+    /// Fixes today's date; nothing: the device's clock again.
+    void SetToday(std::optional<int> day) { todayOverride_ = day; }
+
     /// Asks the application to end after this frame.
     void Quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
@@ -197,8 +214,12 @@ private:
 
     std::function<bool(const std::string&)> urlOpener_;
     std::vector<std::string> openedUrls_;
+    std::function<void(const std::string&)> textSharer_;
+    std::vector<std::string> sharedTexts_;
+    std::optional<int> todayOverride_;
     std::map<std::string, std::function<std::string()>, std::less<>> dataAssets_;
     bool quitRequested_ = false;
+    bool applicationPaused_ = false;
     std::size_t sceneSerial_ = 0;
     std::function<void(const std::string&)> sceneUnavailable_;
 };

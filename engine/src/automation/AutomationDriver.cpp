@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
+#include "engine/Calendar.h"
 #include "engine/GameObject.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
@@ -229,6 +230,25 @@ std::string AutomationDriver::Handle(std::string_view line) {
                 throw Failure{"can not write " + path};
             answer = Ok();
             answer["path"] = path;
+        } else if (name == "date") {
+            // A fixed local date for the game ("YYYY-MM-DD"), or the device's clock
+            // again with "local".
+            const Json& value = Require(cmd, "date");
+            if (!value.is_string())
+                throw Failure{"\"date\" must be a string"};
+            const std::string text = value.get<std::string>();
+            if (text == "local") {
+                runtime_.SetToday(std::nullopt);
+            } else {
+                const auto day = calendar::ParseIsoDay(text);
+                if (!day)
+                    throw Failure{"\"date\" is YYYY-MM-DD (a real date, years " +
+                                  std::to_string(calendar::kMinYear) + "-" +
+                                  std::to_string(calendar::kMaxYear) + ") or \"local\""};
+                runtime_.SetToday(*day);
+            }
+            answer = Ok();
+            answer["date"] = calendar::FormatIsoDay(runtime_.today());
         } else if (name == "quit") {
             done_ = true;
             answer = Ok();

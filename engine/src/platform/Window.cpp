@@ -1,6 +1,9 @@
 #include "engine/platform/Window.h"
 
 #include <SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#endif
 
 #include <algorithm>
 #include <string>
@@ -150,6 +153,36 @@ std::unique_ptr<Renderer> Window::MakeRenderer() {
 
 void Window::Connect(Runtime& runtime) {
     runtime.SetUrlOpener([](const std::string& url) { return OpenUrlWithSystem(url); });
+    runtime.SetTextSharer([](const std::string& text) { ShareWithSystem(text); });
+}
+
+#ifdef __EMSCRIPTEN__
+// The share sheet where the browser offers one, else the clipboard. The text is
+// passed as data, never as script.
+EM_JS(int, vortana_share_text, (const char* text), {
+    const value = UTF8ToString(text);
+    if (navigator.share) {
+        navigator.share({text : value}).catch(function(){});
+        return 1;
+    }
+    if (navigator.clipboard && navigator.clipboard.writeText) {
+        navigator.clipboard.writeText(value).catch(function(){});
+        return 1;
+    }
+    return 0;
+});
+#endif
+
+bool ShareWithSystem(const std::string& text) {
+#ifdef __EMSCRIPTEN__
+    if (vortana_share_text(text.c_str()) != 0)
+        return true;
+#endif
+    if (SDL_SetClipboardText(text.c_str()) != 0) {
+        Log::Warning(std::string("Could not copy to the clipboard: ") + SDL_GetError());
+        return false;
+    }
+    return true;
 }
 
 bool OpenUrlWithSystem(const std::string& url) {
@@ -251,10 +284,13 @@ bool Window::PollEvents(InputState& input) {
                 }
                 break;
             case SDL_APP_WILLENTERBACKGROUND:
+            case SDL_APP_DIDENTERBACKGROUND:
                 visible_ = false;
+                input.enteringBackground = true;
                 break;
             case SDL_APP_DIDENTERFOREGROUND:
                 visible_ = true;
+                input.enteringForeground = true;
                 ++context_->damage;
                 break;
             case SDL_RENDER_DEVICE_RESET:

@@ -13,7 +13,19 @@ WindowLoop::WindowLoop(Runtime& runtime, Window& window)
     : runtime_(runtime), window_(window), last_(Clock::now()) {}
 
 bool WindowLoop::Step() {
-    if (runtime_.quitRequested() || !window_.PollEvents(runtime_.input()))
+    if (runtime_.quitRequested())
+        return false;
+    InputState& input = runtime_.input();
+    const bool open = window_.PollEvents(input);
+    // The platform may end a background application without a word: the game
+    // keeps what it must now, as it does before the window closes.
+    if (input.enteringBackground || !open)
+        runtime_.ApplicationPause(true);
+    else if (input.enteringForeground)
+        runtime_.ApplicationPause(false);
+    input.enteringBackground = false;
+    input.enteringForeground = false;
+    if (!open)
         return false;
     if (!window_.visible()) {
         // Events of a hidden window are dropped, as a frame would have done.

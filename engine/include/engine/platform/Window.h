@@ -52,7 +52,8 @@ public:
     /// touch-generated mouse events are ignored). False once the window was closed.
     bool PollEvents(InputState& input);
 
-    /// Makes Runtime::OpenURL open links in the system's browser.
+    /// Makes Runtime::OpenURL open links in the system's browser and
+    /// Runtime::ShareText share with the system (ShareWithSystem).
     void Connect(Runtime& runtime);
 
     void SetFullscreen(bool fullscreen);
@@ -88,6 +89,9 @@ private:
 /// present.
 bool PresentKeepsBackBuffer(std::string_view renderer, std::uint32_t flags);
 
+/// Shares `text`: the browser's share sheet or clipboard on the web, SDL's clipboard
+/// elsewhere; false (logged) on failure.
+bool ShareWithSystem(const std::string& text);
 /// Opens `url` with the system's handler (SDL_OpenURL; a "market://details?id=" link
 /// as the store's web page); false (logged) on failure.
 bool OpenUrlWithSystem(const std::string& url);

@@ -6,7 +6,9 @@
 // of spinning (vsync alone does not pace frames that are not presented, nor
 // every driver). While the window is minimised or hidden nothing is
 // advanced or drawn: the step waits for events, and the game resumes where it
-// stopped. The runtime and the window must outlive the loop.
+// stopped. Going to the background and closing the window pause the application
+// (Runtime::ApplicationPause) before anything else; coming back resumes it. The
+// runtime and the window must outlive the loop.
 
 #include <chrono>
 
