@@ -18,6 +18,7 @@
 #include "family/Player.h"
 #include "profiles/AvatarsAtlas.h"
 #include "profiles/PlayerUIScript.h"
+#include "ui/Celebration.h"
 #include "ui/LedScript.h"
 #include "ui/PopUpUIScript.h"
 #include "ui/Statistics.h"
@@ -155,15 +156,7 @@ void FamilyFinalWheelScene::OnMatrixFinished(MatrixMessage message) {
         case MatrixMessage::PuzzleNotSolved:
             if (TimerUI == nullptr || !TimerUI->IsActivated || resultShown_)
                 break;
-            PlaySound(audioPuzzleFailed);
-            if (!IsComputerWinner()) {
-                if (Matrix != nullptr) {
-                    Matrix->EnablePanelBlinking = true;
-                    Matrix->AnimateFirstPanel();
-                }
-                if (Keyboard != nullptr)
-                    Keyboard->Show(KeyboardType::Default);
-            }
+            WrongSolution(!IsComputerWinner());
             break;
         case MatrixMessage::ComputerChoice:
             if (!HasComputerChoiceEnded) {
@@ -427,6 +420,8 @@ void FamilyFinalWheelScene::ShowEndMessage(bool newRecord) {
         message += NEW_RECORD_LINE;
     DeleteSavedGame();
     ShowMessage(message, MessageResult::EndOfGame, CloseButtons());
+    if (Winner->Type == PlayerType::Human && CanvasTransform != nullptr)
+        Celebration::Play(*CanvasTransform);
 }
 
 }  // namespace Vortanas

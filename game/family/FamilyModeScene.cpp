@@ -181,13 +181,14 @@ bool FamilyModeScene::AskBeforeSolving() {
 }
 
 void FamilyModeScene::Solved() {
+    solverName_ = FamilyGameData->GetCurrentPlayerName();
     PlayerSolvePuzzle(playerType == PlayerType::Human);
     EndOfPuzzle();
     RoundScene::Solved();
 }
 
 void FamilyModeScene::PuzzleSolvedMessage() {
-    ShowMessage(MessageKeys::Congratulations, MessageResult::PuzzleSolved,
+    ShowMessage(SolvedText(), MessageResult::PuzzleSolved,
                 IsAutomaticGame() ? MessageButtons::None : MessageButtons::Close);
 }
 

@@ -84,6 +84,7 @@ public:
     void UpdateAllUI();
     /// The current player is a computer player.
     bool IsComputerTurn() const override { return playerType != PlayerType::Human; }
+    std::string CurrentPlayerName() const override { return solverName_; }
 
     RoundPlayer GetRoundPlayer() const override;
     void SetRoundPlayer(const RoundPlayer& player) override;
@@ -137,6 +138,7 @@ private:
     bool IsAutomaticGame() const;
 
     bool puzzleEnded_ = false;  ///< banked or tied: the board's results are over
+    std::string solverName_;    ///< who solved this puzzle
     bool leaving_ = false;      ///< the next scene is being loaded
 };
 

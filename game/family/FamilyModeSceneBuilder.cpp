@@ -18,7 +18,6 @@
 #include "round/RoundSceneLayout.h"
 #include "ui/DisplayUI.h"
 #include "ui/LoadingBar.h"
-#include "ui/OutcomeBanner.h"
 #include "ui/PopUpUIScript.h"
 #include "ui/Style.h"
 #include "wheels/VortanaScript.h"
@@ -83,7 +82,6 @@ void BuildHud(engine::GameObject& canvas, FamilyModeScene& controller) {
 
 void BuildFamilyModeScene(engine::Scene& scene, FamilyGameData& game, const AvatarsAtlas& atlas,
                           SoundManager& soundManager) {
-    const float w = static_cast<float>(scene.runtime().ScreenWidth());
     auto& controller =
         round_scene::AddController<FamilyModeScene>(scene, "FamilyModeScene", soundManager);
     controller.FamilyGameData = &game;
@@ -103,8 +101,7 @@ void BuildFamilyModeScene(engine::Scene& scene, FamilyGameData& game, const Avat
     round_scene::WireWheelArea(controller, area);
     controller.BuyVowelPrice = &round_layout::AddPrice(*area.BuyVowelButton);
 
-    controller.Banner =
-        &OutcomeBanner::Build(canvas, {w / 2, round_layout::kBannerY}, &soundManager);
+    round_scene::AddBanner(canvas, controller, soundManager);
     engine::GameObject& popUp =
         Place(canvas.CreateChild("PopUpUI"), kPopUpCentre.x, kPopUpCentre.y);
     controller.PopUpUI = &PopUpUIScript::Build(popUp);

@@ -23,7 +23,7 @@ void AvatarsUIScript::Select(int index) {
     for (std::size_t i = 0; i < renderers.size(); ++i) {
         if (renderers[i] != nullptr)
             renderers[i]->color =
-                static_cast<int>(i) == index ? engine::Color::White() : engine::Color::Black();
+                static_cast<int>(i) == index ? engine::Color::White() : WAITING_TINT;
     }
 }
 

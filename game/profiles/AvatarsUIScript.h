@@ -26,9 +26,11 @@ public:
     /// With 1 to 4 sprites the first renderers show them in order and the others
     /// are hidden; any other count hides them all.
     void SetSprites(const std::vector<std::string>& sprites);
-    /// Tints all four black and the one at `index` (0 to 3) white; another index
-    /// leaves them all black.
+    /// Dims all four (WAITING_TINT) and shows the one at `index` (0 to 3) in full;
+    /// another index leaves them all dimmed.
     void Select(int index);
+    /// A player waiting their turn: the picture faded, still recognizable.
+    static constexpr engine::Color WAITING_TINT = engine::Color::Rgb(255, 255, 255, 102);
 
     /// Fills `root` with four pictures of `side` in a row, `gap` apart.
     static AvatarsUIScript& Build(engine::GameObject& root, float side, float gap);

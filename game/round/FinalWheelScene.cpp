@@ -14,11 +14,13 @@
 #include "engine/Random.h"
 #include "engine/Utf8.h"
 #include "puzzles/PuzzleGenerator.h"
+#include "ui/Celebration.h"
 #include "ui/DialogScript.h"
 #include "ui/DisplayUI.h"
 #include "ui/JackpotUIScript.h"
 #include "ui/LedScript.h"
 #include "ui/MessagePanel.h"
+#include "ui/OutcomeBanner.h"
 #include "ui/Timer.h"
 #include "wheels/FinalWheelScript.h"
 #include "wheels/FinalWheelSector.h"
@@ -265,6 +267,9 @@ void FinalWheelScene::ShowSolved(MessageButtons buttons) {
         TimerUI->IsActivated = false;
     PlaySound(audioPuzzleSolved);
     ShowMessage(MessageKeys::Congratulations, MessageResult::PuzzleSolved, buttons);
+    // The level's last puzzle solved by a person.
+    if (CanvasTransform != nullptr)
+        Celebration::Play(*CanvasTransform);
 }
 
 void FinalWheelScene::ShowTimeUp(MessageButtons solvedButtons, MessageButtons timeUpButtons) {
@@ -295,6 +300,20 @@ bool FinalWheelScene::HasSolutionOnBoard() const {
 }
 
 // ------------------------------------------------------------------ services
+
+void FinalWheelScene::WrongSolution(bool retype) {
+    PlaySound(audioPuzzleFailed);
+    if (Banner != nullptr)
+        Banner->Show(Outcome::WrongSolution, OutcomeBanner::MissText("", true), "Δοκίμασε ξανά");
+    if (!retype)
+        return;
+    if (Matrix != nullptr) {
+        Matrix->EnablePanelBlinking = true;
+        Matrix->AnimateFirstPanel();
+    }
+    if (Keyboard != nullptr)
+        Keyboard->Show(KeyboardType::Default);
+}
 
 void FinalWheelScene::ShowMessage(MessageKeys key, MessageResult result, MessageButtons buttons) {
     ShowMessage(languageManager.GetText(key), result, buttons);

@@ -58,6 +58,7 @@ class FinalWheelSector;
 class JackpotUIScript;
 class Keyboard;
 class Matrix;
+class OutcomeBanner;
 class PopUpUIScript;
 class SoundManager;
 class Timer;
@@ -72,7 +73,7 @@ public:
     static constexpr float COMPUTER_LED_DELAY = 0.5f;
     static constexpr float COMPUTER_LED_PAUSE = 0.5f;
     /// The jackpot notice.
-    static constexpr char JACKPOT_MESSAGE[] = "Έχεις Jackpot!\nΤο ποσό του 1.000.000 προστέθηκε!";
+    static constexpr char JACKPOT_MESSAGE[] = "Έχεις Τζάκποτ!\nΤο ποσό του 1.000.000 προστέθηκε!";
     /// The 24 standard prizes, in wheel order: face "Bonus<i>" and amount.
     static constexpr std::array<int, 24> STANDARD_AMOUNTS{
         1000,  2000,  3000,  4000,  5000,  6000,  7000,  8000,  9000,  10000, 11000, 12000,
@@ -101,6 +102,8 @@ public:
     engine::GameObject* WheelStartTransform = nullptr;       ///< world positions of the move in
     engine::GameObject* WheelFinalTransform = nullptr;
     engine::GameObject* TurnWheelButton = nullptr;  ///< the spin button of tap mode
+    /// Tells a wrong solution over the board (may be null).
+    OutcomeBanner* Banner = nullptr;
 
     /// Made with Greek when the scene starts.
     LanguageManager languageManager{MyTools::Language::Greek};
@@ -189,6 +192,9 @@ public:
     /// with `solvedButtons`); otherwise isGameOver, the puzzle shown and TimeUp
     /// (result EndOfTime) with `timeUpButtons`.
     void ShowTimeUp(MessageButtons solvedButtons, MessageButtons timeUpButtons);
+    /// A solution typed in full was wrong while the time runs: the failed sound, the
+    /// banner says so and, with `retype`, the typing starts again on the first tile.
+    void WrongSolution(bool retype);
 
     /// The computer's lamp sequence (started when the wheel reports its stop).
     engine::Routine ITurnOnComputersLeds();

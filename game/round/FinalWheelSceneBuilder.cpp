@@ -20,6 +20,7 @@
 #include "ui/JackpotUIScript.h"
 #include "ui/LedScript.h"
 #include "ui/MessagePanel.h"
+#include "ui/OutcomeBanner.h"
 #include "ui/Style.h"
 #include "ui/Timer.h"
 #include "wheels/FinalWheelBuilder.h"
@@ -164,6 +165,7 @@ engine::GameObject& FinalWheelSceneBuilder::Build(engine::Scene& scene, FinalWhe
 
     BuildBackground(canvas, w, h);
     controller.Matrix = &BuildBoard(canvas, &soundManager);
+    round_layout::AddSoundSwitch(canvas, soundManager);
     BuildHud(canvas, controller, w);
     BuildSideRow(canvas, controller);
 
@@ -186,6 +188,8 @@ engine::GameObject& FinalWheelSceneBuilder::Build(engine::Scene& scene, FinalWhe
     spin.AddListener([&controller] { controller.OnTurnWheelButton_Clicked(); });
     controller.TurnWheelButton = &spin.gameObject();
 
+    controller.Banner =
+        &OutcomeBanner::Build(canvas, {w / 2, round_layout::kBannerY}, &soundManager);
     Keyboard& keyboard = BuildKeyboard(canvas, &soundManager);
     if (auto* panel = keyboard.gameObject().GetComponent<engine::Image>()) {
         panel->sortingOrder = FinalWheelScript::OVERLAY_SORTING_ORDER;

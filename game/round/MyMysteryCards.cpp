@@ -153,15 +153,25 @@ void MyMysteryCards::CardSelected(MysteryCardType cardType) {
     StartCoroutine(IHide(originalPosition, cardType));
 }
 
-engine::Routine MyMysteryCards::ISlide(engine::Vector3 target) {
+engine::Routine MyMysteryCards::ISlide(engine::Vector3 target, std::function<void()> leftScreen) {
     float factor = 0;
     while (true) {
         factor += MOVE_RATE * deltaTime();
         transform().SetPosition(engine::Vector3::Lerp(transform().position(), target, factor));
+        if (leftScreen && IsOffScreen()) {
+            leftScreen();
+            leftScreen = {};
+        }
         if (factor >= 1)
             break;
         co_await engine::NextFrame{};
     }
+}
+
+bool MyMysteryCards::IsOffScreen() const {
+    const engine::Rect rect = transform().WorldRect();
+    const float width = static_cast<float>(runtime().ScreenWidth());
+    return rect.x >= width || rect.x + rect.w <= 0;
 }
 
 engine::Routine MyMysteryCards::IShow(engine::Vector3 target) {
@@ -208,10 +218,20 @@ engine::Routine MyMysteryCards::IFlip(engine::Button* card, std::string endImage
 }
 
 engine::Routine MyMysteryCards::IHide(engine::Vector3 target, MysteryCardType cardType) {
-    co_await ISlide(target);
-    co_await engine::WaitSeconds{REPORT_DELAY};
-    MyTools::NotificationExtensions::PostNotification(this, OnMysteryCardSelectedNotificaton,
-                                                      MyTools::Box(cardType));
+    // Reported once out of sight, not once parked: the rest of the slide is unseen.
+    const auto report = [this, cardType] {
+        MyTools::NotificationExtensions::PostNotification(this, OnMysteryCardSelectedNotificaton,
+                                                          MyTools::Box(cardType));
+    };
+    bool reported = false;
+    co_await ISlide(target, [this, report, &reported] {
+        reported = true;
+        Invoke(report, REPORT_DELAY);
+    });
+    if (!reported) {
+        co_await engine::WaitSeconds{REPORT_DELAY};
+        report();
+    }
     co_await engine::WaitSeconds{DESTROY_DELAY};
     runtime().Destroy(gameObject());
 }

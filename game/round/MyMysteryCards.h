@@ -9,6 +9,7 @@
 // its canvas, then calls Init() and Show() or ShowAndSelect() once. A panel is used
 // once; its object must not be destroyed by anyone else while it is shown.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,9 +45,10 @@ public:
     static constexpr float OTHERS_FLIP_DELAY = 1.0f;
     /// Pause after a turn before the chosen card is reported.
     static constexpr float REVEAL_PAUSE = 2.5f;
-    /// Pause between the end of the slide out and the notification.
+    /// Pause between the panel leaving the screen on its slide out and the
+    /// notification: the round goes on while the panel eases on to its parking place.
     static constexpr float REPORT_DELAY = 0.1f;
-    /// Seconds from the notification to the destruction of the panel's object.
+    /// Seconds from the end of the slide out to the destruction of the panel's object.
     static constexpr float DESTROY_DELAY = 0.5f;
     /// Scale of the two cards not chosen.
     static constexpr float UNSELECTED_SCALE = 0.75f;
@@ -111,7 +113,9 @@ public:
 
 private:
     /// Eases the panel towards `target` frame by frame; ends in the frame it gets there.
-    engine::Routine ISlide(engine::Vector3 target);
+    /// `leftScreen` runs once, in the frame the panel is first wholly off the screen.
+    engine::Routine ISlide(engine::Vector3 target, std::function<void()> leftScreen = {});
+    bool IsOffScreen() const;
     void Choose(int index);
     engine::Vector3 SlideInTarget() const;
 };

@@ -70,4 +70,13 @@ void RoundControls::SolveKey(const std::string& key) const {
     }
 }
 
+void RoundControls::StopSolving() const {
+    if (Matrix != nullptr) {
+        Matrix->EnablePanelBlinking = false;
+        Matrix->ClearGhost();
+    }
+    if (Keyboard != nullptr)
+        Keyboard->Hide();
+}
+
 }  // namespace Vortanas

@@ -48,6 +48,9 @@ struct RoundControls {
     /// A key typed while solving: one letter is tried on the board, any other key
     /// erases the last one.
     void SolveKey(const std::string& key) const;
+    /// Leaves solving mode: the typed letters erased, the cursor stopped and the
+    /// keyboard hidden (the caller gives the controls back).
+    void StopSolving() const;
 };
 
 }  // namespace Vortanas

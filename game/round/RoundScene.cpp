@@ -11,12 +11,17 @@
 #include "core/NotificationCenter.h"
 #include "core/SoundManager.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Utf8.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "round/MyMysteryCards.h"
 #include "round/MysteryCardsPanel.h"
+#include "ui/Celebration.h"
 #include "ui/DialogScript.h"
 #include "ui/MessagePanel.h"
+#include "ui/ModalLayer.h"
 #include "ui/PopUpUIScript.h"
 #include "ui/Statistics.h"
 #include "wheels/VortanaScript.h"
@@ -384,7 +389,7 @@ void RoundScene::SolvePuzzle() {
     if (Matrix->HasPuzzleSolved())
         return;
     SetGameState(GameState::SolvingPuzzle);
-    Controls().StartSolving();
+    typingSolution_ = Controls().StartSolving();
 }
 
 void RoundScene::OnSolvePuzzleKeyPressed(const void*, const std::any& args) {
@@ -400,6 +405,7 @@ void RoundScene::OnMatrixFinished(const void*, const std::any& args) {
     if (!message)
         return;
     Keyboard->Hide();
+    typingSolution_ = false;
     if (RoundIsOver() || (*message == MatrixMessage::IsReady && ResumedBoardReady()))
         return;
     CountForStatistics(*message);
@@ -419,6 +425,7 @@ void RoundScene::OnMatrixFinished(const void*, const std::any& args) {
         case MatrixMessage::PuzzleSolved:
             PlaySound(audioPuzzleSolved);
             Solved();
+            Celebrate();
             break;
         case MatrixMessage::RandomCharacter:
             EnableWheel();
@@ -495,7 +502,14 @@ void RoundScene::NextActionOfCurrentPlayer(MatrixMessage message) {
 }
 
 void RoundScene::PuzzleSolvedMessage() {
-    ShowMessage(MessageKeys::Congratulations, MessageResult::PuzzleSolved, MessageButtons::Close);
+    ShowMessage(SolvedText(), MessageResult::PuzzleSolved, MessageButtons::Close);
+}
+
+std::string RoundScene::SolvedText() const {
+    // Congratulations are for the person who solved; another player is named.
+    const std::string name = IsComputerTurn() ? CurrentPlayerName() : std::string();
+    return name.empty() ? languageManager.GetText(MessageKeys::Congratulations)
+                        : SOLVED_BY_TEXT + name;
 }
 
 void RoundScene::NextAction_EnableWheel() {
@@ -595,6 +609,10 @@ void RoundScene::OnPopUpFinished(const void*, const std::any& args) {
 // ------------------------------------------------------------------ the ends
 
 void RoundScene::OnExitClicked() {
+    if (typingSolution_) {
+        StopTypingSolution();
+        return;
+    }
     if (PuzzleFailed()) {
         LeaveWithoutPuzzle();
         return;
@@ -637,6 +655,51 @@ void RoundScene::PlaySound(engine::AudioSource* source) {
 
 void RoundScene::ShowInterstitial() {
     _interstitialAds->ShowInterstitial();
+}
+
+// ------------------------------------------------------------------ celebration
+
+void RoundScene::Celebrate() {
+    // A person's solve: over the message that follows it.
+    if (!IsComputerTurn())
+        Celebration::Play(*CanvasTransform);
+}
+
+// ------------------------------------------------------------------ keys
+
+void RoundScene::Update() {
+    if (wired_)
+        ReadRoundKeys();
+}
+
+void RoundScene::ReadRoundKeys() {
+    const engine::InputState& input = runtime().input();
+    if (!input.KeyDown(engine::Key::Enter) && !input.KeyDown(engine::Key::Space))
+        return;
+    if (runtime().events().focus() != nullptr || ModalLayer::IsAnyOpen(runtime()) ||
+        !CanSpinByKey())
+        return;
+    if (_isSwipeOff) {
+        OnTurnWheelButton_Clicked();
+    } else {
+        Wheel->StrongSpin();
+    }
+}
+
+bool RoundScene::CanSpinByKey() const {
+    if (IsComputerTurn() || passingTurn_ || typingSolution_ || RoundIsOver() ||
+        Keyboard->IsShown() || !Wheel->CanRotate() || Wheel->isRotating)
+        return false;
+    // Tap mode spins with its button only while the button is offered.
+    const engine::GameObject& button = TurnWheelButton->gameObject();
+    return !_isSwipeOff || (button.activeInHierarchy() && TurnWheelButton->interactable);
+}
+
+void RoundScene::StopTypingSolution() {
+    typingSolution_ = false;
+    isSolving = false;
+    Controls().StopSolving();
+    NextAction_EnableWheel();
 }
 
 }  // namespace Vortanas

@@ -64,6 +64,8 @@ public:
     static constexpr float NEXT_PLAYER_DELAY = 2;
     static constexpr int MAX_PUZZLE_REQUESTS = PuzzleRequest::MAX_PUZZLE_REQUESTS;
     static constexpr const char* PUZZLE_FAILED_TEXT = PuzzleRequest::PUZZLE_FAILED_TEXT;
+    /// Before the name of a computer player that solved the puzzle.
+    static constexpr const char* SOLVED_BY_TEXT = "Τον γρίφο έλυσε: ";
 
     // Set by the scene.
     Vortanas::Matrix* Matrix = nullptr;
@@ -105,7 +107,8 @@ public:
     void OnBuyVowelClicked();
     /// Solving mode (or the mode's question before it).
     void OnSolvePuzzleClicked();
-    /// Asks whether to leave; straight out when no puzzle could be had.
+    /// Asks whether to leave; straight out when no puzzle could be had. While a
+    /// solution is typed it only leaves the typing, at no cost.
     void OnExitClicked();
 
     // --- steps ---
@@ -147,6 +150,7 @@ protected:
     void Awake() final;
     void OnEnable() override;
     void Start() final;
+    void Update() final;
     void OnDisable() override;
 
     // --- what the mode supplies ---
@@ -183,6 +187,8 @@ protected:
     virtual void Solved() { NextActionOfCurrentPlayer(MatrixMessage::PuzzleSolved); }
     /// The congratulations after a solve.
     virtual void PuzzleSolvedMessage();
+    /// "Συγχαρητήρια!" for a person's solve; who solved, for a computer's.
+    std::string SolvedText() const;
     /// The penalty of a miss that no second chance saved, and its detail line.
     virtual void MissPenalty() { NextPlayer(); }
     /// What a lost turn (a bankrupt, the lose-turn sector or card) does.
@@ -205,6 +211,8 @@ protected:
     virtual AI_NextAction ComputerAction() { return AI_NextAction::TurnWheel; }
     /// The computer player's next consonant or vowel; empty when its plan has none.
     virtual std::string ComputerLetter(bool /*vowel*/) { return {}; }
+    /// The name of the current player, for a solve that a person did not make.
+    virtual std::string CurrentPlayerName() const { return {}; }
     /// The statistics a human player's spins, consonants and solved puzzles count
     /// in; none (the default) counts nowhere.
     virtual std::optional<GameMode> StatisticsMode() const { return std::nullopt; }
@@ -253,6 +261,7 @@ private:
     std::string missPenalty_;
     std::string lastLetter_;  ///< the letter of the last call
     bool missWasSolution_ = false;
+    bool typingSolution_ = false;  ///< the solve keyboard is up for a human
     bool passingTurn_ = false;
     bool wired_ = false;
     std::string puzzleCategory_;  ///< of the puzzle on the board
@@ -302,6 +311,14 @@ private:
     void AI_ActionBeforeTurnWheel();
     void ComputerBuysVowel();
     engine::Routine SelectNextPlayer();
+
+    /// Confetti for a person's solve.
+    void Celebrate();
+
+    // Keys of the round: Enter or Space spins; the back key leaves the typing.
+    void ReadRoundKeys();
+    bool CanSpinByKey() const;
+    void StopTypingSolution();
     /// A spin of a human player stopped (counted with the puzzle when it is solved).
     void CountSpin();
     /// Counts a board result of a human player in the mode's statistics.

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "puzzles/PuzzleGenerator.h"
 #include "ui/MessagePanel.h"
+#include "ui/OutcomeBanner.h"
 #include "wheels/InputManager.h"
 
 namespace Vortanas::round_scene {
@@ -38,7 +39,16 @@ engine::GameObject& AddCanvas(engine::Scene& scene, RoundScene& controller,
     controller.CanvasTransform = &canvas;
     round_layout::BuildBackground(canvas);
     controller.Matrix = &BuildBoard(canvas, &soundManager);
+    round_layout::AddSoundSwitch(canvas, soundManager);
     return canvas;
+}
+
+void AddBanner(engine::GameObject& canvas, RoundScene& controller, SoundManager& soundManager) {
+    const float w = canvas.transform.size.x;
+    controller.Banner =
+        &OutcomeBanner::Build(canvas, {w / 2, round_layout::kBannerY}, &soundManager);
+    // A solve's amounts stay under the message, over the wheel: the phrase stays in view.
+    controller.Banner->StayDrop = round_layout::kBannerY - round_layout::kStayBannerY;
 }
 
 engine::GameObject& AddHud(engine::GameObject& canvas, RoundScene& controller) {

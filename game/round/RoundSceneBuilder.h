@@ -38,6 +38,9 @@ Controller& AddController(engine::Scene& scene, const char* name, SoundManager& 
 engine::GameObject& AddCanvas(engine::Scene& scene, RoundScene& controller,
                               SoundManager& soundManager);
 
+/// The outcome banner over the board (the controller's Banner).
+void AddBanner(engine::GameObject& canvas, RoundScene& controller, SoundManager& soundManager);
+
 /// The HUD band under the board with the exit button on its left, wired to the
 /// controller's OnExitClicked.
 engine::GameObject& AddHud(engine::GameObject& canvas, RoundScene& controller);

@@ -108,6 +108,13 @@ QV_Vortana::MyLedUI& AddLamp(engine::GameObject& hud, const std::string& name,
     return lamp;
 }
 
+engine::GameObject& AddSoundSwitch(engine::GameObject& canvas, SoundManager& soundManager) {
+    engine::GameObject& sound = ui_style::AddSoundSwitch(canvas, soundManager);
+    Place(sound, kSoundSwitchAt.x, kSoundSwitchAt.y);
+    sound.transform.localScale = {kSoundSwitchScale, kSoundSwitchScale};
+    return sound;
+}
+
 engine::Button& AddExitButton(engine::GameObject& hud, float x, float y) {
     engine::Button& exit = MakeExitButton(hud);
     const engine::Vector2 at = At(x, y);

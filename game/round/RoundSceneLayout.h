@@ -40,6 +40,11 @@ inline constexpr float kHudBottom = 950;
 inline constexpr float kSideButtonsY = 845;
 /// Height of the outcome banner and the pop-ups: over the board's middle rows.
 inline constexpr float kBannerY = 1640;
+/// Centre and scale of the sound switch in the corner the wheel leaves free.
+inline constexpr engine::Vector2 kSoundSwitchAt{100, 90};
+inline constexpr float kSoundSwitchScale = 0.6f;
+/// Height of a banner that stays with a message: under the dialog, over the wheel.
+inline constexpr float kStayBannerY = 420;
 
 engine::GameObject& Place(engine::GameObject& object, float x, float y);
 
@@ -95,6 +100,9 @@ struct WheelArea {
 /// origin; null: the canvas); the caller adds the buttons' listeners.
 WheelArea BuildWheelArea(engine::GameObject& canvas, SoundManager* soundManager,
                          engine::GameObject* sideButtons = nullptr);
+
+/// The settings' sound switch, small, in the bottom left corner beside the wheel.
+engine::GameObject& AddSoundSwitch(engine::GameObject& canvas, SoundManager& soundManager);
 
 /// An audio source "name" playing `clip`, under `parent`.
 engine::AudioSource& AddSound(engine::GameObject& parent, std::string name, engine::AudioClip clip);

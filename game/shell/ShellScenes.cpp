@@ -130,31 +130,6 @@ engine::Text& AddLeftText(engine::GameObject& parent, std::string name, std::str
     return label;
 }
 
-/// An on/off switch: a dark track with the knob on the left, covered while on by
-/// a gold track with the knob on the right.
-engine::Toggle& AddSwitch(engine::GameObject& parent, std::string name) {
-    const engine::Vector2 size{200, 100};
-    engine::Image& track = AddImage(parent, std::move(name), size, kShadowBlue, 50);
-    track.borderWidth = 5;
-    track.borderColor = engine::Color::White().WithAlpha(0.7f);
-    auto& toggle = track.gameObject().AddComponent<engine::Toggle>();
-    toggle.targetGraphic = &track;
-    engine::Image& knob =
-        AddImage(track.gameObject(), "Knob", {76, 76}, engine::Color::White(), 38);
-    knob.raycastTarget = false;
-    knob.transform().localPosition = {-50, 0, 0};
-
-    engine::Image& on = AddImage(track.gameObject(), "On", size, kGold, 50);
-    on.borderWidth = 5;
-    on.borderColor = kDarkGold;
-    on.raycastTarget = false;
-    engine::Image& onKnob = AddImage(on.gameObject(), "Knob", {76, 76}, engine::Color::White(), 38);
-    onKnob.raycastTarget = false;
-    onKnob.transform().localPosition = {50, 0, 0};
-    toggle.graphic = &on.gameObject();
-    return toggle;
-}
-
 /// One choice of a group: a dark pill with a white caption, covered while chosen by
 /// a gold pill with a check mark.
 engine::Toggle& AddChoice(engine::GameObject& parent, std::string name, const std::string& caption,
@@ -331,16 +306,7 @@ void BuildMainScene(engine::Scene& scene, SoundManager& soundManager,
     ShareFontSize(renderer, {&Caption(options), &Caption(quit)});
 
     // The sound, as in the settings, in the top corner.
-    engine::GameObject& sound = centre->CreateChild("Sound");
-    sound.transform.localPosition = {410, 850, 0};
-    AddText(sound, "Label", "Ήχος", {200, 60}, 42, engine::Color::White(), true)
-        .transform()
-        .localPosition = {0, -70, 0};
-    engine::Toggle& soundToggle = AddSwitch(sound, "SoundToggle");
-    soundToggle.transform().localPosition = {0, 15, 0};
-    soundToggle.SetIsOn(soundManager.IsSoundOn(), false);
-    soundToggle.onValueChanged.push_back(
-        [&soundManager](bool on) { soundManager.SetSoundStatus(on); });
+    AddSoundSwitch(*centre, soundManager).transform.localPosition = {410, 850, 0};
 
     // The puzzle of the day: a pill over the lower half of the halo, under the title.
     engine::Button& dayPuzzle =

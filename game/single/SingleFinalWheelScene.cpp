@@ -124,13 +124,7 @@ void SingleFinalWheelScene::OnMatrixFinished(MatrixMessage message) {
         case MatrixMessage::PuzzleNotSolved:
             if (TimerUI == nullptr || !TimerUI->IsActivated || resultShown_)
                 break;
-            PlaySound(audioPuzzleFailed);
-            if (Matrix != nullptr) {
-                Matrix->EnablePanelBlinking = true;
-                Matrix->AnimateFirstPanel();
-            }
-            if (Keyboard != nullptr)
-                Keyboard->Show(KeyboardType::Default);
+            WrongSolution(true);
             break;
         case MatrixMessage::ComputerChoice:
             if (!HasComputerChoiceEnded) {

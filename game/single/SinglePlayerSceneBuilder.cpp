@@ -21,7 +21,6 @@
 #include "single/SinglePlayerScene.h"
 #include "ui/DisplayUI.h"
 #include "ui/MyLedUI.h"
-#include "ui/OutcomeBanner.h"
 #include "ui/Style.h"
 #include "wheels/VortanaScript.h"
 
@@ -58,7 +57,6 @@ void BuildHud(engine::GameObject& canvas, SinglePlayerScene& controller) {
 
 void BuildSinglePlayerScene(engine::Scene& scene, SinglePlayerData& playerSM,
                             SoundManager& soundManager) {
-    const float w = static_cast<float>(scene.runtime().ScreenWidth());
     auto& controller =
         round_scene::AddController<SinglePlayerScene>(scene, "SinglePlayerScene", soundManager);
     controller.PlayerSM = &playerSM;
@@ -72,8 +70,7 @@ void BuildSinglePlayerScene(engine::Scene& scene, SinglePlayerData& playerSM,
     controller.Displays.BuyVowelButton = area.BuyVowelButton;
     controller.Displays.BuyVowelPrice = &round_layout::AddPrice(*area.BuyVowelButton);
 
-    controller.Banner =
-        &OutcomeBanner::Build(canvas, {w / 2, round_layout::kBannerY}, &soundManager);
+    round_scene::AddBanner(canvas, controller, soundManager);
     controller.Keyboard = &BuildKeyboard(canvas, &soundManager);
 }
 

@@ -6,6 +6,8 @@
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/Synth.h"
 #include "engine/ui/BackButton.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
@@ -137,7 +139,7 @@ void BuildTurnamentSelectionScene(engine::Scene& scene, TournamentGameData& game
 }
 
 void BuildTurnamentProgramScene(engine::Scene& scene, TournamentGameData& gameData,
-                                const AvatarsAtlas& atlas) {
+                                const AvatarsAtlas& atlas, SoundManager& soundManager) {
     scene.CreateObject("PuzzleGenerator").AddComponent<PuzzleGenerator>();
     engine::GameObject& canvas = AddScreenCanvas(scene);
     const float w = canvas.transform.size.x;
@@ -199,6 +201,11 @@ void BuildTurnamentProgramScene(engine::Scene& scene, TournamentGameData& gameDa
     engine::GameObject& winner = canvas.CreateChild("WinnerPanel");
     winner.transform.localPosition = {w / 2, canvas.transform.size.y / 2, 0};
     controller.WinnerPanel = &TournamentWinnerPanel::Build(winner);
+    controller.SoundManager = &soundManager;
+    auto& title =
+        controller.gameObject().CreateChild("AudioTitle").AddComponent<engine::AudioSource>();
+    title.clip = engine::synth::Fanfare("TournamentTitle");
+    controller.audioTitle = &title;
 }
 
 void BuildTrophyRoomScene(engine::Scene& scene) {
@@ -252,8 +259,8 @@ void RegisterTournamentScenes(engine::Runtime& runtime, TournamentGameData& game
                               BuildTurnamentSelectionScene(scene, gameData, slots);
                           });
     runtime.RegisterScene(GameKeys::TOURNAMENT_PROGRAM_SCENE,
-                          [&gameData, &avatars](engine::Scene& scene) {
-                              BuildTurnamentProgramScene(scene, gameData, avatars);
+                          [&gameData, &avatars, &soundManager](engine::Scene& scene) {
+                              BuildTurnamentProgramScene(scene, gameData, avatars, soundManager);
                           });
     runtime.RegisterScene(GameKeys::TOURNAMENT_WHEEL_SCENE,
                           [&gameData, &avatars, &soundManager](engine::Scene& scene) {

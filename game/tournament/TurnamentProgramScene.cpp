@@ -1,5 +1,8 @@
 #include "tournament/TurnamentProgramScene.h"
 
+#include "core/SoundManager.h"
+#include "ui/Celebration.h"
+
 #include <utility>
 
 #include "core/GameKeys.h"
@@ -202,6 +205,11 @@ void TurnamentProgramScene::OnTurnamentStartButton_Clicked() {
             WinnerPanel->Load(SpriteOf(*winner), winner->Avatar.AvatarName, winner->IsHuman(),
                               GameData->TournamentCity);
             WinnerPanel->gameObject().SetActive(true);
+            if (winner->IsHuman() && WinnerPanel->gameObject().parent() != nullptr) {
+                Celebration::Play(*WinnerPanel->gameObject().parent());
+                if (SoundManager != nullptr)
+                    SoundManager->PlaySound(audioTitle);
+            }
         }
     }
     UpdateRoundLabel();

@@ -21,6 +21,7 @@
 #include "puzzles/PuzzleElement.h"
 
 namespace engine {
+class AudioSource;
 class Button;
 class ScrollRect;
 class Scrollbar;
@@ -28,6 +29,8 @@ class Text;
 }  // namespace engine
 
 namespace Vortanas {
+
+class SoundManager;
 
 class AvatarsAtlas;
 class ProgramLine;
@@ -44,6 +47,9 @@ public:
     TournamentGameData* GameData = nullptr;
     std::array<ProgramLine*, LINES> Matches{};
     TournamentWinnerPanel* WinnerPanel = nullptr;
+    /// The fanfare of a title won by a person, through the sound switch (either may be null).
+    Vortanas::SoundManager* SoundManager = nullptr;
+    engine::AudioSource* audioTitle = nullptr;
     const Vortanas::AvatarsAtlas* AvatarsAtlas = nullptr;
     engine::Text* RoundText = nullptr;
     engine::Text* CityText = nullptr;

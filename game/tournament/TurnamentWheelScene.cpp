@@ -38,6 +38,10 @@ bool TurnamentWheelScene::IsComputerTurn() const {
     return currentPlayer != nullptr && currentPlayer->PlayerType == PlayerType::Automatic;
 }
 
+std::string TurnamentWheelScene::CurrentPlayerName() const {
+    return currentPlayer != nullptr ? currentPlayer->Avatar.AvatarName : std::string();
+}
+
 RoundPlayer TurnamentWheelScene::GetRoundPlayer() const {
     return currentPlayer != nullptr ? currentPlayer->GetRoundPlayer() : RoundPlayer{};
 }

@@ -65,6 +65,7 @@ public:
     void OnExit_Clicked() { OnExitClicked(); }
 
     bool IsComputerTurn() const override;
+    std::string CurrentPlayerName() const override;
     /// The current player's round (none before the game starts).
     RoundPlayer GetRoundPlayer() const override;
     void SetRoundPlayer(const RoundPlayer& player) override;

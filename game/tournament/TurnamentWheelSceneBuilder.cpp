@@ -28,17 +28,21 @@ using namespace ui_style;
 using namespace round_layout;
 
 constexpr engine::Vector2 kPlayerPanel{400, 150};
+constexpr float kExitClearance = 80;
 constexpr engine::Color kCaptionColor = engine::Color::Rgb(255, 214, 102);
 
 /// The two players' side of the screen: panels, round scores, the match score and
 /// the exit button, in the band between the board and the wheel.
 void BuildPlayers(engine::GameObject& canvas, TurnamentWheelScene& controller, float w) {
-    engine::GameObject& hud = BuildHud(canvas);
+    // The exit button in its place of every round, at the band's top left.
+    engine::GameObject& hud = round_scene::AddHud(canvas, controller);
 
     for (int i = 0; i < 2; ++i) {
         const float x = i == 0 ? -w / 4 + 12 : w / 4 - 12;
+        // The first panel clear of the exit button.
+        const float panelX = i == 0 ? x + kExitClearance : x;
         engine::GameObject& panelObject =
-            Place(hud.CreateChild(i == 0 ? "Player1" : "Player2"), x, 110);
+            Place(hud.CreateChild(i == 0 ? "Player1" : "Player2"), panelX, 110);
         // The frame is the panel's first child, so that it scales with the panel.
         engine::Image& frame = AddPanel(
             panelObject, "Frame", kPlayerPanel + engine::Vector2{20, 20}, kPanelBlue, 24, 4, kGold);
@@ -60,10 +64,6 @@ void BuildPlayers(engine::GameObject& canvas, TurnamentWheelScene& controller, f
     engine::Text& gameScore = AddLabel(hud, "GameScore", "0 - 0", {200, 90}, 64, kGold);
     Place(gameScore.gameObject(), 0, -110);
     controller.GameScoreUI = &gameScore;
-
-    // Between the two players' panels.
-    engine::Button& exit = AddExitButton(hud, w / 2, (kHudTop + kHudBottom) / 2 + 110);
-    exit.AddListener([&controller] { controller.OnExit_Clicked(); });
 }
 
 }  // namespace
@@ -78,8 +78,11 @@ void BuildTurnamentWheelScene(engine::Scene& scene, TournamentGameData& gameData
 
     engine::GameObject& canvas = round_scene::AddCanvas(scene, controller, soundManager);
     BuildPlayers(canvas, controller, w);
-    round_scene::WireWheelArea(controller, BuildWheelArea(canvas, &soundManager));
+    const WheelArea area = BuildWheelArea(canvas, &soundManager);
+    round_scene::WireWheelArea(controller, area);
+    AddPrice(*area.BuyVowelButton).text = std::to_string(RoundValues::Tournament().VowelPrice);
 
+    round_scene::AddBanner(canvas, controller, soundManager);
     // The bubbles over each player's half of the board.
     for (int i = 0; i < 2; ++i) {
         engine::GameObject& bubble = Place(canvas.CreateChild(i == 0 ? "PopUp1" : "PopUp2"),

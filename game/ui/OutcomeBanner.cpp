@@ -137,6 +137,7 @@ void OutcomeBanner::Show(Outcome outcome, const std::string& text, const std::st
     if (showing_)
         StopCoroutine(showing_);
     Ribbon->SetActive(true);
+    Ribbon->transform.localPosition = {0, stay ? -StayDrop : 0.0f, 0};
     if (stay)
         gameObject().SetAsLastSibling();
     showing_ = StartCoroutine(IShow(stay));

@@ -54,14 +54,17 @@ public:
     engine::CanvasGroup* Group = nullptr;
     engine::AudioSource* AudioSaved = nullptr;   ///< the second chance used
     engine::AudioSource* AudioBanked = nullptr;  ///< coins for a banked puzzle
+    /// How far below its place a staying banner is drawn, clear of what it would cover.
+    float StayDrop = 0;
 
     /// Adds a hidden banner "OutcomeBanner" under `parent` at `position`.
     static OutcomeBanner& Build(engine::GameObject& parent, engine::Vector2 position,
                                 Vortanas::SoundManager* soundManager);
 
     /// Shows `text` (and `detail` on a second line when not empty) in the colour of
-    /// `outcome`. With `stay` it does not fade and is drawn over whatever its parent
-    /// holds, a dialog's dimming included (the amounts of a message's moment).
+    /// `outcome`. With `stay` it does not fade, is drawn StayDrop lower and over
+    /// whatever its parent holds, a dialog's dimming included (the amounts of a
+    /// message's moment).
     void Show(Outcome outcome, const std::string& text, const std::string& detail = "",
               bool stay = false);
     /// The words of a miss: "Λάθος λύση" for a wrong solution, else "Το Κ δεν

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/SoundManager.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/FocusScope.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 
 namespace Vortanas::ui_style {
 
@@ -141,6 +143,41 @@ void SetGreyed(engine::Button& button, bool greyed) {
     object.GetComponentsInChildren(labels);
     for (engine::Text* label : labels)
         label->style.color = greyed ? kGreyCaption : kDeepBlue;
+}
+
+engine::Toggle& AddSwitch(engine::GameObject& parent, std::string name) {
+    const engine::Vector2 size{200, 100};
+    engine::Image& track = AddImage(parent, std::move(name), size, kSwitchTrack, 50);
+    track.borderWidth = 5;
+    track.borderColor = engine::Color::White().WithAlpha(0.7f);
+    auto& toggle = track.gameObject().AddComponent<engine::Toggle>();
+    toggle.targetGraphic = &track;
+    engine::Image& knob =
+        AddImage(track.gameObject(), "Knob", {76, 76}, engine::Color::White(), 38);
+    knob.raycastTarget = false;
+    knob.transform().localPosition = {-50, 0, 0};
+
+    engine::Image& on = AddImage(track.gameObject(), "On", size, kGold, 50);
+    on.borderWidth = 5;
+    on.borderColor = kDarkGold;
+    on.raycastTarget = false;
+    engine::Image& onKnob = AddImage(on.gameObject(), "Knob", {76, 76}, engine::Color::White(), 38);
+    onKnob.raycastTarget = false;
+    onKnob.transform().localPosition = {50, 0, 0};
+    toggle.graphic = &on.gameObject();
+    return toggle;
+}
+
+engine::GameObject& AddSoundSwitch(engine::GameObject& parent, SoundManager& soundManager) {
+    engine::GameObject& sound = parent.CreateChild("Sound");
+    AddText(sound, "Label", "Ήχος", {200, 60}, 42, engine::Color::White(), true)
+        .transform()
+        .localPosition = {0, -70, 0};
+    engine::Toggle& toggle = AddSwitch(sound, "SoundToggle");
+    toggle.transform().localPosition = {0, 15, 0};
+    toggle.SetIsOn(soundManager.IsSoundOn(), false);
+    toggle.onValueChanged.push_back([&soundManager](bool on) { soundManager.SetSoundStatus(on); });
+    return sound;
 }
 
 }  // namespace Vortanas::ui_style

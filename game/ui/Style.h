@@ -15,7 +15,12 @@ class Image;
 class Renderer;
 class Scene;
 class Text;
+class Toggle;
 }  // namespace engine
+
+namespace Vortanas {
+class SoundManager;
+}
 
 namespace Vortanas::ui_style {
 
@@ -87,5 +92,14 @@ engine::Button& AddButton(engine::GameObject& parent, std::string name, std::str
 /// Greys a button made by AddButton (face, rim and the labels under it) or gives it
 /// its gold back. The button stays interactable: pressing it can say why it is grey.
 void SetGreyed(engine::Button& button, bool greyed);
+
+/// The dark track of an off switch.
+inline constexpr engine::Color kSwitchTrack = engine::Color::Rgb(40, 52, 120);
+/// An on/off switch "name": a dark track with the knob on the left, covered while on
+/// by a gold track with the knob on the right.
+engine::Toggle& AddSwitch(engine::GameObject& parent, std::string name);
+/// The sound switch of the settings, "Sound" with its caption "Ήχος" over a switch
+/// "SoundToggle", under `parent` at its origin: the same setting on every screen.
+engine::GameObject& AddSoundSwitch(engine::GameObject& parent, SoundManager& soundManager);
 
 }  // namespace Vortanas::ui_style

@@ -1,6 +1,7 @@
 # Sources of game/ui.
 list(APPEND VORTANA_GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Accessibility.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Celebration.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ChasingLights.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DialogScript.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DisplayUI.cpp

@@ -66,10 +66,18 @@ void WheelSpin::SwipeRightDetected() {
     const MyTools::InputManager* input = MyTools::InputManager::Instance();
     if (input == nullptr)
         return;
+    SpinAsSwiped(def_.swipePower * input->SwipeMagnitude() * input->SwipeTime());
+}
+
+void WheelSpin::StrongSpin() {
+    if (canRotate)
+        SpinAsSwiped(def_.autoPower.max);
+}
+
+void WheelSpin::SpinAsSwiped(float power) {
     canRotate = false;
     SwipeAnimation(false);
     isRotating = true;
-    const float power = def_.swipePower * input->SwipeMagnitude() * input->SwipeTime();
     const float drag = engine::Random::Range(def_.swipeDrag.min, def_.swipeDrag.max);
     if (def_.rotatingNotification != nullptr) {
         MyTools::NotificationExtensions::PostNotification(dynamic_cast<const void*>(this),

@@ -72,6 +72,9 @@ public:
 
     /// Starts a spin from the last swipe when CanRotate.
     virtual void SwipeRightDetected();
+    /// A strong swipe from the keyboard when CanRotate (the top of the automatic
+    /// power range): posts the rotating notification as a swipe does.
+    void StrongSpin();
     /// Watches the body until it is slow enough, stops it, plays the stop sound
     /// (when the definition has them), clears isRotating and reports the sector.
     virtual engine::Routine WaitToStopWheel();
@@ -107,6 +110,8 @@ private:
     engine::Routine IMove(engine::Vector3 start, engine::Vector3 final);
     /// True when this frame's input holds a right swipe of at least the threshold.
     bool SwipedRight() const;
+    /// Spins with `power` as a swipe does (the wheel held, the rotating notification).
+    void SpinAsSwiped(float power);
     void UpdateDisplay();
     void PlayTick();
 

@@ -5,6 +5,7 @@ list(APPEND VORTANA_TEST_SOURCES
   e2e/single_feedback_test.cpp
   e2e/single_modal_test.cpp
   e2e/single_round_play.cpp
+  e2e/round_keys_test.cpp
   e2e/round_resume_play.cpp
   e2e/final_round_play.cpp
   e2e/comeback_screens_test.cpp

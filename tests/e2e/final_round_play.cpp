@@ -23,6 +23,7 @@
 #include "ui/Accessibility.h"
 #include "ui/DialogScript.h"
 #include "ui/DisplayUI.h"
+#include "ui/OutcomeBanner.h"
 #include "wheels/FinalWheelSectors.h"
 
 namespace {
@@ -204,6 +205,7 @@ TEST_F(FinalPlay, SolvedWithThePresentCardPaysAHundredAndThePresentReachesTheRoo
     EXPECT_EQ(h().Find<engine::Text>("Canvas/TimerGroup/TimerUI/Label")->text, "59");
     TypeSolution({"Ι"});
     ASSERT_TRUE(WaitFor(Text(MessageKeys::Congratulations)));
+    EXPECT_NE(runtime().Find("Canvas/Overlay/Celebration"), nullptr) << "the level's end";
     EXPECT_FALSE(Final()->TimerUI->IsActivated);
     ASSERT_TRUE(Answer("ButtonB"));
     ASSERT_TRUE(h().RunUntil([&] { return !reward.posts.empty(); }, 5));
@@ -288,6 +290,29 @@ TEST_F(FinalPlay, TimeUpRevealsTheAnswerTurnsTheCardAsLostAndStillMovesOn) {
     const double paid = reward.times[0];
     ASSERT_TRUE(h().RunUntil([this] { return ScreenScene() == GameKeys::SINGLE_PLAYER_SCENE; }, 4));
     EXPECT_NEAR(runtime().clock().time - paid, 2.0, 0.05);
+}
+
+TEST_F(FinalPlay, AWrongAnswerIsToldOnTheBannerAndHeard) {
+    FinalStart start;
+    start.balader = BoosterStatus::Enabled;
+    StartFinal(start);
+    StopAtRotation(RotationOf(3));
+    PickAndStart({"Κ", "Ρ", "Μ", "Ν"}, "Ο");
+    sound().SetIsSoundOn(true);
+    runtime().audio().ClearPlayed();
+    TypeSolution({"Ε"});
+    Vortanas::OutcomeBanner* banner = Final()->Banner;
+    ASSERT_NE(banner, nullptr);
+    ASSERT_TRUE(h().RunUntil(
+        [&] {
+            return banner->IsShown() && banner->LastOutcome() == Vortanas::Outcome::WrongSolution;
+        },
+        3));
+    EXPECT_EQ(banner->Label->text, "Λάθος λύση");
+    const auto& played = runtime().audio().Played();
+    EXPECT_NE(std::find(played.begin(), played.end(), "FinalPuzzleFailed"), played.end());
+    EXPECT_TRUE(
+        h().RunUntil([this] { return FKeys()->IsShown() && FBoard()->EnablePanelBlinking; }, 3));
 }
 
 struct ExitCase {

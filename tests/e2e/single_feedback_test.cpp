@@ -5,8 +5,10 @@
 
 #include <functional>
 
+#include "engine/Utf8.h"
 #include "single/SingleModeStats.h"
 #include "single_fixture.h"
+#include "ui/Celebration.h"
 #include "ui/OutcomeBanner.h"
 
 namespace single_testing {
@@ -115,7 +117,20 @@ INSTANTIATE_TEST_SUITE_P(
                      kMissB, Outcome::GameOver, "ΣΥΝΟΛΟ: 1200", "ΡΕΚΟΡ: 5000", "LetterNotFound"}),
     NameOf);
 
-class SolvedFeedback : public SingleRound {};
+class SolvedFeedback : public SingleRound {
+public:
+    using SingleRound::h;
+
+protected:
+    /// Types the default puzzle's solution on the keyboard.
+    void Solve() {
+        ASSERT_TRUE(h().Tap("SolvePuzzleButton"));
+        for (const std::string& letter : engine::utf8::Chars("ΚΑΚΟΣΚΑΙΡΟΣ")) {
+            ASSERT_TRUE(Press(letter)) << letter;
+        }
+    }
+    engine::GameObject* Confetti() { return runtime().Find("Canvas/Celebration"); }
+};
 
 TEST_F(SolvedFeedback, TheBankedAmountStaysOverTheCongratulations) {
     Start();
@@ -132,6 +147,40 @@ TEST_F(SolvedFeedback, TheBankedAmountStaysOverTheCongratulations) {
     EXPECT_EQ(Controller()->Banner->gameObject().SiblingIndex(),
               Controller()->Banner->gameObject().parent()->children().size() - 1);
     EXPECT_EQ(sm().GameState, GameState::PuzzleSolved);
+}
+
+TEST_F(SolvedFeedback, APersonsSolveIsCelebratedUntilAKeyAPressOrItsEnd) {
+    struct Case {
+        const char* name;
+        std::function<void(SolvedFeedback&)> skip;  ///< null: it plays to its end
+    };
+    const Case cases[] = {
+        {"Key", [](SolvedFeedback& f) { f.h().Type("Κ"); }},
+        {"Press",
+         [](SolvedFeedback& f) {
+             f.h().TapAt({540, 1700});
+         }},
+        {"ItsEnd", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sm().ResetGame();
+        Start();
+        Solve();
+        ASSERT_TRUE(h().RunUntil([this] { return Confetti() != nullptr; }, 5));
+        EXPECT_EQ(Confetti()->children().size(),
+                  static_cast<std::size_t>(Vortanas::Celebration::PIECES));
+        EXPECT_NE(NewestDialog(), nullptr) << "over the congratulations";
+        if (c.skip) {
+            c.skip(*this);
+            h().Step();
+            EXPECT_EQ(Confetti(), nullptr);
+        } else {
+            EXPECT_TRUE(h().RunUntil([this] { return Confetti() == nullptr; },
+                                     Vortanas::Celebration::DURATION + 0.2));
+        }
+        EXPECT_NE(NewestDialog(), nullptr) << "the message waits for its button";
+    }
 }
 
 }  // namespace

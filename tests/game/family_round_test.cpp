@@ -233,8 +233,9 @@ TEST_F(FamilyRound, AGameOfComputersPlaysItselfToTheFinalRound) {
     const auto watch = [&] {
         if (engine::GameObject* dialog = NewestDialog()) {
             auto* label = dialog->Find("Panel/MessageUI");
-            if (label != nullptr &&
-                label->GetComponent<engine::Text>()->text == Text(MessageKeys::Congratulations))
+            // A computer's solve names it; congratulations are for a person.
+            if (label != nullptr && label->GetComponent<engine::Text>()->text.rfind(
+                                        Vortanas::RoundScene::SOLVED_BY_TEXT, 0) == 0)
                 congratulated = true;
         }
         if (engine::GameObject* board = Leaderboard()) {
@@ -318,7 +319,8 @@ TEST_F(ComputerTurn, ASucceededAttemptBanksWithoutARecord) {
     ComputerDecidesWith({0, 0}, 6000);
     ASSERT_TRUE(h().RunUntil(
         [this] { return Round()->PopUpUI->TrySolvePuzzle->gameObject().activeSelf(); }, 3));
-    EXPECT_EQ(WaitDialog(), Text(MessageKeys::Congratulations));
+    EXPECT_EQ(WaitDialog(),
+              Vortanas::RoundScene::SOLVED_BY_TEXT + PlayerWithId(20).Avatar.AvatarName);
     EXPECT_EQ(PlayerWithId(20).GameScore, 6000);
     EXPECT_EQ(PlayerWithId(20).RoundScore, 0);
     EXPECT_EQ(PlayerWithId(3).RoundScore, 0) << "the others' rounds are lost";

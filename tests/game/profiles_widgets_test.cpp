@@ -100,6 +100,7 @@ TEST_F(WidgetsTest, RowOfPictures) {
     EXPECT_EQ(ui.player2->sprite, "BAvatar-20");
     ui.Select(1);
     EXPECT_EQ(shown(), "BW--");
+    EXPECT_EQ(ui.player1->color, Vortanas::AvatarsUIScript::WAITING_TINT) << "dimmed, not black";
     ui.Select(4);
     EXPECT_EQ(shown(), "BB--");
     ui.SetSprites({"a", "b", "c", "d", "e"});

@@ -162,7 +162,8 @@ TEST_F(MysteryCardsTest, TappedCardTurnsFirstTheOthersASecondLaterSmallerThenItI
     std::array<float, 3> narrowest{1, 1, 1};
     const std::array<float, 3> rest{0.75f, 1, 0.75f};
     const engine::Vector3 parked = panel->originalPosition;
-    bool parkedWhenReported = false;
+    double leftAt = -1;  ///< the panel wholly off the screen on its way out
+    bool goneWhenReported = false;
     ASSERT_TRUE(harness.RunUntil(
         [&] {
             for (int i = 0; i < 3; ++i) {
@@ -174,7 +175,10 @@ TEST_F(MysteryCardsTest, TappedCardTurnsFirstTheOthersASecondLaterSmallerThenItI
                     look.scaleY == rest[i])
                     restoredAt[i] = now();
             }
-            parkedWhenReported = panel->transform().position() == parked;
+            const engine::Rect rect = panel->transform().WorldRect();
+            goneWhenReported = rect.x >= 1080;
+            if (leftAt < 0 && goneWhenReported)
+                leftAt = now();
             return !reports.empty();
         },
         7));
@@ -190,13 +194,18 @@ TEST_F(MysteryCardsTest, TappedCardTurnsFirstTheOthersASecondLaterSmallerThenItI
         EXPECT_LT(n, 0.1f) << "a card turns edge-on";
 
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_NEAR(reports[0].time - tapped, 0.5 + 2.5 + 2.0 + 0.1, 3 * kFrame);
+    // Reported once out of sight: no dead seconds while it eases on to its parking place.
+    ASSERT_GT(leftAt, 0);
+    EXPECT_NEAR(reports[0].time - leftAt, 0.1, 2 * kFrame);
+    EXPECT_LT(reports[0].time - tapped, 0.5 + 2.5 + 0.5);
     EXPECT_EQ(reports[0].type, types[1]);
     EXPECT_EQ(reports[0].sender, panel);
-    EXPECT_TRUE(parkedWhenReported);
+    EXPECT_TRUE(goneWhenReported);
 
-    harness.RunFor(0.45);
+    // The slide out ends two seconds after it began; the panel goes half a second later.
+    harness.RunFor(0.5 + 2.5 + 2.0 + 0.45 - (now() - tapped));
     EXPECT_TRUE(PanelExists());
+    EXPECT_EQ(panel->transform().position(), parked);
     harness.RunFor(0.1);
     EXPECT_FALSE(PanelExists());
     EXPECT_EQ(reports.size(), 1u);
@@ -228,7 +237,7 @@ TEST_F(MysteryCardsTest, TheReportCarriesTheChosenCardAndLaterTapsChangeNothing)
             EXPECT_EQ(Look(cards[i]).sprite, MyMysteryCards::FaceSprite(types[i]));
         }
         ASSERT_TRUE(WaitForReport(5));
-        harness.RunFor(1);
+        harness.RunFor(2.5);
         ASSERT_EQ(reports.size(), 1u);
         EXPECT_EQ(reports[0].type, types[chosen - 1]);
         EXPECT_FALSE(PanelExists());
@@ -274,7 +283,7 @@ TEST_F(MysteryCardsTest, AutomaticChoiceIgnoresTapsAndPicksEveryCardOverSeeds) {
         ASSERT_TRUE(WaitForReport(6));
         ASSERT_EQ(reports.size(), 1u);
         EXPECT_EQ(reports[0].type, expected);
-        harness.RunFor(0.6);
+        harness.RunFor(2.5);
         EXPECT_FALSE(PanelExists());
     }
     EXPECT_EQ(picked.size(), 3u);

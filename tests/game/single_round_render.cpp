@@ -10,7 +10,11 @@
 
 #include "Game.h"
 #include "board/Keyboard.h"
+#include "board/Matrix.h"
+#include "board/MatrixPanel.h"
+#include "core/Character.h"
 #include "core/GameKeys.h"
+#include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Runtime.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -86,6 +90,43 @@ TEST_F(SingleRoundRender, MidPuzzleAndWithTheKeyboardUp) {
     round->Wheel->Body()->SetAngularVelocity(-260);
     RunFor(0.4);
     EXPECT_TRUE(Save("single.png"));
+}
+
+TEST_F(SingleRoundRender, TheSolvedPhraseStaysInViewUnderItsMessage) {
+    Vortanas::SinglePlayerData& sm = game->SinglePlayerData();
+    sm.ResetGame();
+    sm.RoundScore = 2400;
+    ASSERT_TRUE(runtime->LoadSceneNow(Vortanas::GameKeys::SINGLE_PLAYER_SCENE));
+    Vortanas::SinglePlayerScene* round = Controller();
+    ASSERT_NE(round, nullptr);
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            return round->hasPuzzleLoaded && round->Wheel->CanRotate() &&
+                   !round->Wheel->isAnimating;
+        },
+        10));
+    round->OnSolvePuzzleClicked();
+    ASSERT_TRUE(RunUntil([&] { return round->Keyboard->IsShown(); }, 2));
+    RunFor(0.6);
+    // Typed in board order, as the cursor moves.
+    for (const Vortanas::MatrixPanel* panel : round->Matrix->Panels) {
+        const std::string& letter = panel->character;
+        if (!letter.empty() && (Vortanas::Character::IsGreekVowel(letter) ||
+                                Vortanas::Character::IsGreekConsonant(letter))) {
+            round->Keyboard->OnKeyPressed(Vortanas::Character::GetBaseCharacter(letter));
+            RunFor(0.05);
+        }
+    }
+    ASSERT_TRUE(RunUntil([&] { return round->Banner->IsShown(); }, 3));
+    RunFor(1);
+    // The amounts stay under the message, below the board.
+    const engine::Rect ribbon = round->Banner->Ribbon->transform.WorldRect();
+    for (const Vortanas::MatrixPanel* panel : round->Matrix->Panels) {
+        if (panel != nullptr && !panel->character.empty()) {
+            EXPECT_LT(ribbon.y + ribbon.h, panel->transform().WorldRect().y);
+        }
+    }
+    EXPECT_TRUE(Save("single_solved.png"));
 }
 
 }  // namespace

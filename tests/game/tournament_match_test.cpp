@@ -19,6 +19,7 @@
 #include "tournament/TournamentGameData.h"
 #include "tournament/TurnamentWheelScene.h"
 #include "ui/LanguageManager.h"
+#include "ui/OutcomeBanner.h"
 #include "ui/PopUpUIScript.h"
 #include "wheels/SectorsScript.h"
 
@@ -221,6 +222,43 @@ TEST_F(TournamentMatch, BankruptClearsAHeldSecondChange) {
     EXPECT_FALSE(Screen()->match->Player1.HasSecondChange);
 }
 
+TEST_F(TournamentMatch, EveryOutcomeIsToldOnTheBannerAsInTheOtherModes) {
+    using Vortanas::Outcome;
+    struct Case {
+        const char* name;
+        SectorType sector;
+        const char* key;  ///< called after the stop (none: a sector outcome)
+        Outcome outcome;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"Miss", SectorType::Default, "Β", Outcome::LetterNotFound, "Το Β δεν υπάρχει"},
+        {"Bankrupt", SectorType::Bankrupt, nullptr, Outcome::Bankrupt, "Χρεωκοπία"},
+        {"LostTurn", SectorType::LooseTurn, nullptr, Outcome::LostTurn, "Χάνεις τη σειρά σου"},
+        {"Bonus", SectorType::SecondChange2, nullptr, Outcome::BonusWon, "2η ευκαιρία"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Match(0, 0);
+        Open();
+        ASSERT_TRUE(WaitHumanWheel());
+        Vortanas::OutcomeBanner* banner = Screen()->Banner;
+        ASSERT_NE(banner, nullptr);
+        if (c.sector == SectorType::Default) {
+            StopOnAmount(10);
+        } else {
+            StopOnType(c.sector);
+        }
+        if (c.key != nullptr) {
+            ASSERT_TRUE(PressKey(c.key));
+        }
+        ASSERT_TRUE(h().RunUntil(
+            [&] { return banner->IsShown() && banner->LastOutcome() == c.outcome; }, 5))
+            << banner->Label->text;
+        EXPECT_EQ(banner->Label->text, c.text);
+    }
+}
+
 TEST_F(TournamentMatch, AVowelCostsExactly200) {
     struct Case {
         int score;
@@ -258,7 +296,8 @@ TEST_F(TournamentMatch, AComputerPlaysItsTurnsUntilItSolves) {
             h().RunFor(0.5);
         }
     }
-    ASSERT_EQ(WaitDialog(), Text(MessageKeys::Congratulations));
+    // The person who lost this game is told who won it, not congratulated.
+    ASSERT_EQ(WaitDialog(), std::string(Vortanas::RoundScene::SOLVED_BY_TEXT) + "Jack");
     ASSERT_TRUE(Screen()->IsTurnOfPlayer1);
     EXPECT_FALSE(Screen()->GameData->UsedCharacters.empty()) << "it called letters";
     ASSERT_TRUE(Answer("ButtonB"));

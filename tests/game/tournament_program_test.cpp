@@ -208,6 +208,8 @@ TEST_P(TournamentFinal, TheWinnerPanelAndItsKeys) {
     Vortanas::TournamentWinnerPanel& panel = *Programme()->WinnerPanel;
     EXPECT_TRUE(panel.gameObject().activeInHierarchy());
     EXPECT_EQ(panel.isMain, c.humanWins);
+    EXPECT_EQ(runtime().Find("Canvas/Celebration") != nullptr, c.humanWins)
+        << "a person's title is celebrated";
     EXPECT_EQ(panel.PlayerNameField->text,
               c.humanWins ? "Παίκτης0" : data().GetWinnerPlayer()->Avatar.AvatarName);
     EXPECT_FALSE(runtime().dataDirectory().Exists(GameKeys::PLAYER_TM_SAVE_FILE));
