@@ -9,6 +9,7 @@
 #include "engine/Random.h"
 #include "engine/Runtime.h"
 #include "engine/ui/Image.h"
+#include "ui/Accessibility.h"
 #include "ui/Style.h"
 
 namespace Vortanas {
@@ -23,6 +24,7 @@ constexpr std::array<engine::Color, 5> kConfetti{ui_style::kGold, ui_style::kTil
 Celebration& Celebration::Play(engine::GameObject& canvas) {
     engine::GameObject& root = canvas.CreateChild("Celebration");
     auto& burst = root.AddComponent<Celebration>();
+    burst.still_ = Accessibility::LessMotion(canvas.runtime().preferences());
     const engine::Vector2 size = canvas.transform.size;
     // Local coordinates of the canvas's bottom left corner, whatever its pivot.
     const engine::Rect area = canvas.transform.LocalRect();
@@ -35,8 +37,11 @@ Celebration& Celebration::Play(engine::GameObject& canvas) {
         image.raycastTarget = false;
         Piece p;
         p.image = &image;
+        p.color = image.color;
+        // Less motion: the pieces lie still over the screen and fade.
         p.start = {area.x + engine::Random::Range(0.0f, size.x),
-                   area.y + size.y + engine::Random::Range(20.0f, 0.6f * size.y)};
+                   burst.still_ ? area.y + engine::Random::Range(0.0f, size.y)
+                                : area.y + size.y + engine::Random::Range(20.0f, 0.6f * size.y)};
         p.fall = engine::Random::Range(0.7f, 1.2f) * size.y / DURATION;
         p.sway = engine::Random::Range(20.0f, 70.0f);
         p.spin = engine::Random::Range(-540.0f, 540.0f);
@@ -59,6 +64,12 @@ void Celebration::Update() {
     elapsed_ += deltaTime();
     if (elapsed_ >= DURATION) {
         Finish();
+        return;
+    }
+    if (still_) {
+        const float left = 1 - elapsed_ / DURATION;
+        for (const Piece& p : pieces_)
+            p.image->color = p.color.WithAlpha(p.color.a * left);
         return;
     }
     for (const Piece& p : pieces_) {

@@ -4,7 +4,8 @@
 // itself. A key left to the screen (the focus of a dialog takes its own) or a
 // press of the pointer ends it at once; it takes no pointer
 // event, so the press still reaches what lies under it. Its sound is the win's
-// own, played by the screen. Main thread only.
+// own, played by the screen. With less motion the pieces lie still over the
+// screen and fade for the same time. Main thread only.
 
 #include <vector>
 
@@ -35,6 +36,7 @@ protected:
 private:
     struct Piece {
         engine::Image* image = nullptr;
+        engine::Color color;  ///< as placed
         engine::Vector2 start;
         float fall = 0;   ///< pixels per second
         float sway = 0;   ///< amplitude of the side to side motion
@@ -44,6 +46,7 @@ private:
     std::vector<Piece> pieces_;
     float elapsed_ = 0;
     bool playing_ = true;
+    bool still_ = false;  ///< less motion
 
     void Finish();
 };

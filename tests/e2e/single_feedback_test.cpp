@@ -6,8 +6,10 @@
 #include <functional>
 
 #include "engine/Utf8.h"
+#include "engine/ui/Image.h"
 #include "single/SingleModeStats.h"
 #include "single_fixture.h"
+#include "ui/Accessibility.h"
 #include "ui/Celebration.h"
 #include "ui/OutcomeBanner.h"
 
@@ -181,6 +183,22 @@ TEST_F(SolvedFeedback, APersonsSolveIsCelebratedUntilAKeyAPressOrItsEnd) {
         }
         EXPECT_NE(NewestDialog(), nullptr) << "the message waits for its button";
     }
+}
+
+TEST_F(SolvedFeedback, WithLessMotionTheCelebrationLiesStillAndFades) {
+    Vortanas::Accessibility::SetLessMotion(runtime().preferences(), true);
+    Start();
+    Solve();
+    ASSERT_TRUE(h().RunUntil([this] { return Confetti() != nullptr; }, 5));
+    engine::GameObject& piece = *Confetti()->children().front();
+    const engine::Vector3 placed = piece.transform.localPosition;
+    const float alpha = piece.GetComponent<engine::Image>()->color.a;
+    h().RunFor(Vortanas::Celebration::DURATION / 2);
+    ASSERT_NE(Confetti(), nullptr);
+    EXPECT_EQ(piece.transform.localPosition, placed);
+    EXPECT_LT(piece.GetComponent<engine::Image>()->color.a, alpha);
+    EXPECT_TRUE(
+        h().RunUntil([this] { return Confetti() == nullptr; }, Vortanas::Celebration::DURATION));
 }
 
 }  // namespace
