@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/GameKeys.h"
+#include "daypuzzle/DayPuzzleRecords.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Runtime.h"
@@ -24,8 +25,9 @@ using namespace ui_style;
 
 constexpr float kBandWidth = 960;
 constexpr float kRowHeight = 84;
-constexpr float kRowsTop = 600;
-constexpr float kChartHeight = 700;
+constexpr float kRowsTop = 480;
+constexpr float kChartHeight = 620;
+constexpr int kStreakDays = 90;
 
 /// `value` with a dot between each group of three digits (1.000.000).
 std::string Grouped(long long value) {
@@ -269,6 +271,43 @@ TabContent CategoriesTab(const StatisticsData& data) {
     return tab;
 }
 
+/// The puzzle of the day: the streaks and the streak of each of the last 90 days.
+TabContent DayTab(const DayPuzzleRecords& records, int today) {
+    TabContent tab;
+    int solved = 0;
+    int played = 0;
+    for (const DayResult& day : records.Days()) {
+        if (day.Day > today)
+            continue;
+        ++played;
+        if (day.Outcome == DayOutcome::Solved)
+            ++solved;
+    }
+    tab.rows = {{"Σερί", Grouped(records.Streak(today))},
+                {"Καλύτερο σερί", Grouped(records.BestStreak(today))},
+                {"Μέρες που λύθηκε", Grouped(solved)},
+                {"Μέρες που παίχτηκε", Grouped(played)}};
+    tab.chartTitle = "Το σερί των τελευταίων 90 ημερών";
+    if (played > 0) {
+        const int first = today - (kStreakDays - 1);
+        const DayResult* before = records.Find(first - 1);
+        int run = before != nullptr && before->Outcome == DayOutcome::Solved
+                      ? records.Streak(first - 1)
+                      : 0;
+        for (int day = first; day <= today; ++day) {
+            const DayResult* result = records.Find(day);
+            if (result == nullptr && day == today) {
+                tab.bars.push_back({"", run});  // today still open: yesterday's streak holds
+                break;
+            }
+            run = result != nullptr && result->Outcome == DayOutcome::Solved ? run + 1 : 0;
+            tab.bars.push_back({"", run});
+        }
+    }
+    tab.empty = "Λύνε τον «ΓΡΙΦΟ ΤΗΣ ΗΜΕΡΑΣ» κάθε μέρα και το σερί σου θα φανεί εδώ.";
+    return tab;
+}
+
 engine::Text& Caption(engine::Button& button) {
     return *button.gameObject().Find("Text")->GetComponent<engine::Text>();
 }
@@ -320,37 +359,53 @@ void BuildStatisticsScene(engine::Scene& scene) {
         0, 840, 0};
 
     StatisticsData data = Statistics::Load(runtime.dataDirectory());
-    // A tab per mode; another kind of play joins as one more line here.
-    const std::pair<const char*, TabContent> tabs[] = {
-        {"ΕΝΑΣ ΠΑΙΚΤΗΣ", SingleTab(data.Single)},
-        {"ΟΙΚΟΓΕΝΕΙΑΚΟ", FamilyTab(data.Family)},
-        {"ΤΟΥΡΝΟΥΑ", TournamentTab(data.Tournament)},
-        {"ΚΑΤΗΓΟΡΙΕΣ", CategoriesTab(data)},
+    DayPuzzleRecords days;
+    days.Load(runtime.dataDirectory());
+    // A tab per mode in the first row, the puzzles' categories and the puzzle of the
+    // day in the second; another kind of play joins as one more line here.
+    struct TabSpec {
+        const char* caption;
+        TabContent content;
+        int row;
     };
-    const float tabWidth = kBandWidth / static_cast<float>(std::size(tabs));
+    const TabSpec tabs[] = {
+        {"ΕΝΑΣ ΠΑΙΚΤΗΣ", SingleTab(data.Single), 0},
+        {"ΟΙΚΟΓΕΝΕΙΑΚΟ", FamilyTab(data.Family), 0},
+        {"ΤΟΥΡΝΟΥΑ", TournamentTab(data.Tournament), 0},
+        {"ΚΑΤΗΓΟΡΙΕΣ", CategoriesTab(data), 1},
+        {"ΓΡΙΦΟΣ ΤΗΣ ΗΜΕΡΑΣ", DayTab(days, runtime.today()), 1},
+    };
+    std::vector<engine::Text*> rows[2];
+    for (const TabSpec& spec : tabs)
+        rows[spec.row].push_back(nullptr);
+    std::size_t inRow[2] = {0, 0};
     for (std::size_t i = 0; i < std::size(tabs); ++i) {
-        const auto& [caption, content] = tabs[i];
+        const TabSpec& spec = tabs[i];
+        const float tabWidth = kBandWidth / static_cast<float>(rows[spec.row].size());
         engine::Button& tab =
-            AddButton(centre, "Tab" + std::to_string(i), caption, {tabWidth - 16, 110});
+            AddButton(centre, "Tab" + std::to_string(i), spec.caption, {tabWidth - 16, 100});
+        const std::size_t place = inRow[spec.row]++;
         tab.transform().localPosition = {
-            -kBandWidth / 2 + tabWidth * (static_cast<float>(i) + 0.5f), 700, 0};
-        // One size for the row, the one the longest caption fits in.
-        Caption(tab).style.fontSize = 28;
+            -kBandWidth / 2 + tabWidth * (static_cast<float>(place) + 0.5f),
+            spec.row == 0 ? 700.0f : 590.0f, 0};
+        Caption(tab).style.fontSize = 34;
         Caption(tab).style.wrap = false;
+        rows[spec.row][place] = &Caption(tab);
         tab.AddListener([&screen, i] { screen.ShowTab(static_cast<int>(i)); });
         screen.Tabs.push_back(&tab);
 
         engine::GameObject& page = centre.CreateChild("Page" + std::to_string(i));
-        AddRows(page, content.rows);
-        if (content.chartTitle != nullptr) {
+        AddRows(page, spec.content.rows);
+        if (spec.content.chartTitle != nullptr) {
             const float rowsBottom =
-                kRowsTop - (kRowHeight * static_cast<float>(content.rows.size()) + 40);
-            AddChart(page, content, rowsBottom - 30);
+                kRowsTop - (kRowHeight * static_cast<float>(spec.content.rows.size()) + 40);
+            AddChart(page, spec.content, rowsBottom - 30);
         }
         screen.Pages.push_back(&page);
     }
-    ShareFontSize(runtime.renderer(), {&Caption(*screen.Tabs[0]), &Caption(*screen.Tabs[1]),
-                                       &Caption(*screen.Tabs[2]), &Caption(*screen.Tabs[3])});
+    // One size for each row, the one its longest caption fits in.
+    ShareFontSize(runtime.renderer(), {rows[0][0], rows[0][1], rows[0][2]});
+    ShareFontSize(runtime.renderer(), {rows[1][0], rows[1][1]});
     AddExitButton(canvas).AddListener([&screen] { screen.OnExitButton_Clicked(); });
 }
 

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
+#include "daypuzzle/DayPuzzleRecords.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/ui/Text.h"
@@ -161,6 +163,46 @@ TEST_F(ComebackScreens, AnEmptyInstallShowsZerosAndWhatToPlay) {
 
     harness.Press(engine::Key::Escape);
     EXPECT_TRUE(ReachScene(GameKeys::MAIN_SCENE));
+}
+
+TEST_F(ComebackScreens, TheDayTabChartsTheStreakOfTheLastNinetyDays) {
+    using Vortanas::DayOutcome;
+    constexpr int kToday = 20'000;
+    Vortanas::DayPuzzleRecords records;
+    // Solved 92 to 88 days ago (a streak that runs into the chart), then a gap,
+    // solved 3 and 2 days ago, failed yesterday; today still open.
+    for (const auto& [ago, outcome] :
+         {std::pair{92, DayOutcome::Solved}, std::pair{91, DayOutcome::Solved},
+          std::pair{90, DayOutcome::Solved}, std::pair{89, DayOutcome::Solved},
+          std::pair{88, DayOutcome::Solved}, std::pair{3, DayOutcome::Solved},
+          std::pair{2, DayOutcome::Solved}, std::pair{1, DayOutcome::Failed}}) {
+        Vortanas::DayResult day;
+        day.Day = kToday - ago;
+        day.Outcome = outcome;
+        records.Put(day);
+    }
+    ASSERT_TRUE(records.Save(runtime().dataDirectory()));
+    runtime().SetToday(kToday);
+    Open(Vortanas::STATISTICS_SCENE);
+    ASSERT_TRUE(harness.Tap("Tab4"));
+    harness.Step();
+    EXPECT_TRUE(Shown("Page4"));
+    EXPECT_EQ(Label("Canvas/Background/Page4/Rows/Row0/Value"), "0");  // failed yesterday
+    EXPECT_EQ(Label("Canvas/Background/Page4/Rows/Row1/Value"), "5");
+    EXPECT_EQ(Label("Canvas/Background/Page4/Rows/Row2/Value"), "7");
+    EXPECT_EQ(Label("Canvas/Background/Page4/Rows/Row3/Value"), "8");
+    const auto height = [this](int bar) {
+        engine::GameObject* shape =
+            harness.Object("Canvas/Background/Page4/Chart/Bar" + std::to_string(bar));
+        return shape != nullptr ? shape->transform.size.y : -1.0f;
+    };
+    ASSERT_GT(height(89), 0) << "one bar a day, today's last";
+    EXPECT_EQ(harness.Object("Canvas/Background/Page4/Chart/Bar90"), nullptr);
+    EXPECT_GT(height(1), height(0)) << "88 days ago: the fifth day of the streak";
+    EXPECT_NEAR(height(0) / height(1), 4.0f / 5.0f, 0.01f) << "the streak ran in from before";
+    EXPECT_LT(height(2), height(0)) << "the gap ends the streak";
+    EXPECT_GT(height(87), height(2)) << "solved two days ago";
+    EXPECT_LT(height(88), height(87)) << "failed yesterday";
 }
 
 TEST_F(ComebackScreens, ADamagedFileIsSetAsideAndTheScreenStartsFromZero) {
