@@ -113,7 +113,7 @@
       guardHistory();
       return;
     }
-    showNotice('ΒΟΡΤΑΝΑ', 'Είσαι σίγουρος ότι θέλεις να αφήσεις το παιχνίδι?',
+    showNotice('ΒΟΡΤΑΝΑ', 'Θέλεις σίγουρα να αφήσεις το παιχνίδι;',
                'Ναι', function () { hideNotice(); history.back(); }, 'Όχι', stay);
   });
   function stay() {

@@ -62,7 +62,7 @@ function(vortana_web_targets)
   endif()
   # The link optimises the wasm and the JavaScript for size; emcc's JavaScript optimiser
   # needs Debian's acorn, which the machine's own node may not look for.
-  target_link_options(vortana PRIVATE $<$<CONFIG:Release>:-Os>)
+  target_link_options(vortana PRIVATE $<$<CONFIG:Release>:-Oz>)
   set_property(TARGET vortana PROPERTY RULE_LAUNCH_LINK
     "${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs")
   target_link_options(vortana PRIVATE
