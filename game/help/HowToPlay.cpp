@@ -302,10 +302,6 @@ void BuildPicture(engine::GameObject& picture, HelpPage page) {
     }
 }
 
-engine::Text& Caption(engine::Button& button) {
-    return *button.gameObject().Find("Text")->GetComponent<engine::Text>();
-}
-
 }  // namespace
 
 HowToPlay& HowToPlay::Open(engine::GameObject& canvas, HelpPage first) {

@@ -5,7 +5,6 @@
 #include "engine/GameObject.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/ui/BackButton.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -123,15 +122,7 @@ engine::Button& AddExitButton(engine::GameObject& hud, float x, float y) {
 }
 
 engine::Button& MakeExitButton(engine::GameObject& parent) {
-    engine::Button& exit = AddButton(parent, "ExitButton", "✕", {120, 120});
-    auto* face = exit.gameObject().GetComponent<engine::Image>();
-    face->color = kExitRed;
-    face->borderColor = kExitRim;
-    face->cornerRadius = 60;
-    if (auto* label = exit.gameObject().Find("Text"))
-        label->GetComponent<engine::Text>()->style.color = engine::Color::White();
-    exit.gameObject().AddComponent<engine::BackButton>();
-    return exit;
+    return ui_style::MakeExitButton(parent, "ExitButton", 120);
 }
 
 engine::Button& AddSideButton(engine::GameObject& canvas, const std::string& name,

@@ -97,10 +97,6 @@ void AddBulbs(engine::GameObject& parent, float radius) {
     }
 }
 
-engine::Text& Caption(engine::Button& button) {
-    return *button.gameObject().Find("Text")->GetComponent<engine::Text>();
-}
-
 /// A blue button with a gold rim and a white caption, for the secondary entries.
 engine::Button& AddBlueButton(engine::GameObject& parent, std::string name, std::string caption,
                               engine::Vector2 size) {

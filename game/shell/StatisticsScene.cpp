@@ -308,10 +308,6 @@ TabContent DayTab(const DayPuzzleRecords& records, int today) {
     return tab;
 }
 
-engine::Text& Caption(engine::Button& button) {
-    return *button.gameObject().Find("Text")->GetComponent<engine::Text>();
-}
-
 void MarkTab(engine::Button& button, bool chosen) {
     auto* face = button.gameObject().GetComponent<engine::Image>();
     face->color = chosen ? kGold : kTileBlue;

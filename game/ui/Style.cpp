@@ -84,16 +84,25 @@ engine::Text& AddText(engine::GameObject& parent, std::string name, std::string 
     return label;
 }
 
-engine::Button& AddExitButton(engine::GameObject& canvas, std::string name) {
-    engine::Button& exit = AddButton(canvas, std::move(name), "✕", {kExitSize, kExitSize});
+engine::Text& Caption(engine::Button& button) {
+    return *button.gameObject().Find("Text")->GetComponent<engine::Text>();
+}
+
+engine::Button& MakeExitButton(engine::GameObject& parent, std::string name, float size) {
+    engine::Button& exit = AddButton(parent, std::move(name), "✕", {size, size});
     auto* face = exit.gameObject().GetComponent<engine::Image>();
     face->color = kExitRed;
     face->borderColor = kExitRim;
-    face->cornerRadius = kExitSize / 2;
+    face->cornerRadius = size / 2;
     if (engine::GameObject* label = exit.gameObject().Find("Text"))
         label->GetComponent<engine::Text>()->style.color = engine::Color::White();
-    exit.transform().localPosition = {kExitInset, canvas.transform.size.y - kExitInset, 0};
     exit.gameObject().AddComponent<engine::BackButton>();
+    return exit;
+}
+
+engine::Button& AddExitButton(engine::GameObject& canvas, std::string name) {
+    engine::Button& exit = MakeExitButton(canvas, std::move(name));
+    exit.transform().localPosition = {kExitInset, canvas.transform.size.y - kExitInset, 0};
     return exit;
 }
 

@@ -74,6 +74,12 @@ inline constexpr engine::Color kExitRim = engine::Color::Rgb(130, 16, 36);
 inline constexpr float kExitSize = 110;
 inline constexpr float kExitInset = 80;
 
+/// The caption of a button made by AddButton (its "Text" child).
+engine::Text& Caption(engine::Button& button);
+
+/// The red round "✕" of `size`, marked as the back key's target, not placed.
+engine::Button& MakeExitButton(engine::GameObject& parent, std::string name = "ExitButton",
+                               float size = kExitSize);
 /// A screen's way back, the same on every screen: the round red "✕" button of the
 /// round screens, at the top left of `canvas` (a screen canvas, origin at its
 /// bottom left), marked as the back key's target.
