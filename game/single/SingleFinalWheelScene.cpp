@@ -13,6 +13,7 @@
 #include "single/BoxUIScript.h"
 #include "single/SingleModeStats.h"
 #include "single/SinglePlayerData.h"
+#include "ui/Celebration.h"
 #include "ui/LedScript.h"
 #include "ui/Statistics.h"
 #include "ui/Timer.h"
@@ -56,14 +57,25 @@ void SingleFinalWheelScene::InitBaladerUIs(BoosterStatus status) {
         PlayerChoiceLeds.erase(PlayerChoiceLeds.begin() + kWildcardLamp);
 }
 
+int SingleFinalWheelScene::Level(int round) {
+    constexpr int n = ROUNDS_PER_LEVEL;
+    return round > n ? (round - round % n) / n : 1;
+}
+
 std::string SingleFinalWheelScene::RoundLabel(int round) {
-    int level = 1;
-    int position = 5;
-    if (round > 5) {
-        level = (round - round % 5) / 5;
-        position = round % 5 == 0 ? 5 : round % 5;
-    }
-    return std::to_string(level) + " - " + std::to_string(position);
+    constexpr int n = ROUNDS_PER_LEVEL;
+    const int position = round > n && round % n != 0 ? round % n : n;
+    return std::to_string(Level(round)) + " - " + std::to_string(position);
+}
+
+std::string SingleFinalWheelScene::SummaryText(const LevelSummary& summary) {
+    std::string text = "ΤΕΛΟΣ ΕΠΙΠΕΔΟΥ " + std::to_string(summary.level) + "\n";
+    text += "Γρίφοι που έλυσες: " + std::to_string(summary.solved) + " από " +
+            std::to_string(ROUNDS_PER_LEVEL) + "\n";
+    text += "Έπαθλο τελικού γύρου: " + std::to_string(summary.prize) + "\n";
+    text += "ΣΥΝΟΛΟ: " + std::to_string(summary.total) + "\n";
+    text += (summary.newRecord ? "ΝΕΟ ΡΕΚΟΡ: " : "ΡΕΚΟΡ: ") + std::to_string(summary.best);
+    return text;
 }
 
 void SingleFinalWheelScene::UpdateRoundUI() {
@@ -180,6 +192,10 @@ void SingleFinalWheelScene::OnDialogPanelClosed(MessageResult messageResult) {
         case MessageResult::ExitRound:
             ExitRound();
             break;
+        case MessageResult::EndOrRound:
+            // The level's summary answered: on to the next round (already saved).
+            runtime().LoadScene(GameKeys::SINGLE_PLAYER_SCENE);
+            break;
         default:
             break;
     }
@@ -226,11 +242,20 @@ void SingleFinalWheelScene::OnWheelShowReward(int reward) {
     Statistics::OnFinalRound(runtime().dataDirectory(), GameMode::Single, reward > 0, present);
     SingleModeStats stats(runtime().preferences());
     stats.Load();
+    summary_ = {};
     if (sm.GameScore > stats.BestScore) {
         stats.BestScore = sm.GameScore;
         stats.Save();
         UpdateBestScoreUI(std::to_string(stats.BestScore));
+        summary_.newRecord = true;
     }
+    // A single round is only left forward by its solve: the level's other rounds
+    // were all solved.
+    summary_.level = Level(sm.Round);
+    summary_.solved = ROUNDS_PER_LEVEL - 1 + (reward > 0 ? 1 : 0);
+    summary_.prize = reward;
+    summary_.total = sm.GameScore;
+    summary_.best = stats.BestScore;
     ResetJackpot();
     ShowInterstitial();
     UpdateGameScoreUI(sm.GameScore);
@@ -250,7 +275,15 @@ void SingleFinalWheelScene::OnWheelShowReward(int reward) {
 
 engine::Routine SingleFinalWheelScene::EndOfFinalWheelRound() {
     co_await engine::WaitSeconds{END_DELAY};
-    runtime().LoadScene(GameKeys::SINGLE_PLAYER_SCENE);
+    ShowLevelSummary();
+}
+
+void SingleFinalWheelScene::ShowLevelSummary() {
+    ShowMessage(SummaryText(summary_), MessageResult::EndOrRound, MessageButtons::Close);
+    if (summary_.prize > 0 && CanvasTransform != nullptr) {
+        PlaySound(audioPuzzleSolved);
+        Celebration::Play(*CanvasTransform);
+    }
 }
 
 void SingleFinalWheelScene::SaveGameState() {

@@ -2,7 +2,8 @@
 // letters and their timing, the picks with and without the wildcard (and keys that
 // must change nothing), a solved round with the present card and the presents room,
 // time up, leaving with its two-spin cost, the card under the pointer, the jackpot
-// card, and what a game closed at each phase of the round continues with.
+// card, the level's summary, and what a game closed at each phase of the round
+// continues with.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@
 #include "single/BoxUIScript.h"
 #include "single/GiftCell.h"
 #include "single/PresentsRoomSceneScript.h"
+#include "single/SingleModeStats.h"
 #include "ui/Accessibility.h"
 #include "ui/DialogScript.h"
 #include "ui/DisplayUI.h"
@@ -32,6 +34,7 @@ using namespace final_testing;
 using Vortanas::BoxUIScript;
 using Vortanas::FinalWheelScript;
 using Vortanas::FinalWheelSector;
+using Summary = Vortanas::SingleFinalWheelScene::LevelSummary;
 
 /// Records the posts of one notification while it lives.
 struct Recorder {
@@ -79,6 +82,21 @@ protected:
         const auto text = SaveFile();
         return text ? engine::json::Parse(*text).value_or(engine::json::Value{})
                     : engine::json::Value{};
+    }
+    /// The level's summary comes END_DELAY after the prize paid at `paid` and shows
+    /// `expected` (with confetti when the prize was won); Enter goes on to the next
+    /// round.
+    void SummaryThenNextRound(double paid, const Summary& expected) {
+        ASSERT_TRUE(h().RunUntil([this] { return NewestDialog() != nullptr; }, 4));
+        EXPECT_NEAR(runtime().clock().time - paid, 2.0, 0.05);
+        EXPECT_EQ(Final()->Summary(), expected);
+        EXPECT_TRUE(WaitFor(Vortanas::SingleFinalWheelScene::SummaryText(expected), 1));
+        EXPECT_EQ(runtime().Find("Canvas/Overlay/Celebration") != nullptr, expected.prize > 0);
+        h().RunFor(3);
+        EXPECT_EQ(ScreenScene(), GameKeys::SINGLE_FINAL_WHEEL_SCENE) << "until answered";
+        h().Press(engine::Key::Enter);
+        ASSERT_TRUE(
+            h().RunUntil([this] { return ScreenScene() == GameKeys::SINGLE_PLAYER_SCENE; }, 3));
     }
 };
 
@@ -220,10 +238,7 @@ TEST_F(FinalPlay, SolvedWithThePresentCardPaysAHundredAndThePresentReachesTheRoo
     for (int i = 0; i < Vortanas::PRESENT_COUNT; ++i)
         EXPECT_EQ(won[static_cast<std::size_t>(i)], i == box) << i;
 
-    // "SinglePlayer" two seconds after the prize.
-    const double paid = reward.times[0];
-    ASSERT_TRUE(h().RunUntil([this] { return ScreenScene() == GameKeys::SINGLE_PLAYER_SCENE; }, 4));
-    EXPECT_NEAR(runtime().clock().time - paid, 2.0, 0.05);
+    SummaryThenNextRound(reward.times[0], {1, 5, 100, 20100, 20100, true});
 
     ASSERT_TRUE(runtime().LoadSceneNow(GameKeys::PRESENTS_SCENE));
     h().RunFor(0.1);
@@ -254,6 +269,9 @@ TEST_F(FinalPlay, SolvedWithThePresentCardPaysAHundredAndThePresentReachesTheRoo
 }
 
 TEST_F(FinalPlay, TimeUpRevealsTheAnswerTurnsTheCardAsLostAndStillMovesOn) {
+    Vortanas::SingleModeStats best(runtime().preferences());
+    best.BestScore = 8000;
+    best.Save();
     FinalStart start;
     start.gameScore = 5000;
     start.balader = BoosterStatus::Enabled;
@@ -287,9 +305,8 @@ TEST_F(FinalPlay, TimeUpRevealsTheAnswerTurnsTheCardAsLostAndStillMovesOn) {
     EXPECT_EQ(sm().Balader, BoosterStatus::Disabled);
     EXPECT_EQ(Vortanas::BoxUIScript::WonPresents(runtime().preferences()),
               (std::array<bool, Vortanas::PRESENT_COUNT>{}));
-    const double paid = reward.times[0];
-    ASSERT_TRUE(h().RunUntil([this] { return ScreenScene() == GameKeys::SINGLE_PLAYER_SCENE; }, 4));
-    EXPECT_NEAR(runtime().clock().time - paid, 2.0, 0.05);
+    // The best score stays above this game's.
+    SummaryThenNextRound(reward.times[0], {1, 4, 0, 5000, 8000, false});
 }
 
 TEST_F(FinalPlay, AWrongAnswerIsToldOnTheBannerAndHeard) {
@@ -402,7 +419,7 @@ TEST_F(FinalPlay, TheJackpotCardReportsAMillion) {
 }
 
 // A game closed at any moment of the round: what the save file continues with.
-enum class Phase { Entered, CardLifted, TimerRunning, CardTurning, Paid };
+enum class Phase { Entered, CardLifted, TimerRunning, CardTurning, Paid, Summary };
 
 class ClosedDuring : public FinalPlay, public ::testing::WithParamInterface<Phase> {};
 
@@ -418,23 +435,33 @@ TEST_P(ClosedDuring, ContinuesWithoutLossOrASecondPrize) {
         prize = 6000;
         StopAtRotation(RotationOf(index));
     }
-    if (phase == Phase::TimerRunning || phase == Phase::CardTurning || phase == Phase::Paid)
+    const bool paid = phase == Phase::Paid || phase == Phase::Summary;
+    if (phase == Phase::TimerRunning || phase == Phase::CardTurning || paid)
         PickAndStart({"Κ", "Ρ", "Μ"}, "Ο");
-    if (phase == Phase::CardTurning || phase == Phase::Paid) {
+    if (phase == Phase::CardTurning || paid) {
         TypeSolution({"Ι"});
         ASSERT_TRUE(WaitFor(Text(MessageKeys::Congratulations)));
         ASSERT_TRUE(Answer("ButtonB"));
         h().RunFor(0.5);
         ASSERT_TRUE(reward.posts.empty());
     }
-    if (phase == Phase::Paid) {
+    if (paid) {
         ASSERT_TRUE(h().RunUntil([&] { return !reward.posts.empty(); }, 5));
+    }
+    if (phase == Phase::Summary) {
+        ASSERT_TRUE(h().RunUntil([this] { return NewestDialog() != nullptr; }, 4));
+        ASSERT_TRUE(WaitFor(Vortanas::SingleFinalWheelScene::SummaryText(
+                                {1, 5, prize, 3000 + prize, 3000 + prize, true}),
+                            1));
+        // Closed on the summary: a new run finds the prize paid once.
+        Restart();
+        EXPECT_EQ(Vortanas::SingleModeStats::Best(runtime().preferences()), 3000 + prize);
     }
 
     // The continue of the main menu overwrites the game from the file.
     Vortanas::SinglePlayerData continued(runtime().preferences(), runtime().dataDirectory());
     ASSERT_TRUE(continued.LoadFromFile());
-    if (phase == Phase::Paid) {
+    if (paid) {
         EXPECT_EQ(continued.CurrentScene, GameKeys::SINGLE_PLAYER_SCENE);
         EXPECT_EQ(continued.Round, 6);
         EXPECT_EQ(continued.GameScore, 3000 + prize);
@@ -448,7 +475,7 @@ TEST_P(ClosedDuring, ContinuesWithoutLossOrASecondPrize) {
 
 INSTANTIATE_TEST_SUITE_P(EveryPhase, ClosedDuring,
                          ::testing::Values(Phase::Entered, Phase::CardLifted, Phase::TimerRunning,
-                                           Phase::CardTurning, Phase::Paid));
+                                           Phase::CardTurning, Phase::Paid, Phase::Summary));
 
 TEST_F(FinalPlay, FromTheBoostersThroughTheFinalByKeyboardToTheNextLevel) {
     sm().ResetGame();
@@ -484,8 +511,12 @@ TEST_F(FinalPlay, FromTheBoostersThroughTheFinalByKeyboardToTheNextLevel) {
     h().RunFor(0.6);
     h().Type("ι");
     ASSERT_TRUE(WaitFor(Text(MessageKeys::Congratulations)));
-    ASSERT_TRUE(Answer("ButtonB"));
-    ASSERT_TRUE(h().RunUntil([this] { return ScreenScene() == GameKeys::SINGLE_PLAYER_SCENE; }, 8));
+    h().Press(engine::Key::Enter);
+    // The level's summary, answered by Enter too.
+    ASSERT_TRUE(h().RunUntil([this] { return Final()->Summary().prize > 0; }, 8));
+    ASSERT_TRUE(WaitFor(Vortanas::SingleFinalWheelScene::SummaryText(Final()->Summary()), 4));
+    h().Press(engine::Key::Enter);
+    ASSERT_TRUE(h().RunUntil([this] { return ScreenScene() == GameKeys::SINGLE_PLAYER_SCENE; }, 3));
     EXPECT_EQ(sm().Round, 6);
     EXPECT_EQ(sm().GameScore, 19000);
     ASSERT_TRUE(WaitForWheel());

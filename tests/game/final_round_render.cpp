@@ -1,6 +1,7 @@
 // Offscreen pictures of the single-player final round and of the presents room: the
 // round with its lamps lit, the card lifted out and the countdown running; the card
-// turned face up after a solution; the room with two presents won. The PNGs go to
+// turned face up after a solution; the level's summary; the room with two presents
+// won. The PNGs go to
 // the build directory, and also to $VORTANA_SCREENSHOT_DIR when it is set.
 
 #include <gtest/gtest.h>
@@ -170,6 +171,11 @@ TEST_F(FinalRoundRender, LampsLitTimerRunningAndTheCardTurned) {
     RunFor(0.3);
     EXPECT_TRUE(Save("final_card.png"));
     EXPECT_EQ(sm.GameScore, 48650 + 40000);
+
+    // The level's summary, the confetti falling over it.
+    ASSERT_TRUE(RunUntil([this] { return Dialog() != nullptr; }, 3));
+    RunFor(0.6);
+    EXPECT_TRUE(Save("level_summary.png"));
 }
 
 TEST_F(FinalRoundRender, PresentsRoom) {
