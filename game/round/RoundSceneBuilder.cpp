@@ -5,6 +5,7 @@
 #include "engine/Runtime.h"
 #include "engine/audio/Synth.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusScope.h"
 #include "puzzles/PuzzleGenerator.h"
 #include "ui/MessagePanel.h"
 #include "ui/OutcomeBanner.h"
@@ -37,6 +38,8 @@ engine::GameObject& AddCanvas(engine::Scene& scene, RoundScene& controller,
                              static_cast<float>(runtime.ScreenHeight())};
     canvas.transform.pivot = {0, 0};
     controller.CanvasTransform = &canvas;
+    // Tab shows a ring on the side buttons; without it Enter and Space spin.
+    canvas.AddComponent<engine::FocusScope>().pressesOnlyWithRing = true;
     round_layout::BuildBackground(canvas);
     controller.Matrix = &BuildBoard(canvas, &soundManager);
     round_layout::AddSoundSwitch(canvas, soundManager);

@@ -1,7 +1,10 @@
 // A game played with the keyboard only: the consent question, the main menu, the
-// new-or-continue question and a question in the round, all without the pointer.
+// new-or-continue question and a question in the round, all without the pointer;
+// and a whole round from the menu to the boosters screen: spins by Enter, letters
+// typed, the side buttons reached with Tab.
 
 #include "ads/AdsManager.h"
+#include "board/MatrixPanel.h"
 #include "engine/ui/KeyboardFocus.h"
 #include "single_fixture.h"
 
@@ -76,6 +79,73 @@ TEST_F(KeyboardPlay, FromTheMenuIntoARoundWithKeysOnly) {
     h().RunFor(1.0);
     EXPECT_TRUE(Dialogs().empty());
     EXPECT_EQ(SceneName(), Vortanas::GameKeys::SINGLE_PLAYER_SCENE);
+}
+
+TEST_F(KeyboardPlay, FromTheMenuToTheBoostersWithKeysOnly) {
+    ASSERT_TRUE(runtime().LoadSceneNow(Vortanas::GameKeys::MAIN_SCENE));
+    h().RunFor(0.2);
+    ASSERT_TRUE(MoveTo("AgreeButton", Key::Right));
+    h().Press(Key::Enter);
+    h().RunFor(0.2);
+    h().Press(Key::Enter);  // "ΕΝΑΣ ΠΑΙΚΤΗΣ", the menu's default
+    ASSERT_TRUE(WaitForWheel(20)) << "the round never started";
+
+    // Spins and consonants until a vowel can be paid.
+    const std::vector<std::string> consonants{"κ", "σ", "ρ"};
+    std::size_t called = 0;
+    int spins = 0;
+    const double end = runtime().clock().time + 300;
+    while (sm().RoundScore < 2000 && runtime().clock().time < end) {
+        ASSERT_LT(called, consonants.size()) << "the consonants ran out first";
+        if (!Dialogs().empty()) {
+            WaitDialog();
+            h().Press(Key::Enter);
+            h().RunFor(0.5);
+        } else if (Keys()->IsShown() &&
+                   Keys()->keyboardType == Vortanas::KeyboardType::Consonants) {
+            h().RunFor(0.6);
+            h().Type(consonants[called++]);
+            h().RunFor(0.2);
+        } else if (WaitForWheel(0)) {
+            h().Press(spins++ % 2 == 0 ? Key::Enter : Key::Space);
+            EXPECT_FALSE(Wheel()->CanRotate()) << "the key spun the wheel";
+            h().RunFor(0.2);
+        } else {
+            h().Step();
+        }
+    }
+    ASSERT_GE(sm().RoundScore, 2000);
+    ASSERT_TRUE(WaitForWheel());
+    EXPECT_EQ(Focused(), "-") << "no ring before Tab";
+
+    // Tab brings the ring to the side buttons; Enter presses the one it is on.
+    ASSERT_TRUE(MoveTo("BuyVowelButton", Key::Tab, 20));
+    EXPECT_TRUE(runtime().keyboardFocus().visible());
+    const int before = sm().RoundScore;
+    h().Press(Key::Enter);
+    EXPECT_EQ(Focused(), "-") << "the ring goes with the press";
+    ASSERT_TRUE(h().RunUntil([this] { return Keys()->IsShown(); }, 5));
+    h().RunFor(0.6);
+    h().Type("α");
+    ASSERT_TRUE(h().RunUntil([&] { return sm().RoundScore == before - 2000; }, 5));
+    ASSERT_TRUE(WaitForWheel());
+
+    ASSERT_TRUE(MoveTo("SolvePuzzleButton", Key::Tab, 20));
+    h().Press(Key::Space);
+    ASSERT_TRUE(h().RunUntil([this] { return Keys()->IsShown(); }, 5));
+    h().RunFor(0.6);
+    for (const Vortanas::MatrixPanel* panel : Board()->Panels) {
+        if (panel != nullptr && !panel->character.empty() &&
+            panel->panelState != Vortanas::PanelState::Locked) {
+            h().Type(panel->character);
+            h().RunFor(0.1);
+        }
+    }
+    ASSERT_FALSE(WaitDialog().empty()) << "the solve is told";
+    h().Press(Key::Enter);
+    ASSERT_TRUE(
+        h().RunUntil([this] { return SceneName() == Vortanas::GameKeys::BOOSTERS_SCENE; }, 20));
+    EXPECT_EQ(sm().Round, 2);
 }
 
 }  // namespace

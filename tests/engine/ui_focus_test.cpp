@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/ui/FocusScope.h"
 #include "engine/ui/KeyboardFocus.h"
 #include "engine/ui/Toggle.h"
@@ -137,6 +139,37 @@ TEST_F(FocusTest, AScreenWithoutAScopeLeavesTheKeysToItsOwnHandlers) {
     EXPECT_EQ(clicks, 0);
     EXPECT_EQ(Focused(), "-");
     runtime().input().keysDown.clear();
+}
+
+TEST_F(FocusTest, AScopeThatSpinsWithEnterPressesOnlyWhereTheRingIs) {
+    screen->GetComponent<engine::FocusScope>()->pressesOnlyWithRing = true;
+    const auto left = [this](Key key) {
+        runtime().input().keysDown = {key};
+        focus().Process(runtime().input());
+        const bool kept = runtime().input().keysDown.size() == 1;
+        runtime().input().keysDown.clear();
+        return kept;
+    };
+    // Without the ring on a widget Enter and Space stay the screen's.
+    EXPECT_EQ(Focused(), "-");
+    EXPECT_TRUE(left(Key::Enter));
+    EXPECT_TRUE(left(Key::Space));
+    const struct {
+        std::vector<Key> moves;
+        Key press;
+        int button;
+    } cases[] = {{{Key::Tab}, Key::Enter, 0},
+                 {{Key::Tab, Key::Tab}, Key::Space, 1},  // from the last one pressed
+                 {{Key::Down, Key::Down}, Key::Enter, 3}};
+    for (const auto& c : cases) {
+        for (Key k : c.moves)
+            harness.Press(k);
+        const int before = clicks[c.button];
+        EXPECT_FALSE(left(c.press));
+        EXPECT_EQ(clicks[c.button], before + 1);
+        EXPECT_EQ(Focused(), "-") << "the ring leaves with the press";
+        EXPECT_TRUE(left(Key::Enter)) << "the next Enter is the screen's";
+    }
 }
 
 }  // namespace

@@ -186,8 +186,9 @@ void KeyboardFocus::Process(InputState& input) {
         focused_ = nullptr;
         return;
     }
+    // A scope that leaves Enter to its screen is focused by navigation keys only.
     if (!Listed(focused_))
-        focused_ = visible_ ? Initial() : nullptr;
+        focused_ = visible_ && !scope_->pressesOnlyWithRing ? Initial() : nullptr;
 
     std::vector<Key> left;
     bool pressed = false;
@@ -195,7 +196,9 @@ void KeyboardFocus::Process(InputState& input) {
     for (const Key key : input.keysDown) {
         const bool tab = key == Key::Tab || key == Key::BackTab;
         const bool across = key == Key::Left || key == Key::Right;
-        if (pressed || !navigation(key) || (typing && !tab) || (across && !scope_->arrowsAcross)) {
+        const bool press = key == Key::Enter || key == Key::Space;
+        if (pressed || !navigation(key) || (typing && !tab) || (across && !scope_->arrowsAcross) ||
+            (press && scope_->pressesOnlyWithRing && !(visible_ && focused_))) {
             left.push_back(key);
             continue;
         }
@@ -229,6 +232,8 @@ void KeyboardFocus::Process(InputState& input) {
                     break;
                 }
                 pressed = true;  // the press may change the scene: later keys wait
+                if (scope_->pressesOnlyWithRing)
+                    focused_ = nullptr;
                 Press(*target);
                 continue;
             }

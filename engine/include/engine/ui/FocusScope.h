@@ -18,6 +18,11 @@ public:
     /// False when the scope's screen turns pages with Left and Right itself: those
     /// two keys are then left in the frame's input.
     bool arrowsAcross = true;
+    /// True when the scope's screen uses Enter and Space itself (a round spins with
+    /// them): only Tab, BackTab and the arrows put the ring on one of its widgets;
+    /// Enter and Space press a widget only while the ring is on it, and the ring
+    /// leaves it with that press, so the next Enter is the screen's again.
+    bool pressesOnlyWithRing = false;
 
 private:
     friend class KeyboardFocus;
