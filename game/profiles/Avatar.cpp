@@ -19,4 +19,9 @@ PlayerSkills SkillsOf(PlayerType type, int avatarId) {
     }
 }
 
+std::string SkillStarsSprite(PlayerSkills skill) {
+    const int level = static_cast<int>(skill);
+    return level >= 1 && level <= 5 ? "Stars-" + std::to_string(level) : std::string();
+}
+
 }  // namespace Vortanas

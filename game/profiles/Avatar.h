@@ -49,4 +49,8 @@ struct Avatar {
 /// Level_1 to Level_4; a negative remainder gives Level_1).
 PlayerSkills SkillsOf(PlayerType type, int avatarId);
 
+/// The strip of five stars, `skill` of them yellow, that shows a computer
+/// player's skill on every screen ("Stars-1" to "Stars-5"); empty for Unknown.
+std::string SkillStarsSprite(PlayerSkills skill);
+
 }  // namespace Vortanas

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "profiles/Avatar.h"
 #include "profiles/Nicknames.h"
 #include "ui/Style.h"
 
@@ -43,12 +44,13 @@ void AvatarButton::Init(const std::string& avatarId, const std::string& name,
             widget->gameObject().SetActive(on);
     };
     if (isVirtual) {
-        Level = ID % 5 + 1;
+        const PlayerSkills skill = SkillsOf(PlayerType::Automatic, ID);
+        Level = static_cast<int>(skill);
         if (NameField != nullptr)
             NameField->text = GetName(ID);
         show(NameField, false);
-        if (StarsField != nullptr && Level >= 1 && Level <= 5)
-            StarsField->sprite = Stars[static_cast<std::size_t>(Level)];
+        if (StarsField != nullptr)
+            StarsField->sprite = SkillStarsSprite(skill);
         show(StarsField, true);
     } else {
         Level = 0;
@@ -102,6 +104,7 @@ void AvatarButton::BuildTemplate(engine::GameObject& root) {
     avatar.StarsField->preserveAspect = true;
     avatar.StarsField->raycastTarget = false;
     avatar.StarsField->transform().localPosition = {0, -58, 0};
+    avatar.StarsField->gameObject().SetActive(false);  // no bar before a computer is shown
     avatar.NameField = &AddLabel(root, "Name", "", {190, 44}, 34, engine::Color::White());
     avatar.NameField->bestFit = true;
     avatar.NameField->transform().localPosition = {0, -58, 0};

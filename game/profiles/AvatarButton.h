@@ -4,7 +4,6 @@
 // its Greek nickname is kept in the hidden name label). A tap posts
 // OnAvatarButtonClickedNotification with the button as sender.
 
-#include <array>
 #include <string>
 
 #include "engine/Component.h"
@@ -22,13 +21,12 @@ public:
     static constexpr char OnAvatarButtonClickedNotification[] =
         "AvatarButton.OnAvatarButtonClickedNotification";
 
-    /// Star strips by level 1 to 5 (entry 0 unused).
-    std::array<std::string, 6> Stars{"", "Stars-1", "Stars-2", "Stars-3", "Stars-4", "Stars-5"};
     /// The image name, "BAvatar-" followed by the id.
     std::string AvatarId;
     bool IsVirtual = false;
     bool IsMain = false;
-    /// Shown level of a computer player; 0 for the others.
+    /// A computer player's skill, the level it plays at (shown as on every other
+    /// screen); 0 for the others.
     int Level = 0;
     int ID = 0;
     engine::Image* PhotoField = nullptr;

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "profiles/Avatar.h"
 #include "ui/Style.h"
 
 namespace Vortanas {
@@ -24,6 +25,11 @@ void SetText(engine::Text* label, const std::string& text) {
 std::string SkillText(PlayerSkills skills) {
     const int value = static_cast<int>(skills);
     return value == 0 ? std::string() : std::to_string(value);
+}
+
+void SetStars(engine::Image* strip, PlayerSkills skills) {
+    if (strip != nullptr)
+        strip->sprite = SkillStarsSprite(skills);
 }
 
 }  // namespace
@@ -69,6 +75,8 @@ void ProgramLine::InitStarPanel(PlayerType playerType1, PlayerSkills playerSkill
                                 PlayerType playerType2, PlayerSkills playerSkills2) {
     SetText(NumberOfStars1, SkillText(playerSkills1));
     SetText(NumberOfStars2, SkillText(playerSkills2));
+    SetStars(StarPanel1, playerSkills1);
+    SetStars(StarPanel2, playerSkills2);
     Shown(StarPanel1, playerType1 != PlayerType::Human);
     Shown(StarPanel2, playerType2 != PlayerType::Human);
 }
@@ -104,14 +112,15 @@ ProgramLine& ProgramLine::Build(engine::GameObject& root, engine::Vector2 size) 
             AddLabel(root, "Name" + n, "", {nameWidth, 60}, 40, engine::Color::White());
         name.bestFit = true;
         name.transform().localPosition = {sign * (half - 40 - side - nameWidth / 2), 24, 0};
-        engine::Image& stars = AddImage(root, "StarPanel" + n, {96, 44}, engine::Color::White());
-        stars.sprite = "Star-Yellow";
+        // The skill as the candidates and the match show it: five stars, the level's yellow.
+        engine::Image& stars = AddImage(root, "StarPanel" + n, {170, 34}, engine::Color::White());
         stars.preserveAspect = true;
         stars.raycastTarget = false;
-        stars.transform().localPosition = {sign * (half - 40 - side - 60), -44, 0};
+        stars.transform().localPosition = {sign * (half - 40 - side - nameWidth / 2), -34, 0};
+        // The level as a number, kept for reading; the strip is what is drawn.
         engine::Text& count =
             AddLabel(stars.gameObject(), "NumberOfStars" + n, "", {60, 40}, 30, kDeepBlue);
-        count.transform().localPosition = {0, -2, 0};
+        count.gameObject().SetActive(false);
         (i == 0 ? line.Avatar1 : line.Avatar2) = &avatar;
         (i == 0 ? line.Name1 : line.Name2) = &name;
         (i == 0 ? line.StarPanel1 : line.StarPanel2) = &stars;

@@ -1,16 +1,19 @@
-// The shared player widgets: candidate buttons, skill stars, the row of
-// pictures and the candidate list without computer players.
+// The shared player widgets: candidate buttons, skill stars (one level per
+// computer on every screen), the row of pictures and the candidate list without
+// computer players.
 
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "family/Player.h"
 #include "profiles/AllPlayersPanel.h"
 #include "profiles/AvatarButton.h"
 #include "profiles/AvatarsUIScript.h"
 #include "profiles/PlayerUIScript.h"
 #include "support/Harness.h"
+#include "tournament/ProgramLine.h"
 
 namespace {
 
@@ -32,9 +35,9 @@ TEST_F(WidgetsTest, CandidateButtonsShowNamesOrStars) {
         const char* shownName;  ///< null when the name is hidden
         const char* keptName;
     } cases[] = {
-        {"BAvatar-20", "", true, 20, 1, "Stars-1", nullptr, "Ευαγγελία"},
-        {"BAvatar-17", "", true, 17, 3, "Stars-3", nullptr, "Τάσος"},
-        {"BAvatar-24", "", true, 24, 5, "Stars-5", nullptr, "Χαρούλα"},
+        {"BAvatar-20", "", true, 20, 5, "Stars-5", nullptr, "Ευαγγελία"},
+        {"BAvatar-17", "", true, 17, 2, "Stars-2", nullptr, "Τάσος"},
+        {"BAvatar-24", "", true, 24, 4, "Stars-4", nullptr, "Χαρούλα"},
         {"BAvatar-6", "Ελένη", false, 6, 0, nullptr, "Ελένη", "Ελένη"},
         {"BAvatar-0", "Κανείς", false, 0, 0, nullptr, nullptr, ""},
     };
@@ -42,6 +45,7 @@ TEST_F(WidgetsTest, CandidateButtonsShowNamesOrStars) {
         engine::GameObject& root = Root(c.image);
         AvatarButton::BuildTemplate(root);
         auto* button = root.GetComponent<AvatarButton>();
+        EXPECT_FALSE(button->StarsField->gameObject().activeSelf()) << "an empty button has no bar";
         button->Init(c.image, c.name, c.image, c.isVirtual, false);
         EXPECT_EQ(button->ID, c.id) << c.image;
         EXPECT_EQ(button->Level, c.level) << c.image;
@@ -84,6 +88,39 @@ TEST_F(WidgetsTest, SkillStars) {
     EXPECT_EQ(stars(), "YYYYY");
     ui.SetLevel(0, false);
     EXPECT_EQ(stars(), "-----");
+}
+
+TEST_F(WidgetsTest, AComputerShowsTheSkillItPlaysAtOnEveryScreen) {
+    // The candidates' button, the player panel of the rounds and of the final
+    // round, and the programme's line, for every computer player.
+    engine::GameObject& buttonRoot = Root("Candidate");
+    AvatarButton::BuildTemplate(buttonRoot);
+    auto* button = buttonRoot.GetComponent<AvatarButton>();
+    auto& panel = Vortanas::PlayerUIScript::Build(Root("Player"), {400, 120});
+    auto& line = Vortanas::ProgramLine::Build(Root("Line"), {1000, 200});
+    for (int id = Vortanas::Avatar::FIRST_COMPUTER_ID; id <= Vortanas::Avatar::LAST_COMPUTER_ID;
+         ++id) {
+        SCOPED_TRACE(id);
+        Vortanas::Player computer;
+        computer.Type = Vortanas::PlayerType::Automatic;
+        computer.Avatar.AvatarId = id;
+        const int plays = static_cast<int>(computer.Skills());
+        ASSERT_GE(plays, 1);
+        const std::string image = Vortanas::Avatar::ImageFileOf(id);
+        button->Init(image, "", image, true, false);
+        panel.SetLevel(plays, true);
+        line.InitStarPanel(Vortanas::PlayerType::Automatic, computer.Skills(),
+                           Vortanas::PlayerType::Human, Vortanas::PlayerSkills::Unknown);
+        EXPECT_EQ(button->Level, plays);
+        EXPECT_EQ(button->StarsField->sprite, "Stars-" + std::to_string(plays));
+        EXPECT_EQ(line.StarPanel1->sprite, button->StarsField->sprite);
+        EXPECT_TRUE(line.StarPanel1->gameObject().activeSelf());
+        EXPECT_FALSE(line.StarPanel2->gameObject().activeSelf()) << "a person has no stars";
+        int yellow = 0;
+        for (const auto* star : panel.starsUI)
+            yellow += star->sprite == panel.yellowStar ? 1 : 0;
+        EXPECT_EQ(yellow, plays);
+    }
 }
 
 TEST_F(WidgetsTest, RowOfPictures) {
