@@ -488,6 +488,12 @@ void RoundScene::ShowOutcome(Outcome outcome, const std::string& text, const std
                              bool stay) {
     if (Banner != nullptr)
         Banner->Show(outcome, text, detail, stay);
+    // The display no longer names a sector whose effect a miss or a bankrupt ended.
+    const bool spent = outcome == Outcome::LetterNotFound || outcome == Outcome::WrongSolution ||
+                       outcome == Outcome::Bankrupt || outcome == Outcome::LostTurn ||
+                       outcome == Outcome::SecondChanceUsed;
+    if (spent && Wheel != nullptr)
+        Wheel->ClearDisplay();
 }
 
 void RoundScene::NextActionOfCurrentPlayer(MatrixMessage message) {

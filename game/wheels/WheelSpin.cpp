@@ -149,13 +149,21 @@ bool WheelSpin::SwipedRight() const {
     return input != nullptr && input->right && input->SwipeMagnitude() >= def_.swipeThreshold;
 }
 
+void WheelSpin::ClearDisplay() {
+    displayCleared_ = true;
+    if (displayText_ != nullptr)
+        displayText_->text.clear();
+}
+
 void WheelSpin::UpdateDisplay() {
     const engine::Rigidbody2D* body = Body();
     if (body == nullptr)
         return;
     const int index = SectorAt(body->rotation());
+    if (index != oldIndex)
+        displayCleared_ = false;
     if (displayText_ != nullptr) {
-        const std::string_view text = SectorText(index);
+        const std::string_view text = displayCleared_ ? std::string_view() : SectorText(index);
         if (displayText_->text != text)
             displayText_->text.assign(text);
     }

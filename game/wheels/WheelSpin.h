@@ -53,6 +53,9 @@ public:
     void SetSwipeStatus(bool value) { _isSwipeOff = value; }
     /// Starts the hint when `value` and not in tap mode, else stops it.
     void SwipeAnimation(bool value);
+    /// Empties the display until the wheel turns to another sector: the sector
+    /// under the pointer is spent (a miss, a bankrupt, a lost turn).
+    void ClearDisplay();
 
     /// Moves the wheel's object (world positions) from `start` to `final` in the
     /// definition's move time; ignored while a move runs.
@@ -118,6 +121,7 @@ private:
     SpinDef def_;
     bool canRotate = false;
     engine::Text* displayText_ = nullptr;
+    bool displayCleared_ = false;
     std::array<char, 16> numberText_{};
 };
 

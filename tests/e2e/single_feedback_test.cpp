@@ -1,7 +1,8 @@
 // Every outcome of a move is drawn and heard: the outcome banner over the board
 // tells it (a letter not in the puzzle, a wrong solution, a bankrupt, a second
 // chance used, double score, the jackpot, the banked amount, the game's score at
-// game over) while its sound plays, and the rules go on as before.
+// game over) while its sound plays, and the rules go on as before; the wheel's
+// display names no sector whose effect a miss or a bankrupt has ended.
 
 #include <functional>
 
@@ -199,6 +200,35 @@ TEST_F(SolvedFeedback, WithLessMotionTheCelebrationLiesStillAndFades) {
     EXPECT_LT(piece.GetComponent<engine::Image>()->color.a, alpha);
     EXPECT_TRUE(
         h().RunUntil([this] { return Confetti() == nullptr; }, Vortanas::Celebration::DURATION));
+}
+
+TEST_F(SolvedFeedback, TheDisplayNamesNoSpentSectorAfterAMissOrABankrupt) {
+    struct Case {
+        const char* name;
+        SectorType sector;
+        const char* miss;  ///< an absent consonant called there; null: none
+    };
+    const Case cases[] = {{"Bankrupt", SectorType::Bankrupt, nullptr},
+                          {"MissOnDoubleScore", SectorType::DoubleScore, "Β"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sm().ResetGame();
+        Start();
+        const auto* display = h().Find<engine::Text>("Canvas/MainWheel/DisplayPlate/Display");
+        ASSERT_NE(display, nullptr);
+        StopOn(c.sector);
+        if (c.miss != nullptr) {
+            EXPECT_EQ(display->text, "x2") << "named while it counts";
+            ASSERT_TRUE(Press(c.miss));
+            ASSERT_TRUE(h().RunUntil([this] { return sm().Spins == 4; }, 5)) << "a miss";
+        }
+        ASSERT_TRUE(WaitForWheel());
+        EXPECT_EQ(display->text, "") << "spent";
+        h().RunFor(1);
+        EXPECT_EQ(display->text, "") << "until the wheel turns";
+        const int amount = StopOnAmount();
+        EXPECT_EQ(display->text, std::to_string(amount));
+    }
 }
 
 }  // namespace
