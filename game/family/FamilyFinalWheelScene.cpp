@@ -420,8 +420,11 @@ void FamilyFinalWheelScene::ShowEndMessage(bool newRecord) {
         message += NEW_RECORD_LINE;
     DeleteSavedGame();
     ShowMessage(message, MessageResult::EndOfGame, CloseButtons());
-    if (Winner->Type == PlayerType::Human && CanvasTransform != nullptr)
-        Celebration::Play(*CanvasTransform);
+    if (Winner->Type == PlayerType::Human) {
+        PlaySound(audioFamilyWin);
+        if (CanvasTransform != nullptr)
+            Celebration::Play(*CanvasTransform);
+    }
 }
 
 }  // namespace Vortanas

@@ -62,6 +62,7 @@ public:
     Vortanas::FamilyGameData* FamilyGameData = nullptr;
     PlayerUIScript* PlayerUI = nullptr;
     const Vortanas::AvatarsAtlas* AvatarsAtlas = nullptr;
+    engine::AudioSource* audioFamilyWin = nullptr;  ///< a person's win of the game
 
     /// The player of the round, an entry of FamilyGameData->Players (set at the start).
     FamilyPlayer* Winner = nullptr;

@@ -6,7 +6,9 @@
 #include "engine/ui/Text.h"
 #include "family/FamilyFinalWheelScene.h"
 #include "profiles/PlayerUIScript.h"
+#include "round/FinalRoundSounds.h"
 #include "round/FinalWheelSceneBuilder.h"
+#include "round/RoundSceneLayout.h"
 #include "ui/PopUpUIScript.h"
 #include "ui/Style.h"
 
@@ -51,6 +53,8 @@ void BuildFamilyFinalWheelScene(engine::Scene& scene, FamilyGameData& game,
     if (engine::GameObject* jackpot = canvas.Find("JackpotUI"))
         jackpot->transform.localPosition.x = kJackpotX;
     controller.PlayerUI = &BuildWinner(canvas);
+    controller.audioFamilyWin =
+        &round_layout::AddSound(controllerObject, "audioFamilyWin", FinalRoundSounds::FamilyWin());
 
     engine::GameObject& popUp = canvas.CreateChild("PopUpUI");
     popUp.transform.localPosition = {kPopUpCentre.x, kPopUpCentre.y, 0};

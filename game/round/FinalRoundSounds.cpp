@@ -76,4 +76,34 @@ engine::AudioClip FinalRoundSounds::TimeUp() {
     return engine::synth::Make(TIME_UP, notes);
 }
 
+engine::AudioClip FinalRoundSounds::FamilyWin() {
+    constexpr float kG4 = 392.0f, kC5 = 523.25f, kE5 = 659.25f, kG5 = 783.99f, kC6 = 1046.5f;
+    std::vector<Note> notes;
+    for (int i = 0; i < 3; ++i)
+        notes.push_back({.wave = Wave::Square,
+                         .frequency = kG4,
+                         .start = 0.13f * static_cast<float>(i),
+                         .duration = 0.1f,
+                         .volume = 0.25f,
+                         .attack = 0.004f,
+                         .decay = 10});
+    for (const float f : {kC5, kE5, kG5})
+        notes.push_back({.wave = Wave::Triangle,
+                         .frequency = f,
+                         .start = 0.39f,
+                         .duration = 0.95f,
+                         .volume = 0.4f,
+                         .attack = 0.01f,
+                         .decay = 2});
+    for (const float start : {0.55f, 0.75f})
+        notes.push_back({.wave = Wave::Sine,
+                         .frequency = 2 * kC6,
+                         .start = start,
+                         .duration = 0.25f,
+                         .volume = 0.15f,
+                         .attack = 0.003f,
+                         .decay = 9});
+    return engine::synth::Make(FAMILY_WIN, notes);
+}
+
 }  // namespace Vortanas

@@ -14,6 +14,7 @@ public:
     static constexpr char PUZZLE_SOLVED[] = "FinalPuzzleSolved";
     static constexpr char PUZZLE_FAILED[] = "FinalPuzzleFailed";
     static constexpr char TIME_UP[] = "FinalTimeUp";
+    static constexpr char FAMILY_WIN[] = "FamilyWin";
 
     /// A short bright blip, as a lamp lights.
     static engine::AudioClip LedTurnOn();
@@ -23,6 +24,9 @@ public:
     static engine::AudioClip PuzzleFailed();
     /// Three falling alarm beeps.
     static engine::AudioClip TimeUp();
+    /// A family game won by a person: three quick calls, then a held major chord
+    /// with a high sparkle.
+    static engine::AudioClip FamilyWin();
 };
 
 }  // namespace Vortanas

@@ -10,6 +10,7 @@
 #include "engine/Runtime.h"
 #include "engine/ui/Image.h"
 #include "ui/Accessibility.h"
+#include "ui/ModalLayer.h"
 #include "ui/Style.h"
 
 namespace Vortanas {
@@ -23,6 +24,7 @@ constexpr std::array<engine::Color, 5> kConfetti{ui_style::kGold, ui_style::kTil
 
 Celebration& Celebration::Play(engine::GameObject& canvas) {
     engine::GameObject& root = canvas.CreateChild("Celebration");
+    ModalLayer::DrawOverTheScreen(root);  // over a dialog shown before it, too
     auto& burst = root.AddComponent<Celebration>();
     burst.still_ = Accessibility::LessMotion(canvas.runtime().preferences());
     const engine::Vector2 size = canvas.transform.size;

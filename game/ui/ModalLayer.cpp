@@ -25,9 +25,21 @@ engine::Image& ModalLayer::Build(engine::GameObject& parent, engine::Vector2 siz
         ui_style::AddImage(parent, "ModalLayer", size, engine::Color::Black().WithAlpha(DIM_ALPHA));
     dim.raycastTarget = true;
     dim.gameObject().AddComponent<ModalLayer>();
+    DrawOverTheScreen(parent);
     if (!parent.GetComponent<engine::FocusScope>())
         parent.AddComponent<engine::FocusScope>();  // the keyboard stays inside the panel
     return dim;
+}
+
+void ModalLayer::DrawOverTheScreen(engine::GameObject& root) {
+    auto* carrier = root.GetComponent<engine::Image>();
+    if (carrier == nullptr) {
+        carrier = &root.AddComponent<engine::Image>();
+        carrier->color = engine::Color::Clear();
+        carrier->raycastTarget = false;
+    }
+    carrier->sortingOrder = SORTING_ORDER;
+    carrier->overrideSorting = true;
 }
 
 void ModalLayer::OnEnable() {

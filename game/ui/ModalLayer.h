@@ -20,11 +20,19 @@ class ModalLayer : public engine::Component {
 public:
     /// Opacity of the black dimming.
     static constexpr float DIM_ALPHA = 0.55f;
+    /// Draw order of a modal panel and of what is shown over one: above every
+    /// layer of a screen (the swipe hint, a lifted card, the final round's
+    /// overlay), below the ads' overlay.
+    static constexpr int SORTING_ORDER = 1000;
 
     /// Adds the layer as a child "ModalLayer" of `parent`, of `size`, centred on the
     /// parent's origin, and makes `parent` a focus scope (the keyboard focus stays in
-    /// the panel). Put it before the panel so that the panel is drawn over it.
+    /// the panel). Put it before the panel so that the panel is drawn over it. The
+    /// whole of `parent` is drawn at SORTING_ORDER (DrawOverTheScreen).
     static engine::Image& Build(engine::GameObject& parent, engine::Vector2 size);
+    /// Gives `root` and everything under it the draw order SORTING_ORDER, through
+    /// a clear graphic of its own when it has none.
+    static void DrawOverTheScreen(engine::GameObject& root);
 
     /// True when an active layer exists in the current or the persistent scene.
     /// Layers count themselves in while enabled, so that asking costs nothing.

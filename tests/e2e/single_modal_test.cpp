@@ -1,6 +1,9 @@
 // Dialogs are modal in the round: nothing under one reacts to taps, swipes or
-// typed letters, and the back key closes the topmost dialog without stacking.
+// typed letters, the back key closes the topmost dialog without stacking, and
+// nothing of the screen (the swipe hint above all) is drawn over the dim layer.
 
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 #include "single_fixture.h"
 #include "ui/ModalLayer.h"
 
@@ -71,6 +74,39 @@ TEST_F(SingleModal, EscapeClosesTheTopmostDialogAndNeverStacksTheSameQuestion) {
     h().RunFor(1.0);
     EXPECT_EQ(Dialogs().size(), 0u);
     EXPECT_EQ(sm().GameState, GameState::TurnWheel);
+}
+
+TEST_F(SingleModal, TheSwipeHintIsDrawnUnderTheDimLayerOnEveryWheel) {
+    SetTapMode(false);
+    for (const char* scene :
+         {Vortanas::GameKeys::SINGLE_PLAYER_SCENE, Vortanas::GameKeys::SINGLE_FINAL_WHEEL_SCENE}) {
+        SCOPED_TRACE(scene);
+        sm().ResetGame();
+        sm().Round = 5;
+        ASSERT_TRUE(runtime().LoadSceneNow(scene));
+        ASSERT_TRUE(h().RunUntil([this] { return h().Object("SwipeIcon") != nullptr; }, 15))
+            << "the hint never showed";
+        ASSERT_TRUE(h().Tap("ExitButton"));
+        h().RunFor(0.5);
+        std::ptrdiff_t hand = -1;
+        std::ptrdiff_t dim = -1;
+        const auto& items = runtime().events().CollectDrawList();
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const std::string& name = items[i].graphic->gameObject().name;
+            if (name == "SwipeIcon")
+                hand = static_cast<std::ptrdiff_t>(i);
+            if (name == "ModalLayer" && dim < 0) {
+                dim = static_cast<std::ptrdiff_t>(i);
+                EXPECT_EQ(items[i].sortingOrder, Vortanas::ModalLayer::SORTING_ORDER);
+            }
+        }
+        ASSERT_GE(hand, 0);
+        ASSERT_GE(dim, 0) << "no dialog";
+        EXPECT_LT(hand, dim);
+        for (std::size_t i = static_cast<std::size_t>(dim); i < items.size(); ++i)
+            EXPECT_GE(items[i].sortingOrder, Vortanas::ModalLayer::SORTING_ORDER)
+                << items[i].graphic->gameObject().name << " over the dim layer";
+    }
 }
 
 }  // namespace

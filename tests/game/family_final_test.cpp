@@ -24,6 +24,7 @@
 #include "family/FamilyGameData.h"
 #include "family/FamilyModeStats.h"
 #include "profiles/PlayerUIScript.h"
+#include "round/FinalRoundSounds.h"
 #include "shell/StatisticsScene.h"
 #include "ui/DialogScript.h"
 #include "ui/DisplayUI.h"
@@ -276,12 +277,20 @@ class Reward : public FamilyFinal, public ::testing::WithParamInterface<RewardCa
 TEST_P(Reward, OnlyAHumanSetsTheRecordAndTheEndMessageLeadsToTheChoiceOfPlayers) {
     const RewardCase& c = GetParam();
     runtime().preferences().SetInt(Vortanas::FamilyModeStats::keyFamilyBestScore, c.bestBefore);
+    game().SoundManager().SetIsSoundOn(true);
     OpenFinal({c.winner, Human("Νίκος", 5, 10)}, GameMode::Offline);
     h().RunFor(0.1);
+    runtime().audio().ClearPlayed();
     // The wheel's report of the turned card.
     MyTools::NotificationExtensions::PostNotification(
         nullptr, Vortanas::FinalWheelScript::OnWheelShowRewardNotificaton, MyTools::Box(c.reward));
     ASSERT_TRUE(WaitFor(c.message, 2));
+    // A person's win is celebrated and has a sound of its own.
+    const bool person = c.winner.Type == Vortanas::PlayerType::Human;
+    const auto& played = runtime().audio().Played();
+    EXPECT_EQ(std::count(played.begin(), played.end(), Vortanas::FinalRoundSounds::FAMILY_WIN),
+              person ? 1 : 0);
+    EXPECT_EQ(runtime().Find("Canvas/Overlay/Celebration") != nullptr, person);
     EXPECT_EQ(BestScore(), c.bestAfter);
     EXPECT_FALSE(SavedGameExists());
     ASSERT_TRUE(Answer("ButtonB"));
