@@ -2,9 +2,10 @@
 // players with filled slots and with the candidate list, and a leaderboard. The
 // PNGs go to the build directory, and also to $VORTANA_SCREENSHOT_DIR when it is
 // set (docs/profiles.png, docs/select-players.png, docs/select-candidates.png,
-// docs/leaderboard.png and docs/family-final.png are made that way). The family
-// final round is drawn with a human winner picking consonants and with a computer
-// winner during its countdown.
+// docs/leaderboard.png, docs/family-round.png, docs/family-computer.png and
+// docs/family-final.png are made that way). A family round is drawn at a person's
+// turn and with a computer calling its letter; the family final round with a human
+// winner picking consonants and with a computer winner during its countdown.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include "Game.h"
 #include "board/Keyboard.h"
 #include "core/GameKeys.h"
+#include "engine/Random.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
@@ -23,6 +25,7 @@
 #include "engine/ui/Text.h"
 #include "family/FamilyFinalWheelScene.h"
 #include "family/FamilyGameData.h"
+#include "family/FamilyModeScene.h"
 #include "family/LeaderboardUI.h"
 #include "family/Player.h"
 #include "profiles/AvatarPanel.h"
@@ -31,8 +34,10 @@
 #include "profiles/ScreenCanvas.h"
 #include "profiles/SimpleAvatarButton.h"
 #include "support/Offscreen.h"
+#include "ui/PopUpUIScript.h"
 #include "ui/Timer.h"
 #include "wheels/FinalWheelScript.h"
+#include "wheels/VortanaScript.h"
 
 namespace {
 
@@ -46,6 +51,14 @@ protected:
         profiles.MainProfile = {"Μαρία", 3};
         profiles.Profiles = {{"Νίκος", 5}, {"Ελένη", 2}, {"Παππούς", 8}, {"Άννα", 14}};
         profiles.Save(runtime->dataDirectory());
+    }
+    bool RunUntil(const std::function<bool()>& condition, double timeout) {
+        for (double t = 0; t < timeout; t += 0.05) {
+            if (condition())
+                return true;
+            RunFor(0.05);
+        }
+        return condition();
     }
     void Click(const char* path) {
         engine::GameObject* object = runtime->Find(path);
@@ -118,6 +131,50 @@ TEST_F(FamilyRenderTest, Leaderboard) {
     EXPECT_TRUE(Save("leaderboard.png"));
 }
 
+class FamilyRoundRender : public FamilyRenderTest {
+protected:
+    FamilyRoundRender() {
+        engine::Random::Seed(7);
+        runtime->drawEveryFrame = false;
+    }
+    Vortanas::FamilyModeScene* Round() {
+        return runtime->Find("FamilyModeScene")->GetComponent<Vortanas::FamilyModeScene>();
+    }
+    void OpenRound(std::vector<Vortanas::FamilyPlayer> players) {
+        Vortanas::FamilyGameData& fm = game->FamilyGameData();
+        fm.StartNewGame(std::move(players), 3, Vortanas::GameMode::Offline);
+        fm.CurrentScene = GameKeys::FAMILY_MODE_SCENE;
+        ASSERT_TRUE(runtime->LoadSceneNow(GameKeys::FAMILY_MODE_SCENE));
+    }
+    static Vortanas::FamilyPlayer Player(const char* name, int id, Vortanas::PlayerType type) {
+        Vortanas::FamilyPlayer player;
+        player.Avatar = {name, id};
+        player.Type = type;
+        return player;
+    }
+};
+
+TEST_F(FamilyRoundRender, AComputerCallingALetterAndAPersonsTurn) {
+    using Vortanas::PlayerType;
+    OpenRound({Player("Μαρία", 3, PlayerType::Human),
+               Player("Ευαγγελία", 20, PlayerType::Automatic),
+               Player("Νίκος", 5, PlayerType::Human)});
+    Vortanas::PopUpUIScript* popUp = Round()->PopUpUI;
+    ASSERT_TRUE(
+        RunUntil([popUp] { return popUp->LetterGuess->gameObject().activeInHierarchy(); }, 90));
+    RunFor(0.4);
+    EXPECT_TRUE(Save("family-computer.png"));
+
+    ASSERT_TRUE(RunUntil(
+        [this] {
+            return game->FamilyGameData().GetCurrentPlayerType() == PlayerType::Human &&
+                   Round()->Wheel->CanRotate() && !Round()->Wheel->isAnimating;
+        },
+        120));
+    RunFor(0.5);
+    EXPECT_TRUE(Save("family-round.png"));
+}
+
 class FamilyFinalRender : public FamilyRenderTest {
 protected:
     /// Only the saved frames are drawn.
@@ -125,14 +182,6 @@ protected:
     Vortanas::FamilyFinalWheelScene* Final() {
         return runtime->Find("FamilyFinalWheelScene")
             ->GetComponent<Vortanas::FamilyFinalWheelScene>();
-    }
-    bool RunUntil(const std::function<bool()>& condition, double timeout) {
-        for (double t = 0; t < timeout; t += 0.05) {
-            if (condition())
-                return true;
-            RunFor(0.05);
-        }
-        return condition();
     }
     /// The button `name` of the newest dialog showing `message`, pressed.
     bool Answer(const std::string& message) {
