@@ -3,6 +3,8 @@
 #include <SDL.h>
 #ifdef __EMSCRIPTEN__
 #include <emscripten/emscripten.h>
+
+#include <nlohmann/json.hpp>
 #endif
 
 #include <algorithm>
@@ -12,6 +14,7 @@
 
 #include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "engine/ui/PageButtons.h"
 #include "platform/WindowTarget.h"
 #include "render/RetainedRenderer.h"
 #include "render/SdlRenderer.h"
@@ -154,7 +157,54 @@ std::unique_ptr<Renderer> Window::MakeRenderer() {
 void Window::Connect(Runtime& runtime) {
     runtime.SetUrlOpener([](const std::string& url) { return OpenUrlWithSystem(url); });
     runtime.SetTextSharer([](const std::string& text) { ShareWithSystem(text); });
+    ConnectPage(runtime);
 }
+
+#ifdef __EMSCRIPTEN__
+namespace {
+
+Runtime* g_pageRuntime = nullptr;  // the runtime whose buttons the page presses
+
+// The page (web/vortana-page.js) says the text in its live region and mirrors the
+// buttons; texts are passed as data, never as script.
+EM_JS(void, vortana_page_announce, (const char* text, int assertive), {
+    if (Module.vortanaAnnounce)
+        Module.vortanaAnnounce(UTF8ToString(text), assertive != 0);
+});
+EM_JS(void, vortana_page_buttons, (const char* json), {
+    if (Module.vortanaButtons)
+        Module.vortanaButtons(JSON.parse(UTF8ToString(json)));
+});
+
+}  // namespace
+
+/// A press of the page's button `id` (PageButtons); 1 when it pressed the game's own.
+extern "C" EMSCRIPTEN_KEEPALIVE int vortana_press(int id) {
+    return g_pageRuntime && g_pageRuntime->pageButtons().Press(id) ? 1 : 0;
+}
+
+void Window::ConnectPage(Runtime& runtime) {
+    g_pageRuntime = &runtime;
+    runtime.SetAnnouncer([](const Announcement& a) {
+        vortana_page_announce(a.text.c_str(), a.politeness == Politeness::Assertive ? 1 : 0);
+    });
+    runtime.pageButtons().SetListener([](const std::vector<PageButton>& buttons) {
+        nlohmann::json list = nlohmann::json::array();
+        for (const PageButton& b : buttons) {
+            nlohmann::json entry = {{"id", b.id}, {"caption", b.caption}};
+            if (b.isDefault)
+                entry["default"] = true;
+            if (b.toggle >= 0)
+                entry["on"] = b.toggle == 1;
+            list.push_back(std::move(entry));
+        }
+        vortana_page_buttons(
+            list.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
+    });
+}
+#else
+void Window::ConnectPage(Runtime&) {}
+#endif
 
 #ifdef __EMSCRIPTEN__
 // The share sheet where the browser offers one, else the clipboard. The text is
