@@ -42,8 +42,8 @@ void PageButtons::SetListener(Listener listener) {
     listener_ = std::move(listener);
     if (!listener_)
         return;
-    Refresh();
-    listener_(buttons_);
+    if (!Refresh())
+        listener_(buttons_);
 }
 
 int PageButtons::IdOf(const void* target) {
