@@ -124,23 +124,24 @@
   }
 
   // ------------------------------------------------------------ the screen reader
-  // The game says in words what changes on screen (Module.vortanaAnnounce) and
-  // publishes what can be pressed now (Module.vortanaButtons: {id, caption, default,
-  // on}). What it says in one frame is one line of the live region; the buttons,
-  // hidden from sight, press the game's own through vortana_press.
+  // What the game says (Module.vortanaAnnounce) in one frame is one line of a live
+  // region; what can be pressed (Module.vortanaButtons) are hidden page buttons
+  // that press the game's own (vortana_press).
   var reader = {
     polite: document.getElementById('announce'),
     urgent: document.getElementById('announce-now'),
     controls: document.getElementById('controls'),
     said: {polite: [], urgent: []},
     timer: 0,
+    lines: 0,
   };
-  var kKeptLines = 12;  // the region is a log: older lines go
+  var kKeptLines = 12;
 
   function sayLine(region, texts) {
     if (!texts.length) return;
     var line = document.createElement('p');
     line.textContent = texts.join(' ');
+    line.dataset.n = String(++reader.lines);  // for tests
     region.appendChild(line);
     while (region.childNodes.length > kKeptLines) region.removeChild(region.firstChild);
   }
@@ -164,9 +165,8 @@
     button.addEventListener('click', function () { pressGame(entry.id); });
     return button;
   }
-  // Buttons that stay keep their element, so the focus stays on them; when the
-  // focused one goes (a dialog opened or closed), the focus moves to the default
-  // button of the new set, or its first.
+  // A button that stays keeps its element and the focus; when the focused one goes,
+  // the focus moves to the new set's default button, or its first.
   function showButtons(list) {
     var box = reader.controls;
     var focused = box.contains(document.activeElement) ? document.activeElement : null;
@@ -192,7 +192,7 @@
       if (target) target.focus();
     }
   }
-  // Keys on the page's buttons are theirs: the game must not see them as well.
+  // Keys on the page's buttons are theirs, not the game's.
   ['keydown', 'keyup', 'keypress'].forEach(function (type) {
     reader.controls.addEventListener(type, function (e) { e.stopPropagation(); });
   });

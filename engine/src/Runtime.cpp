@@ -330,12 +330,20 @@ void Runtime::BuildScene(const std::string& name) {
     Log::Info("Scene " + name);
     const SceneBuilder& builder = builders_.find(name)->second;
     Build([&] { builder(*current_); });
-    if (const auto title = sceneTitles_.find(name); title != sceneTitles_.end())
-        Announce(title->second);
+    for (const auto& [scene, title] : sceneTitles_) {
+        if (scene == name)
+            Announce(title);
+    }
 }
 
 void Runtime::SetSceneTitle(std::string name, std::string title) {
-    sceneTitles_[std::move(name)] = std::move(title);
+    for (auto& [scene, known] : sceneTitles_) {
+        if (scene == name) {
+            known = std::move(title);
+            return;
+        }
+    }
+    sceneTitles_.emplace_back(std::move(name), std::move(title));
 }
 
 void Runtime::ApplySceneLoad() {
@@ -453,8 +461,7 @@ void Runtime::Frame(float dt) {
     Draw();
     ApplyDestroys();
     ApplySceneLoad();
-    if (pageButtons_->published())
-        pageButtons_->Refresh();
+    pageButtons_->RefreshWhenDue(clock_.time);
     input_.EndFrame();
 }
 
@@ -503,7 +510,7 @@ void Runtime::Announce(std::string text, Politeness politeness) {
     if (text.empty())
         return;
     if (announcements_.size() == kKeptAnnouncements)
-        announcements_.pop_front();
+        announcements_.erase(announcements_.begin());
     announcements_.push_back({std::move(text), politeness});
     if (announcer_)
         announcer_(announcements_.back());

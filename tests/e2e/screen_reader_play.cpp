@@ -37,6 +37,7 @@ protected:
     }
 
     std::vector<std::string> Captions() {
+        runtime().pageButtons().Refresh();
         std::vector<std::string> out;
         for (const engine::PageButton& b : runtime().pageButtons().buttons())
             out.push_back(b.caption);
@@ -44,6 +45,7 @@ protected:
     }
     /// The id of the published button `caption` (0: none).
     int IdOf(const std::string& caption) {
+        runtime().pageButtons().Refresh();
         for (const engine::PageButton& b : runtime().pageButtons().buttons()) {
             if (b.caption == caption)
                 return b.id;

@@ -48,12 +48,14 @@ struct PageButtonsTest : ui_test::UiTest {
         return button;
     }
     std::vector<std::string> Captions() {
+        runtime().pageButtons().Refresh();
         std::vector<std::string> out;
         for (const engine::PageButton& b : runtime().pageButtons().buttons())
             out.push_back(b.caption + (b.toggle == 1 ? "+" : b.toggle == 0 ? "-" : ""));
         return out;
     }
     int IdOf(const std::string& caption) {
+        runtime().pageButtons().Refresh();
         for (const engine::PageButton& b : runtime().pageButtons().buttons()) {
             if (b.caption == caption)
                 return b.id;
@@ -67,8 +69,8 @@ TEST_F(PageButtonsTest, ThePressableButtonsInReadingOrderWithTheirNamesAndTheAct
     EXPECT_EQ(Captions(), (V{"Γύρισε", "Έξοδος", "Α", "Β", "Ήχος-"}));
     ASSERT_EQ(heard.size(), 1u) << "heard once when the listener is set";
 
-    // Nothing changed: the page hears nothing more.
-    harness.Step();
+    // Nothing changed: the page hears nothing more, however often it looks.
+    harness.RunFor(0.5);
     EXPECT_EQ(heard.size(), 1u);
 
     // A press by id is a click; the switch's state follows.

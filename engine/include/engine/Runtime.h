@@ -13,7 +13,6 @@
 //   5. the frame is drawn;
 //   6. deferred destroys that are due, then a requested scene load.
 
-#include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -21,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/Assets.h"
@@ -79,8 +79,8 @@ public:
     InputState& input() { return input_; }
     EventSystem& events() { return *events_; }
     KeyboardFocus& keyboardFocus() { return *keyboardFocus_; }
-    /// The buttons offered to a page around the game (refreshed at the end of every
-    /// frame while published).
+    /// The buttons offered to a page around the game (refreshed at the end of a
+    /// frame, every PageButtons::REFRESH_SECONDS, while published).
     PageButtons& pageButtons() { return *pageButtons_; }
 
     // --- scenes ---
@@ -166,7 +166,7 @@ public:
     void SetAnnouncer(std::function<void(const Announcement&)> announcer);
     /// The last kKeptAnnouncements announcements, oldest first.
     static constexpr std::size_t kKeptAnnouncements = 64;
-    const std::deque<Announcement>& announcements() const { return announcements_; }
+    const std::vector<Announcement>& announcements() const { return announcements_; }
 
     /// Today as days since 1970-01-01 (engine/Calendar.h): the device's local date,
     /// or the day set by SetToday (the automation driver and tests).
@@ -242,8 +242,8 @@ private:
     std::function<void(const std::string&)> textSharer_;
     std::vector<std::string> sharedTexts_;
     std::function<void(const Announcement&)> announcer_;
-    std::deque<Announcement> announcements_;
-    std::map<std::string, std::string, std::less<>> sceneTitles_;
+    std::vector<Announcement> announcements_;
+    std::vector<std::pair<std::string, std::string>> sceneTitles_;  ///< scene, title
     std::optional<int> todayOverride_;
     std::map<std::string, std::function<std::string()>, std::less<>> dataAssets_;
     bool quitRequested_ = false;

@@ -3,8 +3,6 @@
 #include <SDL.h>
 #ifdef __EMSCRIPTEN__
 #include <emscripten/emscripten.h>
-
-#include <nlohmann/json.hpp>
 #endif
 
 #include <algorithm>
@@ -171,9 +169,20 @@ EM_JS(void, vortana_page_announce, (const char* text, int assertive), {
     if (Module.vortanaAnnounce)
         Module.vortanaAnnounce(UTF8ToString(text), assertive != 0);
 });
-EM_JS(void, vortana_page_buttons, (const char* json), {
+// The set is handed over one button at a time, then published at once.
+EM_JS(void, vortana_page_button, (int id, const char* caption, int isDefault, int toggle), {
+    (Module.vortanaNextButtons = Module.vortanaNextButtons || []).push({
+        id : id,
+        caption : UTF8ToString(caption),
+        default : isDefault != 0,
+        on : toggle < 0 ? undefined : toggle == 1
+    });
+});
+EM_JS(void, vortana_page_buttons_done, (), {
+    const list = Module.vortanaNextButtons || [];
+    Module.vortanaNextButtons = [];
     if (Module.vortanaButtons)
-        Module.vortanaButtons(JSON.parse(UTF8ToString(json)));
+        Module.vortanaButtons(list);
 });
 
 }  // namespace
@@ -189,17 +198,9 @@ void Window::ConnectPage(Runtime& runtime) {
         vortana_page_announce(a.text.c_str(), a.politeness == Politeness::Assertive ? 1 : 0);
     });
     runtime.pageButtons().SetListener([](const std::vector<PageButton>& buttons) {
-        nlohmann::json list = nlohmann::json::array();
-        for (const PageButton& b : buttons) {
-            nlohmann::json entry = {{"id", b.id}, {"caption", b.caption}};
-            if (b.isDefault)
-                entry["default"] = true;
-            if (b.toggle >= 0)
-                entry["on"] = b.toggle == 1;
-            list.push_back(std::move(entry));
-        }
-        vortana_page_buttons(
-            list.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
+        for (const PageButton& b : buttons)
+            vortana_page_button(b.id, b.caption.c_str(), b.isDefault ? 1 : 0, b.toggle);
+        vortana_page_buttons_done();
     });
 }
 #else

@@ -97,6 +97,13 @@ bool PageButtons::Refresh() {
     return true;
 }
 
+void PageButtons::RefreshWhenDue(double time) {
+    if (!listener_ || time < due_)
+        return;
+    due_ = time + REFRESH_SECONDS;
+    Refresh();
+}
+
 bool PageButtons::Press(int id) {
     const auto at = std::find_if(buttons_.begin(), buttons_.end(),
                                  [id](const PageButton& b) { return b.id == id; });

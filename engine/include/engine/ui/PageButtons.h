@@ -8,9 +8,10 @@
 // the text of its first label; a widget with neither is left out. Each entry has an
 // id, given when it first appears and never given again in the run.
 //
-// While a listener is set the runtime refreshes the set at the end of every frame
-// and tells the listener when it changed. Press is called between frames (the
-// page's event handlers, tests). Main thread only.
+// While a listener is set the runtime refreshes the set at the end of a frame every
+// REFRESH_SECONDS of game time (a look over every widget costs more than a frame of
+// the game's own work) and tells the listener when it changed. Press is called
+// between frames (the page's event handlers, tests). Main thread only.
 
 #include <functional>
 #include <string>
@@ -37,6 +38,8 @@ class PageButtons {
 public:
     using Listener = std::function<void(const std::vector<PageButton>&)>;
 
+    static constexpr double REFRESH_SECONDS = 0.1;
+
     explicit PageButtons(Runtime& runtime) : runtime_(runtime) {}
 
     /// Publishes the set: `listener` hears it at once and after every change. An
@@ -46,6 +49,9 @@ public:
 
     /// Collects the set now; true when it changed (the listener has been told).
     bool Refresh();
+    /// Refresh, when published and REFRESH_SECONDS have passed since the last one
+    /// by `time` (the runtime calls it at the end of each frame).
+    void RefreshWhenDue(double time);
     /// The set of the last Refresh.
     const std::vector<PageButton>& buttons() const { return buttons_; }
     /// Presses the entry `id` of the last Refresh as a click would, when it can
@@ -78,6 +84,7 @@ private:
     std::vector<PageAction*> actions_;
     std::size_t count_ = 0;
     int nextId_ = 1;
+    double due_ = 0;
 };
 
 }  // namespace engine
