@@ -1,6 +1,7 @@
 #include "ui/FocusCollect.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 
 #include "engine/GameObject.h"
@@ -14,18 +15,57 @@
 namespace engine {
 namespace {
 
-Selectable* WidgetOf(const GameObject& object) {
-    for (const GameObject* o = &object; o; o = o->parent()) {
-        for (const auto& c : o->components()) {
-            auto* widget = dynamic_cast<Selectable*>(c.get());
-            if (widget && (dynamic_cast<Button*>(widget) || dynamic_cast<Toggle*>(widget)))
-                return widget->isActiveAndEnabled() ? widget : nullptr;
+/// What an object's draw items lead to, looked up once for many items: siblings
+/// come one after another in the draw list, so a few recent objects are kept.
+class Lookup {
+public:
+    struct Found {
+        const GameObject* object = nullptr;
+        /// The nearest Button or Toggle at or above, when it is active and no scope
+        /// lies between (null otherwise).
+        Selectable* widget = nullptr;
+        FocusScope* scope = nullptr;  ///< the nearest active scope at or above
+    };
+
+    const Found& Of(const GameObject& object) {
+        for (const Found& f : recent_) {
+            if (f.object == &object)
+                return f;
         }
-        if (o->GetComponent<FocusScope>())
-            return nullptr;
+        Selectable* own = nullptr;
+        bool hasScope = false;
+        FocusScope* activeScope = nullptr;
+        for (const auto& c : object.components()) {
+            if (!own) {
+                auto* widget = dynamic_cast<Selectable*>(c.get());
+                if (widget && (dynamic_cast<Button*>(widget) || dynamic_cast<Toggle*>(widget)))
+                    own = widget;
+            }
+            if (auto* scope = dynamic_cast<FocusScope*>(c.get())) {
+                hasScope = true;
+                if (!activeScope && scope->isActiveAndEnabled())
+                    activeScope = scope;
+            }
+        }
+        Found found{&object, nullptr, activeScope};
+        if (const GameObject* parent = object.parent()) {
+            const Found above = Of(*parent);
+            if (!own && !hasScope)
+                found.widget = above.widget;
+            if (!activeScope)
+                found.scope = above.scope;
+        }
+        if (own)
+            found.widget = own->isActiveAndEnabled() ? own : nullptr;
+        Found& slot = recent_[next_++ % recent_.size()];
+        slot = found;
+        return slot;
     }
-    return nullptr;
-}
+
+private:
+    std::array<Found, 16> recent_{};
+    std::size_t next_ = 0;
+};
 
 Vector2 CenterOf(const Selectable& widget) {
     return widget.transform().WorldRect().Center();
@@ -69,10 +109,11 @@ FocusScope* ScopeOf(const GameObject& object) {
 FocusScope* CollectPressable(Runtime& runtime, std::vector<Selectable*>& widgets, Pressable who) {
     widgets.clear();
     const std::vector<DrawItem>& items = runtime.events().CollectDrawList();
+    Lookup lookup;
     FocusScope* top = nullptr;
     for (auto it = items.rbegin(); it != items.rend() && !top; ++it) {
         if (it->raycastable && it->graphic->raycastTarget && it->opacity > 0)
-            top = ScopeOf(it->graphic->gameObject());
+            top = lookup.Of(it->graphic->gameObject()).scope;
     }
     const bool page = who == Pressable::ForPage;
     if (!top && !page)
@@ -82,8 +123,9 @@ FocusScope* CollectPressable(Runtime& runtime, std::vector<Selectable*>& widgets
     for (const DrawItem& item : items) {
         if (!item.interactable || !item.raycastable || item.opacity <= 0)
             continue;
-        Selectable* widget = WidgetOf(item.graphic->gameObject());
-        if (!widget || !widget->AcceptsPointer() || ScopeOf(widget->gameObject()) != top)
+        const Lookup::Found& found = lookup.Of(item.graphic->gameObject());
+        Selectable* widget = found.widget;
+        if (!widget || !widget->AcceptsPointer() || lookup.Of(widget->gameObject()).scope != top)
             continue;
         const Vector2 center = CenterOf(*widget);
         if (page && !screen.Contains(center))
