@@ -7,6 +7,7 @@
 #include "engine/ui/PageButtons.h"
 #include "round/RoundSceneBuilder.h"
 #include "single_fixture.h"
+#include "support/PageButtonsProbe.h"
 
 namespace single_testing {
 namespace {
@@ -36,21 +37,9 @@ protected:
         return std::find(said.begin(), said.end(), text) != said.end();
     }
 
-    std::vector<std::string> Captions() {
-        runtime().pageButtons().Refresh();
-        std::vector<std::string> out;
-        for (const engine::PageButton& b : runtime().pageButtons().buttons())
-            out.push_back(b.caption);
-        return out;
-    }
-    /// The id of the published button `caption` (0: none).
+    std::vector<std::string> Captions() { return testing_support::PageCaptions(runtime()); }
     int IdOf(const std::string& caption) {
-        runtime().pageButtons().Refresh();
-        for (const engine::PageButton& b : runtime().pageButtons().buttons()) {
-            if (b.caption == caption)
-                return b.id;
-        }
-        return 0;
+        return testing_support::PageButtonId(runtime(), caption);
     }
     bool PressByCaption(const std::string& caption) {
         const int id = IdOf(caption);

@@ -9,6 +9,7 @@
 #include "engine/ui/PageButtons.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "support/PageButtonsProbe.h"
 #include "ui_fixture.h"
 
 namespace {
@@ -55,12 +56,7 @@ struct PageButtonsTest : ui_test::UiTest {
         return out;
     }
     int IdOf(const std::string& caption) {
-        runtime().pageButtons().Refresh();
-        for (const engine::PageButton& b : runtime().pageButtons().buttons()) {
-            if (b.caption == caption)
-                return b.id;
-        }
-        return 0;
+        return testing_support::PageButtonId(runtime(), caption);
     }
 };
 
