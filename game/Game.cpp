@@ -1,11 +1,17 @@
 #include "Game.h"
 
+#include <utility>
+
+#include "core/GameKeys.h"
+
 #include "daypuzzle/DayPuzzleScenes.h"
 #include "engine/Json.h"
 #include "engine/Runtime.h"
 #include "family/FamilyScenes.h"
 #include "profiles/CreateProfilesSceneBuilder.h"
+#include "shell/MyGamesScene.h"
 #include "shell/ShellScenes.h"
+#include "shell/StatisticsScene.h"
 #include "single/BoostersSceneBuilder.h"
 #include "single/SingleFinalWheelSceneBuilder.h"
 #include "single/SinglePlayerSceneBuilder.h"
@@ -47,6 +53,34 @@ Game::Game(engine::Runtime& runtime)
     RegisterSingleFinalScenes(runtime_, singlePlayerData_, soundManager_);
     RegisterDayPuzzleScenes(runtime_, dayPuzzleData_, soundManager_);
     PlayerNotices::Create(runtime_);
+    AddSceneTitles();
+}
+
+void Game::AddSceneTitles() {
+    static constexpr std::pair<const char*, const char*> kTitles[] = {
+        {START_UP_SCENE, "ΒΟΡΤΑΝΑ: φόρτωση"},
+        {GameKeys::MAIN_SCENE, "Αρχικό μενού"},
+        {GameKeys::SETTINGS_SCENE, "Ρυθμίσεις"},
+        {QuorvinGame::MY_GAMES_SCENE, "Τα παιχνίδια μας"},
+        {STATISTICS_SCENE, "Στατιστικά"},
+        {GameKeys::SINGLE_PLAYER_SCENE, "Ένας παίκτης: γύρος"},
+        {GameKeys::BOOSTERS_SCENE, "Ενισχύσεις"},
+        {GameKeys::SINGLE_FINAL_WHEEL_SCENE, "Τελικός γύρος"},
+        {GameKeys::PRESENTS_SCENE, "Δώρα"},
+        {GameKeys::SELECT_PLAYERS_SCENE, "Οικογενειακό: επιλογή παικτών"},
+        {GameKeys::FAMILY_MODE_SCENE, "Οικογενειακό: γύρος"},
+        {GameKeys::FAMILY_FINAL_WHEEL_SCENE, "Οικογενειακό: τελικός γύρος"},
+        {GameKeys::CREATE_PROFILES_SCENE, "Προφίλ"},
+        {GameKeys::TOURNAMENT_SELECT_PLAYERS_SCENE, "Τουρνουά: επιλογή παικτών"},
+        {GameKeys::TOURNAMENT_SELECTION_SCENE, "Τουρνουά: πόλεις"},
+        {GameKeys::TOURNAMENT_PROGRAM_SCENE, "Τουρνουά: πρόγραμμα"},
+        {GameKeys::TOURNAMENT_WHEEL_SCENE, "Τουρνουά: αγώνας"},
+        {GameKeys::TROPHY_ROOM_SCENE, "Τρόπαια"},
+        {GameKeys::DAY_PUZZLE_SCENE, "Γρίφος της ημέρας"},
+        {GameKeys::DAY_PUZZLE_ROUND_SCENE, "Γρίφος της ημέρας: γύρος"},
+    };
+    for (const auto& [scene, title] : kTitles)
+        runtime_.SetSceneTitle(scene, title);
 }
 
 Game::~Game() {

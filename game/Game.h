@@ -54,6 +54,9 @@ public:
     const Vortanas::AvatarsAtlas& AvatarsAtlas() const { return avatarsAtlas_; }
 
 private:
+    /// What a screen reader says on each new screen.
+    void AddSceneTitles();
+
     engine::Runtime& runtime_;
     Vortanas::SoundManager soundManager_;
     Vortanas::SinglePlayerData singlePlayerData_;

@@ -173,6 +173,12 @@ install_playwright() {
     export NODE_PATH="$cache/npm/node_modules"
 }
 
+# axe-core, the accessibility check the smoke test runs on the page.
+install_axe() {
+    npm_pinned axe-core 4.14.1 axe
+    export VORTANA_AXE="$cache/axe/node_modules/axe-core/axe.min.js"
+}
+
 # Lighthouse (12.8.2: the last release that runs on node 18 and 20).
 install_lighthouse() {
     npm_pinned lighthouse 12.8.2 lighthouse
@@ -188,6 +194,7 @@ case "$mode" in
         build_game
         ctest --preset wasm -j"$jobs"
         install_playwright
+        install_axe
         node web/smoke.cjs build/wasm/app ${VORTANA_WEB_SHOTS:+"$VORTANA_WEB_SHOTS"}
         ;;
     lighthouse)

@@ -7,9 +7,10 @@
 // game, the browser's back leaves the game through its own question, the second tab
 // takes the saves over and gives them back with nothing lost, after a reload
 // "Συνέχεια" continues the game, the page's button asks for fullscreen, a phone held
-// sideways sees the "turn your phone" notice, and with the server gone a reload still
-// plays a round. Prints the measured budgets (bytes of a first and a second visit,
-// time to the start-up screen, frame rate of a round).
+// sideways sees the "turn your phone" notice, a round is played through the
+// accessibility tree alone (axe-core finding no violation on the way), and with the
+// server gone a reload still plays a round. Prints the measured budgets (bytes of a
+// first and a second visit, time to the start-up screen, frame rate of a round).
 'use strict';
 const {chromium} = require('playwright-core');
 const {spawn} = require('node:child_process');
@@ -204,6 +205,118 @@ async function frameRate(page, seconds) {
                gameMs: Math.round((busy / Math.max(1, frames)) * 10) / 10});
     }, ms);
   }), seconds * 1000);
+}
+
+// ------------------------------------------------------------ a screen reader's round
+// A single round played through the accessibility tree alone, in a browser of its
+// own: the buttons are found by their accessible names and pressed with the
+// keyboard, and what happened is read from the live regions; axe-core finds no
+// violation on the menu, in the round and in a dialog.
+
+// The lines said since line `after` (the regions number them), polite and urgent.
+async function linesSaid(page, after) {
+  return page.evaluate((n) => Array.from(document.querySelectorAll('#announce p, #announce-now p'))
+    .filter((p) => Number(p.dataset.n) > n)
+    .sort((a, b) => Number(a.dataset.n) - Number(b.dataset.n))
+    .map((p) => ({n: Number(p.dataset.n), text: p.textContent})), after);
+}
+
+// Waits for a line said after `mark.n` that matches `pattern`; moves the mark past it.
+async function hear(page, mark, pattern, seconds = 30) {
+  const line = await waitFor('the live region to say ' + pattern, async () =>
+    (await linesSaid(page, mark.n)).find((l) => pattern.test(l.text)), seconds);
+  mark.n = line.n;
+  return line.text;
+}
+
+function pageButton(page, name) {
+  return page.getByRole('button', {name, exact: true});
+}
+
+async function press(page, name, seconds = 30) {
+  const button = pageButton(page, name);
+  await button.waitFor({state: 'attached', timeout: seconds * 1000});
+  await button.press('Enter');
+}
+
+async function noAxeViolations(page, where) {
+  const source = process.env.VORTANA_AXE || require.resolve('axe-core/axe.min.js');
+  if (!(await page.evaluate(() => typeof window.axe === 'object'))) await page.addScriptTag({path: source});
+  const result = await page.evaluate(() => window.axe.run(document, {resultTypes: ['violations']}));
+  if (result.violations.length) {
+    fail('axe-core on ' + where + ': ' + result.violations.map((v) =>
+      v.id + ' (' + v.nodes.map((n) => n.target.join(' ')).join(', ') + ')').join('; '));
+  }
+}
+
+// A base letter as the keys show it: capital, without accents ("Ϊ" and "Ί" are "Ι").
+function keyLetter(character) {
+  return character.normalize('NFD').replace(/[\u0300-\u036f]/g, '').toUpperCase();
+}
+
+async function readerRound(url, report) {
+  const browser = await chromium.launch({executablePath: process.env.VORTANA_CHROMIUM || '/usr/bin/chromium',
+                                         headless: true, args: chromiumArgs()});
+  try {
+    const context = await browser.newContext({viewport: kViewport, deviceScaleFactor: 2});
+    const page = await context.newPage();
+    const errors = [];
+    page.on('pageerror', (e) => errors.push(String(e)));
+    await page.goto(url);
+    await started(page);
+    const mark = {n: 0};
+    await hear(page, mark, /^Αρχικό μενού/);
+    await press(page, 'Συμφωνώ');
+    await pageButton(page, 'ΕΝΑΣ ΠΑΙΚΤΗΣ').waitFor({state: 'attached', timeout: 10000});
+    await noAxeViolations(page, 'the main menu');
+    await press(page, 'ΕΝΑΣ ΠΑΙΚΤΗΣ');
+    report.readerBoard = await hear(page, mark, /^Κατηγορία: /, 60);
+
+    // Spins until a consonant is asked for, then calls the most frequent consonant left.
+    const called = new Set();
+    const consonants = ['Σ', 'Τ', 'Ν', 'Ρ', 'Κ', 'Π', 'Μ', 'Λ', 'Δ', 'Γ', 'Θ', 'Χ', 'Φ', 'Β', 'Ζ', 'Ξ', 'Ψ'];
+    for (let spin = 0; ; ++spin) {
+      if (spin === 8) fail('no consonant was asked for in 8 spins: ' + JSON.stringify(await linesSaid(page, 0)));
+      await press(page, 'Γύρισε τον τροχό', 60);
+      report.readerSpin = await hear(page, mark, /^Ο τροχός σταμάτησε/, 120);
+      if (!/Διάλεξε σύμφωνο/.test(report.readerSpin)) continue;
+      await page.waitForTimeout(800);  // the keyboard slides in, its keys with it
+      await noAxeViolations(page, 'the round');
+      const offered = await page.$$eval('#controls button', (list) => list.map((b) => b.textContent));
+      const letter = consonants.find((c) => offered.includes(c) && !called.has(c));
+      if (!letter) fail('no consonant key among ' + offered.join(' '));
+      called.add(letter);
+      await press(page, letter, 10);
+      report.readerLetter = await hear(page, mark, new RegExp('^Το ' + letter + ' (υπάρχει|δεν υπάρχει)'), 60);
+      break;
+    }
+
+    // The exit question: its text is said, its answers are the only buttons.
+    await press(page, 'Έξοδος', 60);
+    report.readerDialog = await hear(page, mark, /;/, 10);
+    await pageButton(page, 'Όχι').waitFor({state: 'attached', timeout: 5000});
+    const inDialog = await page.$$eval('#controls button', (list) => list.map((b) => b.textContent));
+    if (inDialog.join('|') !== 'Ναι|Όχι') fail('the dialog offers ' + inDialog.join(', '));
+    await noAxeViolations(page, 'a dialog');
+    await press(page, 'Όχι');
+
+    // Solves: what the player knows of the phrase, typed on the page's letter keys.
+    await press(page, 'Λύσε τον γρίφο', 60);
+    await hear(page, mark, /^Γράψε τη λύση/, 10);
+    const state = (await inspect(page, {cmd: 'state', asset: 'SinglePlayerData'})).state;
+    const used = new Set((state.UsedCharacters || []).map(keyLetter));
+    const hidden = Array.from(state.Puzzle).map(keyLetter).filter((c) => /\p{L}/u.test(c) && !used.has(c));
+    for (const letter of hidden) {
+      await press(page, letter, 10);
+      await page.waitForTimeout(700);  // the tile turns before the next letter
+    }
+    report.readerSolved = await hear(page, mark, /^Συγχαρητήρια/, 30);
+    await press(page, 'Εντάξει', 10);
+    await hear(page, mark, /^Ενισχύσεις/, 60);
+    if (errors.length) fail('page errors: ' + errors.join('; '));
+  } finally {
+    await browser.close();
+  }
 }
 
 async function main() {
@@ -436,6 +549,8 @@ async function main() {
     const errors = run.errors.filter((e) => !/favicon/.test(e));
     if (errors.length) fail('page errors: ' + errors.join('; '));
 
+    await readerRound(url, report);
+
     // Without the Web Locks API the heartbeat in localStorage decides, the same way.
     const plain = await chromium.launch({executablePath: process.env.VORTANA_CHROMIUM || '/usr/bin/chromium',
                                          headless: true, args: chromiumArgs()});
@@ -485,7 +600,10 @@ async function main() {
   }
 }
 
-main().catch((e) => {
-  console.error('web smoke test FAILED: ' + e.message);
-  process.exit(1);
-});
+if (require.main === module) {
+  main().catch((e) => {
+    console.error('web smoke test FAILED: ' + e.message);
+    process.exit(1);
+  });
+}
+module.exports = {serve, readerRound};

@@ -1,7 +1,9 @@
 // The page around the game: the loading bar, the one tab that owns the saves,
 // fullscreen on request, the back key (the browser's back) as the game's Escape with
-// a question before the page is left, and the offline copy (sw.js). The game itself
-// is vortana.js, started once this tab owns the saves.
+// a question before the page is left, the offline copy (sw.js), and what a screen
+// reader finds: a live region saying what the game announces and real buttons that
+// press the game's own. The game itself is vortana.js, started once this tab owns
+// the saves.
 'use strict';
 (function () {
   var canvas = document.getElementById('canvas');
@@ -120,6 +122,80 @@
     hideNotice();
     guardHistory();
   }
+
+  // ------------------------------------------------------------ the screen reader
+  // What the game says (Module.vortanaAnnounce) in one frame is one line of a live
+  // region; what can be pressed (Module.vortanaButtons) are hidden page buttons
+  // that press the game's own (vortana_press).
+  var reader = {
+    polite: document.getElementById('announce'),
+    urgent: document.getElementById('announce-now'),
+    controls: document.getElementById('controls'),
+    said: {polite: [], urgent: []},
+    timer: 0,
+    lines: 0,
+  };
+  var kKeptLines = 12;
+
+  function sayLine(region, texts) {
+    if (!texts.length) return;
+    var line = document.createElement('p');
+    line.textContent = texts.join(' ');
+    line.dataset.n = String(++reader.lines);  // for tests
+    region.appendChild(line);
+    while (region.childNodes.length > kKeptLines) region.removeChild(region.firstChild);
+  }
+  function flushSaid() {
+    reader.timer = 0;
+    sayLine(reader.polite, reader.said.polite.splice(0));
+    sayLine(reader.urgent, reader.said.urgent.splice(0));
+  }
+  function announce(text, assertive) {
+    reader.said[assertive ? 'urgent' : 'polite'].push(String(text));
+    if (!reader.timer) reader.timer = setTimeout(flushSaid, 0);
+  }
+
+  function pressGame(id) {
+    if (running && owning) Module.ccall('vortana_press', 'number', ['number'], [id]);
+  }
+  function pageButton(entry) {
+    var button = document.createElement('button');
+    button.type = 'button';
+    button.dataset.id = String(entry.id);
+    button.addEventListener('click', function () { pressGame(entry.id); });
+    return button;
+  }
+  // A button that stays keeps its element and the focus; when the focused one goes,
+  // the focus moves to the new set's default button, or its first.
+  function showButtons(list) {
+    var box = reader.controls;
+    var focused = box.contains(document.activeElement) ? document.activeElement : null;
+    var old = {};
+    Array.prototype.forEach.call(box.children, function (b) { old[b.dataset.id] = b; });
+    var next = (Array.isArray(list) ? list : []).map(function (entry) {
+      var button = old[entry.id] || pageButton(entry);
+      delete old[entry.id];
+      if (button.textContent !== entry.caption) button.textContent = entry.caption;
+      if (typeof entry.on === 'boolean') button.setAttribute('aria-pressed', String(entry.on));
+      else button.removeAttribute('aria-pressed');
+      return button;
+    });
+    Object.keys(old).forEach(function (id) { box.removeChild(old[id]); });
+    var same = next.length === box.children.length &&
+               next.every(function (b, i) { return box.children[i] === b; });
+    if (!same) next.forEach(function (b) { box.appendChild(b); });
+    if (!focused) return;
+    if (focused.isConnected && document.activeElement !== focused) focused.focus();
+    if (!focused.isConnected) {
+      var index = (Array.isArray(list) ? list : []).findIndex(function (e) { return e.default; });
+      var target = next[index >= 0 ? index : 0];
+      if (target) target.focus();
+    }
+  }
+  // Keys on the page's buttons are theirs, not the game's.
+  ['keydown', 'keyup', 'keypress'].forEach(function (type) {
+    reader.controls.addEventListener(type, function (e) { e.stopPropagation(); });
+  });
 
   // ------------------------------------------------------------ one tab owns the saves
   // With the Web Locks API the lock is the browser's; without it, a heartbeat in
@@ -318,6 +394,8 @@
     onAbort: function () {
       fail('Το παιχνίδι σταμάτησε απροσδόκητα. Ανανεώστε τη σελίδα.');
     },
+    vortanaAnnounce: announce,
+    vortanaButtons: showButtons,
     print: function (text) { console.log(text); },
     printErr: function (text) { console.warn(text); },
   };

@@ -12,6 +12,7 @@
 #include "engine/ui/BackButton.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/KeyboardFocus.h"
+#include "engine/ui/PageButtons.h"
 
 namespace engine {
 
@@ -25,6 +26,7 @@ Runtime::Runtime(RuntimeConfig config, std::unique_ptr<Renderer> renderer,
     audio_ = audio ? std::move(audio) : MakeNullAudioDevice();
     events_ = std::make_unique<EventSystem>(*this);
     keyboardFocus_ = std::make_unique<KeyboardFocus>(*this);
+    pageButtons_ = std::make_unique<PageButtons>(*this);
     persistent_ = std::make_unique<Scene>(*this, "DontDestroyOnLoad");
 }
 
@@ -229,6 +231,7 @@ void Runtime::TearDown(GameObject& object) {
     }
     events_->Forget(object);
     keyboardFocus_->Forget(object);
+    pageButtons_->Forget(object);
 }
 
 void Runtime::DestroyNow(GameObject& object) {
@@ -327,6 +330,20 @@ void Runtime::BuildScene(const std::string& name) {
     Log::Info("Scene " + name);
     const SceneBuilder& builder = builders_.find(name)->second;
     Build([&] { builder(*current_); });
+    for (const auto& [scene, title] : sceneTitles_) {
+        if (scene == name)
+            Announce(title);
+    }
+}
+
+void Runtime::SetSceneTitle(std::string name, std::string title) {
+    for (auto& [scene, known] : sceneTitles_) {
+        if (scene == name) {
+            known = std::move(title);
+            return;
+        }
+    }
+    sceneTitles_.emplace_back(std::move(name), std::move(title));
 }
 
 void Runtime::ApplySceneLoad() {
@@ -444,6 +461,7 @@ void Runtime::Frame(float dt) {
     Draw();
     ApplyDestroys();
     ApplySceneLoad();
+    pageButtons_->RefreshWhenDue(clock_.time);
     input_.EndFrame();
 }
 
@@ -486,6 +504,20 @@ void Runtime::ShareText(const std::string& text) {
 
 void Runtime::SetTextSharer(std::function<void(const std::string&)> sharer) {
     textSharer_ = std::move(sharer);
+}
+
+void Runtime::Announce(std::string text, Politeness politeness) {
+    if (text.empty())
+        return;
+    if (announcements_.size() == kKeptAnnouncements)
+        announcements_.erase(announcements_.begin());
+    announcements_.push_back({std::move(text), politeness});
+    if (announcer_)
+        announcer_(announcements_.back());
+}
+
+void Runtime::SetAnnouncer(std::function<void(const Announcement&)> announcer) {
+    announcer_ = std::move(announcer);
 }
 
 int Runtime::today() const {

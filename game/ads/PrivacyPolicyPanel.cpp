@@ -48,6 +48,10 @@ void PrivacyPolicyPanel::Answer(UserConsent consent) {
     runtime().Destroy(gameObject());
 }
 
+void PrivacyPolicyPanel::Start() {
+    runtime().Announce(Spoken, engine::Politeness::Assertive);
+}
+
 void PrivacyPolicyPanel::OnBack() {
     if (answered_)
         return;
@@ -89,9 +93,8 @@ void BuildPrivacyPolicyPanel(engine::GameObject& root) {
     badge.transform().localPosition = {0, 560, 0};
     AddText(badge.gameObject(), "Tick", "✓", {180, 180}, 112, kDeepBlue, true);
 
-    AddText(body, "Title", "Η ιδιωτικότητά σου", {860, 100}, 66, kGold, true)
-        .transform()
-        .localPosition = {0, 415, 0};
+    engine::Text& title = AddText(body, "Title", "Η ιδιωτικότητά σου", {860, 100}, 66, kGold, true);
+    title.transform().localPosition = {0, 415, 0};
     engine::Text& question =
         AddText(body, "Question",
                 "Οι διαφημίσεις κρατούν το παιχνίδι δωρεάν. Συμφωνείς να βλέπεις διαφημίσεις "
@@ -104,6 +107,7 @@ void BuildPrivacyPolicyPanel(engine::GameObject& root) {
                 "Μπορείς να αλλάξεις την απάντηση από τις Ρυθμίσεις.",
                 {840, 200}, 42, engine::Color::White().WithAlpha(0.8f));
     note.transform().localPosition = {0, -70, 0};
+    panel.Spoken = title.text + ". " + question.text + " " + note.text;
 
     // The policy link: gold text on an underline, no button face.
     engine::GameObject& link = body.CreateChild("PrivacyPolicyButton");

@@ -27,6 +27,8 @@ public:
     engine::Button* PrivacyPolicyButton = nullptr;
     /// Site of the policy page; empty: the manager's setting (or the default).
     std::string PrivacyPolicyAddress;
+    /// The title, question and note, said to a screen reader when the panel starts.
+    std::string Spoken;
 
     void OnNoThanksButton_Clicked();
     void OnAgreeButton_Clicked();
@@ -39,6 +41,9 @@ public:
     std::string PrivacyPolicyUrl() const;
     /// An answer was given; the panel is going away.
     bool IsAnswered() const { return answered_; }
+
+protected:
+    void Start() override;
 
 private:
     void Answer(UserConsent consent);

@@ -187,6 +187,10 @@ void FamilyModeScene::Solved() {
     RoundScene::Solved();
 }
 
+std::string FamilyModeScene::TurnPlayerName() const {
+    return FamilyGameData != nullptr ? FamilyGameData->GetCurrentPlayerName() : std::string();
+}
+
 void FamilyModeScene::PuzzleSolvedMessage() {
     ShowMessage(SolvedText(), MessageResult::PuzzleSolved,
                 IsAutomaticGame() ? MessageButtons::None : MessageButtons::Close);

@@ -85,6 +85,7 @@ public:
     /// The current player is a computer player.
     bool IsComputerTurn() const override { return playerType != PlayerType::Human; }
     std::string CurrentPlayerName() const override { return solverName_; }
+    std::string TurnPlayerName() const override;
 
     RoundPlayer GetRoundPlayer() const override;
     void SetRoundPlayer(const RoundPlayer& player) override;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "ads/InterstitialAds.h"
+#include "board/BoardSpeech.h"
 #include "board/Keyboard.h"
 #include "board/Matrix.h"
 #include "core/Character.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/EventSystem.h"
 #include "round/MyMysteryCards.h"
 #include "round/MysteryCardsPanel.h"
+#include "round/RoundSpeech.h"
 #include "ui/Celebration.h"
 #include "ui/DialogScript.h"
 #include "ui/MessagePanel.h"
@@ -145,6 +147,8 @@ RoundControls RoundScene::Controls() const {
 void RoundScene::EnableWheel() {
     KeepStablePoint();
     SetGameState(GameState::TurnWheel);
+    runtime().Announce(
+        round_speech::Turn(TurnPlayerName(), IsComputerTurn(), GetRoundPlayer().RoundScore));
     if (IsComputerTurn()) {
         SideButtons(false);
         Wheel->CanRotate(false);
@@ -180,6 +184,7 @@ void RoundScene::OnWheelStoppedOnDefaultSector(const void*, const std::any& args
     if (!amount)
         return;
     CountSpin();
+    runtime().Announce(round_speech::WheelStopped(*amount));
     WheelStopped(SectorType::Default);
     CallConsonant(*amount);
 }
@@ -188,6 +193,7 @@ void RoundScene::CallConsonant(int reward) {
     wheelReward = reward;
     if (!IsComputerTurn()) {
         SetGameState(GameState::PickConsonant);
+        runtime().Announce(round_speech::PICK_CONSONANT);
         Keyboard->Show(KeyboardType::Consonants);
         return;
     }
@@ -205,6 +211,7 @@ void RoundScene::OnWheelStoppedOnSpecialSector(const void*, const std::any& args
 }
 
 void RoundScene::SpecialSector(SectorType type) {
+    runtime().Announce(round_speech::WheelStopped(type));
     WheelStopped(type);
     const RoundEffect effect = ApplyRoundRule(
         *this, [&](RoundPlayer& player) { return Rules.SectorEffect(type, player); });
@@ -297,6 +304,7 @@ void RoundScene::FreeVowel() {
     // Keys decide as well: "Ϊ" has none, so it can be left when every key is used.
     if (HasPuzzleMoreVowels() && Keyboard->HasUnusedVowels()) {
         SetGameState(GameState::FreeVowel);
+        runtime().Announce(round_speech::PICK_VOWEL);
         Keyboard->Show(KeyboardType::Vowels);
         return;
     }
@@ -373,6 +381,7 @@ void RoundScene::OnBuyVowelClicked() {
         hasVowelPayed = false;
         DisableWheel();
         BuyingVowel();
+        runtime().Announce(round_speech::PICK_VOWEL);
         Keyboard->Show(KeyboardType::BuyVowel);
     }
 }
@@ -390,6 +399,8 @@ void RoundScene::SolvePuzzle() {
         return;
     SetGameState(GameState::SolvingPuzzle);
     typingSolution_ = Controls().StartSolving();
+    if (typingSolution_)
+        runtime().Announce(round_speech::TYPE_SOLUTION);
 }
 
 void RoundScene::OnSolvePuzzleKeyPressed(const void*, const std::any& args) {
@@ -413,6 +424,7 @@ void RoundScene::OnMatrixFinished(const void*, const std::any& args) {
     switch (*message) {
         case MatrixMessage::IsReady:
             SetGameState(GameState::MatrixIsReady);
+            AnnouncePuzzle();
             PuzzleReady();
             break;
         case MatrixMessage::CharacterNotFound:
@@ -420,6 +432,9 @@ void RoundScene::OnMatrixFinished(const void*, const std::any& args) {
             Miss(*message == MatrixMessage::PuzzleNotSolved);
             break;
         case MatrixMessage::CharacterFound:
+            runtime().Announce(
+                board_speech::LetterFound(lastLetter_, Matrix->CountCharacter(lastLetter_)) + " " +
+                board_speech::Words(*Matrix));
             NextActionOfCurrentPlayer(MatrixMessage::CharacterFound);
             break;
         case MatrixMessage::PuzzleSolved:
@@ -433,6 +448,10 @@ void RoundScene::OnMatrixFinished(const void*, const std::any& args) {
         default:
             break;
     }
+}
+
+void RoundScene::AnnouncePuzzle() {
+    runtime().Announce(board_speech::Puzzle(puzzleCategory_, *Matrix));
 }
 
 void RoundScene::CountSpin() {
@@ -682,8 +701,13 @@ void RoundScene::ReadRoundKeys() {
     const engine::InputState& input = runtime().input();
     if (!input.KeyDown(engine::Key::Enter) && !input.KeyDown(engine::Key::Space))
         return;
-    if (runtime().events().focus() != nullptr || ModalLayer::IsAnyOpen(runtime()) ||
-        !CanSpinByKey())
+    if (runtime().events().focus() != nullptr || ModalLayer::IsAnyOpen(runtime()))
+        return;
+    SpinByKey();
+}
+
+void RoundScene::SpinByKey() {
+    if (!CanSpinByKey())
         return;
     if (_isSwipeOff) {
         OnTurnWheelButton_Clicked();

@@ -126,6 +126,11 @@ public:
     void SolvePuzzle();
     /// The wheel, side buttons, board and keyboard as the shared round controls.
     RoundControls Controls() const;
+    /// A person may spin now by a key (Enter, Space) or the page's spin button.
+    bool CanSpinByKey() const;
+    /// Spins as the keys do: the spin button's spin in tap mode, a strong swipe's
+    /// otherwise. Only when CanSpinByKey.
+    void SpinByKey();
     /// True from a miss or a lost turn until the next player acts.
     bool IsPassingTurn() const { return passingTurn_; }
     /// This visit continues a round kept over an interruption.
@@ -213,6 +218,9 @@ protected:
     virtual std::string ComputerLetter(bool /*vowel*/) { return {}; }
     /// The name of the current player, for a solve that a person did not make.
     virtual std::string CurrentPlayerName() const { return {}; }
+    /// The name of the player whose turn it is, as a screen reader says it; empty
+    /// where one person plays.
+    virtual std::string TurnPlayerName() const { return {}; }
     /// The statistics a human player's spins, consonants and solved puzzles count
     /// in; none (the default) counts nowhere.
     virtual std::optional<GameMode> StatisticsMode() const { return std::nullopt; }
@@ -314,10 +322,11 @@ private:
 
     /// Confetti for a person's solve.
     void Celebrate();
+    /// Says the category and the board (a screen reader's view of the lay-out).
+    void AnnouncePuzzle();
 
     // Keys of the round: Enter or Space spins; the back key leaves the typing.
     void ReadRoundKeys();
-    bool CanSpinByKey() const;
     void StopTypingSolution();
     /// A spin of a human player stopped (counted with the puzzle when it is solved).
     void CountSpin();

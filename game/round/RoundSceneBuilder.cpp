@@ -6,10 +6,12 @@
 #include "engine/audio/Synth.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FocusScope.h"
+#include "engine/ui/PageAction.h"
 #include "puzzles/PuzzleGenerator.h"
 #include "ui/MessagePanel.h"
 #include "ui/OutcomeBanner.h"
 #include "wheels/InputManager.h"
+#include "wheels/VortanaScript.h"
 
 namespace Vortanas::round_scene {
 
@@ -71,6 +73,11 @@ void WireWheelArea(RoundScene& controller, const round_layout::WheelArea& area) 
     area.SolvePuzzleButton->AddListener([&controller] { controller.OnSolvePuzzleClicked(); });
     controller.TurnWheelButton = area.TurnWheelButton;
     area.TurnWheelButton->AddListener([&controller] { controller.OnTurnWheelButton_Clicked(); });
+    // A swiped wheel has no button: the page around the game offers one.
+    auto& spin = area.Wheel->gameObject().AddComponent<engine::PageAction>();
+    spin.caption = SPIN_CAPTION;
+    spin.available = [&controller] { return !controller._isSwipeOff && controller.CanSpinByKey(); };
+    spin.press = [&controller] { controller.SpinByKey(); };
 }
 
 }  // namespace Vortanas::round_scene

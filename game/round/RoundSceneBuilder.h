@@ -45,8 +45,11 @@ void AddBanner(engine::GameObject& canvas, RoundScene& controller, SoundManager&
 /// controller's OnExitClicked.
 engine::GameObject& AddHud(engine::GameObject& canvas, RoundScene& controller);
 
+/// The caption of the page's spin button (a swiped wheel has none of its own).
+inline constexpr char SPIN_CAPTION[] = "Γύρισε τον τροχό";
+
 /// The wheel, its slide-in transforms and the three buttons of `area`, each button
-/// wired to the controller's handler.
+/// wired to the controller's handler, and the page's spin button of a swiped wheel.
 void WireWheelArea(RoundScene& controller, const round_layout::WheelArea& area);
 
 }  // namespace round_scene

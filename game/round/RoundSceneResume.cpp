@@ -34,6 +34,7 @@ bool RoundScene::ResumeOnWheelReady() {
     resumeLaidOut_ = true;
     resumed_ = true;
     hasPuzzleLoaded = true;
+    puzzleCategory_ = resume_->Category;
     engine::Log::Info("The interrupted round of " + modeName_ + " continues");
     return true;
 }
@@ -46,6 +47,7 @@ bool RoundScene::ResumedBoardReady() {
     Matrix->ShowLetters(letters);
     for (const std::string& letter : letters)
         Keyboard->DisableOneLetter(letter);
+    AnnouncePuzzle();
     UpdateRoundScoreUI();
     UpdateLamps();
     NextActionOfCurrentPlayer(MatrixMessage::None);

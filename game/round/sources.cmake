@@ -11,4 +11,5 @@ list(APPEND VORTANA_GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/RoundSceneBuilder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RoundSceneResume.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RoundSnapshot.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RoundSpeech.cpp
 )

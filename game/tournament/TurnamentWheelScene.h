@@ -66,6 +66,7 @@ public:
 
     bool IsComputerTurn() const override;
     std::string CurrentPlayerName() const override;
+    std::string TurnPlayerName() const override { return CurrentPlayerName(); }
     /// The current player's round (none before the game starts).
     RoundPlayer GetRoundPlayer() const override;
     void SetRoundPlayer(const RoundPlayer& player) override;

@@ -47,6 +47,8 @@ void DialogScript::ShowMessage(const std::string& message, MessageResult customR
     SetCustomReturn(buttons, customReturn);
     if (MessageUI != nullptr)
         MessageUI->text = message;
+    // It stops the play until answered: said at once.
+    runtime().Announce(message, engine::Politeness::Assertive);
     // Centred on the canvas.
     const engine::Vector3 destination{static_cast<float>(ScreenWidth() / 2),
                                       static_cast<float>(ScreenHeight() / 2), PanelPosition().z};

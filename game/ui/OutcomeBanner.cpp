@@ -7,6 +7,7 @@
 
 #include "core/SoundManager.h"
 #include "engine/GameObject.h"
+#include "engine/Runtime.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Synth.h"
 #include "engine/ui/Graphic.h"
@@ -117,6 +118,7 @@ void OutcomeBanner::Show(Outcome outcome, const std::string& text, const std::st
         return;
     last_ = outcome;
     Label->text = text;
+    runtime().Announce(detail.empty() ? text : text + ". " + detail);
     if (Detail != nullptr) {
         Detail->text = detail;
         Detail->gameObject().SetActive(!detail.empty());

@@ -2,6 +2,7 @@
 
 #include "core/NotificationCenter.h"
 #include "engine/GameObject.h"
+#include "engine/Runtime.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/Style.h"
@@ -12,6 +13,17 @@ namespace {
 void SetShown(engine::Image* image, bool shown) {
     if (image != nullptr)
         image->gameObject().SetActive(shown);
+}
+
+/// What a screen reader says for the pop-up of `letter`.
+std::string Spoken(const std::string& letter) {
+    if (letter == PopUpUIScript::OnTrySolvePuzzleSucceedPopUp)
+        return "Λύνει τον γρίφο: σωστά.";
+    if (letter == PopUpUIScript::OnTrySolvePuzzleFailedPopUp)
+        return "Λύνει τον γρίφο: λάθος.";
+    if (letter == PopUpUIScript::OnSecondChangePopUp)
+        return "Δεύτερη ευκαιρία.";
+    return "Γράμμα: " + letter + ".";
 }
 
 }  // namespace
@@ -38,6 +50,7 @@ void PopUpUIScript::Show(const std::string& letter) {
     } else {
         ShowLetter(letter);
     }
+    runtime().Announce(Spoken(letter));
     StartCoroutine(HideWithDelay(2, letter, OnPopUpFinishedNotification));
 }
 
@@ -46,6 +59,7 @@ void PopUpUIScript::Show(const std::string& letter, bool isVowel) {
     if (!isVowel)
         return;
     SetShown(BuyVowel, true);
+    runtime().Announce("Αγορά φωνήεντος: " + letter + ".");
     StartCoroutine(ShowBuyVowelAndHideWithDelay(2, letter, OnPopUpFinishedNotification));
 }
 

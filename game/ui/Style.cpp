@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
+#include "engine/ui/AccessibleName.h"
 #include "engine/ui/BackButton.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FocusScope.h"
@@ -97,6 +98,7 @@ engine::Button& MakeExitButton(engine::GameObject& parent, std::string name, flo
     if (engine::GameObject* label = exit.gameObject().Find("Text"))
         label->GetComponent<engine::Text>()->style.color = engine::Color::White();
     exit.gameObject().AddComponent<engine::BackButton>();
+    exit.gameObject().AddComponent<engine::AccessibleName>().name = EXIT_NAME;
     return exit;
 }
 
@@ -183,6 +185,7 @@ engine::GameObject& AddSoundSwitch(engine::GameObject& parent, SoundManager& sou
         .transform()
         .localPosition = {0, -70, 0};
     engine::Toggle& toggle = AddSwitch(sound, "SoundToggle");
+    toggle.gameObject().AddComponent<engine::AccessibleName>().name = "Ήχος";
     toggle.transform().localPosition = {0, 15, 0};
     toggle.SetIsOn(soundManager.IsSoundOn(), false);
     toggle.onValueChanged.push_back([&soundManager](bool on) { soundManager.SetSoundStatus(on); });

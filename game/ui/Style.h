@@ -77,7 +77,11 @@ inline constexpr float kExitInset = 80;
 /// The caption of a button made by AddButton (its "Text" child).
 engine::Text& Caption(engine::Button& button);
 
-/// The red round "✕" of `size`, marked as the back key's target, not placed.
+/// What a screen reader calls the red "✕".
+inline constexpr char EXIT_NAME[] = "Έξοδος";
+
+/// The red round "✕" of `size`, marked as the back key's target and named
+/// EXIT_NAME for screen readers, not placed.
 engine::Button& MakeExitButton(engine::GameObject& parent, std::string name = "ExitButton",
                                float size = kExitSize);
 /// A screen's way back, the same on every screen: the round red "✕" button of the

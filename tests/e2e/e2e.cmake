@@ -10,5 +10,6 @@ list(APPEND VORTANA_TEST_SOURCES
   e2e/final_round_play.cpp
   e2e/comeback_screens_test.cpp
   e2e/keyboard_play_test.cpp
+  e2e/screen_reader_play.cpp
   e2e/day_puzzle_play.cpp
 )

@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/Assets.h"
@@ -38,6 +39,15 @@ namespace engine {
 
 class EventSystem;
 class KeyboardFocus;
+class PageButtons;
+
+/// How a screen reader is to say an announcement: after what it is saying, or at once.
+enum class Politeness { Polite, Assertive };
+
+struct Announcement {
+    std::string text;
+    Politeness politeness = Politeness::Polite;
+};
 
 /// Builds a scene's objects.
 using SceneBuilder = std::function<void(Scene&)>;
@@ -69,6 +79,9 @@ public:
     InputState& input() { return input_; }
     EventSystem& events() { return *events_; }
     KeyboardFocus& keyboardFocus() { return *keyboardFocus_; }
+    /// The buttons offered to a page around the game (refreshed at the end of a
+    /// frame, every PageButtons::REFRESH_SECONDS, while published).
+    PageButtons& pageButtons() { return *pageButtons_; }
 
     // --- scenes ---
     void RegisterScene(std::string name, SceneBuilder builder);
@@ -88,6 +101,8 @@ public:
     /// handler (the game tells the player). The current scene stays.
     void SceneUnavailable(std::string_view name);
     void SetSceneUnavailableHandler(std::function<void(const std::string&)> handler);
+    /// What a screen reader says when the scene `name` is built (nothing: no title).
+    void SetSceneTitle(std::string name, std::string title);
     /// The scene of objects kept across loads.
     Scene& persistentScene() { return *persistent_; }
     /// Keeps a root object (and its subtree) alive across scene loads.
@@ -144,6 +159,15 @@ public:
     void SetTextSharer(std::function<void(const std::string&)> sharer);
     const std::vector<std::string>& sharedTexts() const { return sharedTexts_; }
 
+    /// Tells the player in words what changed on screen, for a screen reader: the
+    /// platform's announcer says it (a browser page's live region); kept in
+    /// announcements(). Empty texts are ignored.
+    void Announce(std::string text, Politeness politeness = Politeness::Polite);
+    void SetAnnouncer(std::function<void(const Announcement&)> announcer);
+    /// The last kKeptAnnouncements announcements, oldest first.
+    static constexpr std::size_t kKeptAnnouncements = 64;
+    const std::vector<Announcement>& announcements() const { return announcements_; }
+
     /// Today as days since 1970-01-01 (engine/Calendar.h): the device's local date,
     /// or the day set by SetToday (the automation driver and tests).
     int today() const;
@@ -199,6 +223,7 @@ private:
     std::unique_ptr<AudioDevice> audio_;
     std::unique_ptr<EventSystem> events_;
     std::unique_ptr<KeyboardFocus> keyboardFocus_;
+    std::unique_ptr<PageButtons> pageButtons_;
 
     std::map<std::string, SceneBuilder, std::less<>> builders_;
     std::unique_ptr<Scene> current_;
@@ -216,6 +241,9 @@ private:
     std::vector<std::string> openedUrls_;
     std::function<void(const std::string&)> textSharer_;
     std::vector<std::string> sharedTexts_;
+    std::function<void(const Announcement&)> announcer_;
+    std::vector<Announcement> announcements_;
+    std::vector<std::pair<std::string, std::string>> sceneTitles_;  ///< scene, title
     std::optional<int> todayOverride_;
     std::map<std::string, std::function<std::string()>, std::less<>> dataAssets_;
     bool quitRequested_ = false;

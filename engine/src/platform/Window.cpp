@@ -12,6 +12,7 @@
 
 #include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "engine/ui/PageButtons.h"
 #include "platform/WindowTarget.h"
 #include "render/RetainedRenderer.h"
 #include "render/SdlRenderer.h"
@@ -154,7 +155,57 @@ std::unique_ptr<Renderer> Window::MakeRenderer() {
 void Window::Connect(Runtime& runtime) {
     runtime.SetUrlOpener([](const std::string& url) { return OpenUrlWithSystem(url); });
     runtime.SetTextSharer([](const std::string& text) { ShareWithSystem(text); });
+    ConnectPage(runtime);
 }
+
+#ifdef __EMSCRIPTEN__
+namespace {
+
+Runtime* g_pageRuntime = nullptr;  // the runtime whose buttons the page presses
+
+// The page (web/vortana-page.js) says the text in its live region and mirrors the
+// buttons; texts are passed as data, never as script.
+EM_JS(void, vortana_page_announce, (const char* text, int assertive), {
+    if (Module.vortanaAnnounce)
+        Module.vortanaAnnounce(UTF8ToString(text), assertive != 0);
+});
+// The set is handed over one button at a time, then published at once.
+EM_JS(void, vortana_page_button, (int id, const char* caption, int isDefault, int toggle), {
+    (Module.vortanaNextButtons = Module.vortanaNextButtons || []).push({
+        id : id,
+        caption : UTF8ToString(caption),
+        default : isDefault != 0,
+        on : toggle < 0 ? undefined : toggle == 1
+    });
+});
+EM_JS(void, vortana_page_buttons_done, (), {
+    const list = Module.vortanaNextButtons || [];
+    Module.vortanaNextButtons = [];
+    if (Module.vortanaButtons)
+        Module.vortanaButtons(list);
+});
+
+}  // namespace
+
+/// A press of the page's button `id` (PageButtons); 1 when it pressed the game's own.
+extern "C" EMSCRIPTEN_KEEPALIVE int vortana_press(int id) {
+    return g_pageRuntime && g_pageRuntime->pageButtons().Press(id) ? 1 : 0;
+}
+
+void Window::ConnectPage(Runtime& runtime) {
+    g_pageRuntime = &runtime;
+    runtime.SetAnnouncer([](const Announcement& a) {
+        vortana_page_announce(a.text.c_str(), a.politeness == Politeness::Assertive ? 1 : 0);
+    });
+    runtime.pageButtons().SetListener([](const std::vector<PageButton>& buttons) {
+        for (const PageButton& b : buttons)
+            vortana_page_button(b.id, b.caption.c_str(), b.isDefault ? 1 : 0, b.toggle);
+        vortana_page_buttons_done();
+    });
+}
+#else
+void Window::ConnectPage(Runtime&) {}
+#endif
 
 #ifdef __EMSCRIPTEN__
 // The share sheet where the browser offers one, else the clipboard. The text is

@@ -11,31 +11,10 @@
 #include "engine/ui/FocusScope.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Toggle.h"
+#include "ui/FocusCollect.h"
 
 namespace engine {
 namespace {
-
-FocusScope* ScopeOf(const GameObject& object) {
-    for (const GameObject* o = &object; o; o = o->parent()) {
-        auto* scope = o->GetComponent<FocusScope>();
-        if (scope && scope->isActiveAndEnabled())
-            return scope;
-    }
-    return nullptr;
-}
-
-Selectable* WidgetOf(const GameObject& object) {
-    for (const GameObject* o = &object; o; o = o->parent()) {
-        for (const auto& c : o->components()) {
-            auto* widget = dynamic_cast<Selectable*>(c.get());
-            if (widget && (dynamic_cast<Button*>(widget) || dynamic_cast<Toggle*>(widget)))
-                return widget->isActiveAndEnabled() ? widget : nullptr;
-        }
-        if (o->GetComponent<FocusScope>())
-            return nullptr;
-    }
-    return nullptr;
-}
 
 Vector2 CenterOf(const Selectable& widget) {
     return widget.transform().WorldRect().Center();
@@ -49,55 +28,10 @@ bool Inside(const Component& component, const GameObject& object) {
     return false;
 }
 
-/// Rows top to bottom (centres within half the lower height), left to right in a row.
-void ReadingOrder(std::vector<Selectable*>& widgets) {
-    std::stable_sort(widgets.begin(), widgets.end(), [](const Selectable* a, const Selectable* b) {
-        return CenterOf(*a).y > CenterOf(*b).y;  // y grows upwards
-    });
-    std::size_t row = 0;
-    while (row < widgets.size()) {
-        const Rect first = widgets[row]->transform().WorldRect();
-        std::size_t end = row + 1;
-        while (end < widgets.size()) {
-            const Rect r = widgets[end]->transform().WorldRect();
-            if (first.Center().y - r.Center().y > std::min(first.h, r.h) / 2)
-                break;
-            ++end;
-        }
-        std::stable_sort(widgets.begin() + static_cast<std::ptrdiff_t>(row),
-                         widgets.begin() + static_cast<std::ptrdiff_t>(end),
-                         [](const Selectable* a, const Selectable* b) {
-                             return CenterOf(*a).x < CenterOf(*b).x;
-                         });
-        row = end;
-    }
-}
-
 }  // namespace
 
 FocusScope* KeyboardFocus::Collect() {
-    widgets_.clear();
-    const std::vector<DrawItem>& items = runtime_.events().CollectDrawList();
-    FocusScope* top = nullptr;
-    for (auto it = items.rbegin(); it != items.rend() && !top; ++it) {
-        if (it->raycastable && it->graphic->raycastTarget && it->opacity > 0)
-            top = ScopeOf(it->graphic->gameObject());
-    }
-    if (!top)
-        return nullptr;
-    for (const DrawItem& item : items) {
-        if (!item.interactable || !item.raycastable || item.opacity <= 0)
-            continue;
-        Selectable* widget = WidgetOf(item.graphic->gameObject());
-        if (!widget || !widget->AcceptsPointer() || ScopeOf(widget->gameObject()) != top)
-            continue;
-        if (item.clip && !item.clip->Contains(CenterOf(*widget)))
-            continue;  // scrolled out of its list
-        if (!Listed(widget))
-            widgets_.push_back(widget);
-    }
-    ReadingOrder(widgets_);
-    return top;
+    return CollectPressable(runtime_, widgets_, Pressable::ForKeys);
 }
 
 bool KeyboardFocus::Listed(const Selectable* widget) const {

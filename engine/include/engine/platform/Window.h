@@ -53,7 +53,8 @@ public:
     bool PollEvents(InputState& input);
 
     /// Makes Runtime::OpenURL open links in the system's browser and
-    /// Runtime::ShareText share with the system (ShareWithSystem).
+    /// Runtime::ShareText share with the system (ShareWithSystem); in a browser,
+    /// also hands the announcements and the page buttons to the page.
     void Connect(Runtime& runtime);
 
     void SetFullscreen(bool fullscreen);
@@ -74,6 +75,8 @@ public:
 
 private:
     explicit Window(std::shared_ptr<WindowContext> context, const WindowSettings& settings);
+    /// The browser page's live region and buttons (nothing elsewhere).
+    static void ConnectPage(Runtime& runtime);
     /// Touch::fingerId of an SDL finger; a new one (`add`) skips ids still in `input`.
     int TouchId(std::int64_t finger, bool add, InputState& input);
 
