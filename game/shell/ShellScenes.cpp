@@ -129,8 +129,7 @@ engine::Text& AddLeftText(engine::GameObject& parent, std::string name, std::str
 /// One choice of a group: a dark pill with a white caption, covered while chosen by
 /// a gold pill with a check mark.
 engine::Toggle& AddChoice(engine::GameObject& parent, std::string name, const std::string& caption,
-                          engine::ToggleGroup& group) {
-    const engine::Vector2 size{420, 110};
+                          engine::ToggleGroup& group, engine::Vector2 size = {420, 110}) {
     engine::Image& face = AddImage(parent, std::move(name), size, kShadowBlue, 40);
     face.borderWidth = 4;
     face.borderColor = engine::Color::White().WithAlpha(0.7f);
@@ -220,7 +219,7 @@ void BuildMainScene(engine::Scene& scene, SoundManager& soundManager,
         AddBlueButton(*centre, "HowToPlayOffer", "Πρώτη φορά; Δες πώς παίζεται ▶", {860, 96});
     offer.transform().localPosition = {0, 292, 0};
     offer.gameObject().GetComponent<engine::Image>()->borderColor = kTilePink;
-    Caption(offer).style.fontSize = 46;
+    SetFontSize(Caption(offer), 46);
     offer.gameObject().SetActive(false);
 
     engine::Text& hint = AddText(*centre, "ToolTipText", "Πάτησε «ΕΝΑΣ ΠΑΙΚΤΗΣ» για να ξεκινήσεις!",
@@ -236,7 +235,7 @@ void BuildMainScene(engine::Scene& scene, SoundManager& soundManager,
     engine::Button& single = AddButton(*centre, "PlaySingleButton", "ΕΝΑΣ ΠΑΙΚΤΗΣ", {860, 170});
     single.transform().localPosition = {0, -10, 0};
     canvas.GetComponent<engine::FocusScope>()->defaultButton = &single;  // Enter plays
-    Caption(single).style.fontSize = 76;
+    SetFontSize(Caption(single), 76);
     // The modes of several players side by side; without the tournament the family
     // game takes the whole row.
     engine::Button* family = nullptr;
@@ -245,7 +244,7 @@ void BuildMainScene(engine::Scene& scene, SoundManager& soundManager,
             tournament != nullptr ? engine::Vector2{420, 160} : engine::Vector2{860, 160};
         family = &AddButton(*centre, "PlayOfflineMatchButton", "ΟΙΚΟΓΕΝΕΙΑΚΟ", size);
         family->transform().localPosition = {tournament != nullptr ? -220.0f : 0.0f, -185, 0};
-        Caption(*family).style.fontSize = 52;
+        SetFontSize(Caption(*family), 52);
         Caption(*family).style.wrap = false;
         Caption(*family).bestFit = true;
     }
@@ -256,40 +255,40 @@ void BuildMainScene(engine::Scene& scene, SoundManager& soundManager,
                                       {familyGame != nullptr ? 420.0f : 860.0f, 160});
         tournamentButton->transform().localPosition = {familyGame != nullptr ? 220.0f : 0.0f, -185,
                                                        0};
-        Caption(*tournamentButton).style.fontSize = 52;
+        SetFontSize(Caption(*tournamentButton), 52);
         trophies = &AddBlueButton(*centre, "TrophyButton", "ΤΡΟΠΑΙΑ", {420, 124});
         trophies->transform().localPosition = {-220, -345, 0};
-        Caption(*trophies).style.fontSize = 50;
+        SetFontSize(Caption(*trophies), 50);
     }
     engine::Button& myGames = AddBlueButton(*centre, "MyGamesButton", "ΠΑΙΧΝΙΔΙΑ ΜΑΣ", {420, 124});
     myGames.transform().localPosition = {tournament != nullptr ? 220.0f : 0.0f, -345, 0};
-    Caption(myGames).style.fontSize = 46;
+    SetFontSize(Caption(myGames), 46);
     Caption(myGames).style.wrap = false;
     Caption(myGames).bestFit = true;
     engine::Button& profile = AddBlueButton(*centre, "ProfileButton", "ΠΡΟΦΙΛ", {420, 124});
     profile.transform().localPosition = {-220, -483, 0};
-    Caption(profile).style.fontSize = 50;
+    SetFontSize(Caption(profile), 50);
     engine::Button& presents = AddBlueButton(*centre, "PresentsButton", "ΔΩΡΑ", {420, 124});
     presents.transform().localPosition = {220, -483, 0};
-    Caption(presents).style.fontSize = 50;
+    SetFontSize(Caption(presents), 50);
     engine::Button& howToPlay =
         AddBlueButton(*centre, "HowToPlayButton", "ΠΩΣ ΠΑΙΖΕΤΑΙ", {420, 124});
     howToPlay.transform().localPosition = {-220, -621, 0};
-    Caption(howToPlay).style.fontSize = 46;
+    SetFontSize(Caption(howToPlay), 46);
     Caption(howToPlay).style.wrap = false;
     Caption(howToPlay).bestFit = true;
     engine::Button& statistics =
         AddBlueButton(*centre, "StatisticsButton", "ΣΤΑΤΙΣΤΙΚΑ", {420, 124});
     statistics.transform().localPosition = {220, -621, 0};
-    Caption(statistics).style.fontSize = 46;
+    SetFontSize(Caption(statistics), 46);
     Caption(statistics).style.wrap = false;
     Caption(statistics).bestFit = true;
     engine::Button& options = AddBlueButton(*centre, "OptionsButton", "ΡΥΘΜΙΣΕΙΣ", {420, 124});
     options.transform().localPosition = {-220, -759, 0};
-    Caption(options).style.fontSize = 50;
+    SetFontSize(Caption(options), 50);
     engine::Button& quit = AddBlueButton(*centre, "QuitButton", "ΕΞΟΔΟΣ", {420, 124});
     quit.transform().localPosition = {220, -759, 0};
-    Caption(quit).style.fontSize = 50;
+    SetFontSize(Caption(quit), 50);
 #ifdef __EMSCRIPTEN__
     quit.gameObject().SetActive(false);  // a page is left, not quit
 #endif
@@ -309,7 +308,7 @@ void BuildMainScene(engine::Scene& scene, SoundManager& soundManager,
         AddButton(*centre, "DayPuzzleButton", "ΓΡΙΦΟΣ ΤΗΣ ΗΜΕΡΑΣ", {640, 104});
     dayPuzzle.transform().localPosition = {0, 448, 0};
     dayPuzzle.gameObject().GetComponent<engine::Image>()->color = kTilePink;
-    Caption(dayPuzzle).style.fontSize = 46;
+    SetFontSize(Caption(dayPuzzle), 46);
     Caption(dayPuzzle).style.color = kDeepBlue;  // readable on the pink
     dayPuzzle.AddListener([&scene] { scene.runtime().LoadScene(GameKeys::DAY_PUZZLE_SCENE); });
 
@@ -443,7 +442,7 @@ void AddAccessibilityEntry(engine::GameObject& band, MyTools::SettingsScene& set
     settings.AccessibilityTemplate = BuildAccessibilityPanel;
     engine::Button& open = AddBlueButton(band, "AccessibilityButton", "Προσβασιμότητα", {420, 110});
     open.transform().localPosition = {250, 0, 0};
-    Caption(open).style.fontSize = 44;
+    SetFontSize(Caption(open), 44);
     open.AddListener([&settings] { settings.OnAccessibilityButtonClicked(); });
 }
 
@@ -459,37 +458,82 @@ void BuildAccessibilityPanel(engine::GameObject& root) {
     root.AddComponent<ModalLayer>();
     auto& panel = root.AddComponent<AccessibilityPanel>();
 
+    // The panel grows with the text size; rows are laid from the top down.
+    const float scale = TextScale(root.runtime());
+    const float titleHeight = 110 * scale;
+    const float rowHeight = 140 * scale;
+    const float captionHeight = 80 * scale;
+    const float choiceHeight = 130 * scale;
+    const float closeHeight = 140 * scale;
+    const float height = 80 + titleHeight + 20 + 2 * rowHeight + 20 + captionHeight + choiceHeight +
+                         50 + closeHeight + 60;
     engine::GameObject& card =
-        AddPanel(root, "Panel", {960, 760}, kPanelBlue, 48, 10, kGold).gameObject();
-    AddText(card, "Title", "Προσβασιμότητα", {860, 110}, 70, kGold, true)
+        AddPanel(root, "Panel", {960, height}, kPanelBlue, 48, 10, kGold).gameObject();
+    float top = height / 2 - 80;
+    const auto next = [&top](float rowSize, float gapAfter) {
+        const float centre = top - rowSize / 2;
+        top -= rowSize + gapAfter;
+        return centre;
+    };
+    AddText(card, "Title", "Προσβασιμότητα", {860, titleHeight}, 70, kGold, true)
         .transform()
-        .localPosition = {0, 280, 0};
+        .localPosition = {0, next(titleHeight, 20), 0};
     struct Row {
         const char* name;
         const char* label;
         engine::Toggle* AccessibilityPanel::*toggle;
         void (AccessibilityPanel::*changed)(bool);
-        float y;
     };
     const Row rows[] = {
         {"HighContrast", "Υψηλή αντίθεση", &AccessibilityPanel::HighContrastToggle,
-         &AccessibilityPanel::OnHighContrastChanged, 120},
+         &AccessibilityPanel::OnHighContrastChanged},
         {"LessMotion", "Λιγότερη κίνηση", &AccessibilityPanel::LessMotionToggle,
-         &AccessibilityPanel::OnLessMotionChanged, -40},
+         &AccessibilityPanel::OnLessMotionChanged},
     };
     for (const Row& row : rows) {
         engine::GameObject& line = card.CreateChild(row.name);
-        line.transform.localPosition = {0, row.y, 0};
-        AddLeftText(line, "Label", row.label, {580, 100}, 52).transform().localPosition = {-120, 0,
-                                                                                           0};
+        line.transform.localPosition = {0, next(rowHeight, 0), 0};
+        AddLeftText(line, "Label", row.label, {580, rowHeight - 20}, 52).transform().localPosition =
+            {-120, 0, 0};
         engine::Toggle& toggle = AddSwitch(line, std::string(row.name) + "Toggle");
         toggle.transform().localPosition = {310, 0, 0};
         panel.*row.toggle = &toggle;
         const auto changed = row.changed;
         toggle.onValueChanged.push_back([&panel, changed](bool on) { (panel.*changed)(on); });
     }
-    engine::Button& close = AddButton(card, "CloseButton", "ΚΛΕΙΣΙΜΟ", {600, 140});
-    close.transform().localPosition = {0, -250, 0};
+    top -= 20;
+
+    // The text size: a caption over a row of three choices.
+    engine::GameObject& sizes = card.CreateChild("TextSize");
+    sizes.transform.localPosition = {0, next(captionHeight, 0), 0};
+    AddLeftText(sizes, "Label", "Μέγεθος κειμένου", {860, captionHeight}, 52);
+    auto& group = sizes.AddComponent<engine::ToggleGroup>();
+    struct Size {
+        const char* name;
+        const char* caption;
+        TextSize size;
+    };
+    const Size choices[] = {
+        {"NormalText", "Κανονικό", TextSize::Normal},
+        {"LargeText", "Μεγάλο", TextSize::Large},
+        {"LargestText", "Πολύ μεγάλο", TextSize::Largest},
+    };
+    const float choicesY = next(choiceHeight, 50) - sizes.transform.localPosition.y;
+    for (std::size_t i = 0; i < std::size(choices); ++i) {
+        const Size& choice = choices[i];
+        engine::Toggle& toggle =
+            AddChoice(sizes, choice.name, choice.caption, group, {290, choiceHeight});
+        toggle.transform().localPosition = {300.0f * (static_cast<float>(i) - 1), choicesY, 0};
+        panel.TextSizeToggles[i] = &toggle;
+        const TextSize size = choice.size;
+        toggle.onValueChanged.push_back([&panel, size](bool on) {
+            if (on)
+                panel.OnTextSizeChosen(size);
+        });
+    }
+
+    engine::Button& close = AddButton(card, "CloseButton", "ΚΛΕΙΣΙΜΟ", {600, closeHeight});
+    close.transform().localPosition = {0, next(closeHeight, 0), 0};
     close.gameObject().AddComponent<engine::BackButton>();
     close.AddListener([&panel] { panel.OnCloseClicked(); });
 }
