@@ -149,8 +149,18 @@ engine::Toggle& AddChoice(engine::GameObject& parent, std::string name, const st
     return toggle;
 }
 
-/// The band of the number of puzzles of a family game (PuzzleSelector and its slider).
-void AddPuzzlesBand(engine::GameObject& centre, MyTools::SettingsScene& settings);
+/// Gives the captions of a row of choices, both faces of each, one size.
+void ShareChoiceFontSize(engine::Renderer& renderer,
+                         std::initializer_list<const engine::Toggle*> row) {
+    std::vector<engine::Text*> captions;
+    for (const engine::Toggle* choice : row)
+        choice->gameObject().GetComponentsInChildren(captions);
+    ShareFontSize(renderer, captions);
+}
+
+/// The band of the number of puzzles of a family game (PuzzleSelector and its slider),
+/// centred at `y`.
+void AddPuzzlesBand(engine::GameObject& centre, MyTools::SettingsScene& settings, float y);
 /// The "Προσβασιμότητα" button of the settings screen, opening the panel.
 void AddAccessibilityEntry(engine::GameObject& band, MyTools::SettingsScene& settings);
 
@@ -388,36 +398,47 @@ void BuildSettingsScene(engine::Scene& scene, SoundManager& soundManager) {
         [&settings](bool on) { settings.OnSoundButtonClicked(on); });
 
     // Tap or swipe.
-    engine::GameObject& spin = AddBand(*centre, "SpinMode", 120, 250);
+    // Its choices grow taller with the text size; the bands under it move down.
+    const float scale = TextScale(runtime);
+    const engine::Vector2 choiceSize{420, 110 * scale};
+    const float grown = choiceSize.y - 110;
+    const float spinHeight = 250 + grown;
+    engine::GameObject& spin = AddBand(*centre, "SpinMode", 245 - spinHeight / 2, spinHeight);
     AddLeftText(spin, "Label", "Γύρισμα του τροχού", {880, 80}, 50).transform().localPosition = {
-        0, 65, 0};
+        0, spinHeight / 2 - 60, 0};
+    const float choiceY = -spinHeight / 2 + 25 + choiceSize.y / 2;
     auto& group = spin.AddComponent<engine::ToggleGroup>();
     auto& turn = spin.AddComponent<WheelTurnManager>();
-    turn.SwipeToggle = &AddChoice(spin, "SwipeToggle", "Με σύρσιμο", group);
-    turn.SwipeToggle->transform().localPosition = {-225, -45, 0};
-    turn.TapToggle = &AddChoice(spin, "TapToggle", "Με πάτημα", group);
-    turn.TapToggle->transform().localPosition = {225, -45, 0};
+    turn.SwipeToggle = &AddChoice(spin, "SwipeToggle", "Με σύρσιμο", group, choiceSize);
+    turn.SwipeToggle->transform().localPosition = {-225, choiceY, 0};
+    turn.TapToggle = &AddChoice(spin, "TapToggle", "Με πάτημα", group, choiceSize);
+    turn.TapToggle->transform().localPosition = {225, choiceY, 0};
     turn.SwipeToggle->onValueChanged.push_back([&turn](bool on) { turn.OnSwipeButtonClicked(on); });
     turn.TapToggle->onValueChanged.push_back([&turn](bool on) { turn.OnTapButtonClicked(on); });
+    ShareChoiceFontSize(runtime.renderer(), {turn.SwipeToggle, turn.TapToggle});
 
     // Number of puzzles of a family game: shown only while the menu offers that game,
     // which it does once the family game's first screen is registered.
     const bool familyOnMenu = runtime.HasScene(GameKeys::SELECT_PLAYERS_SCENE);
     if (familyOnMenu)
-        AddPuzzlesBand(*centre, settings);
+        AddPuzzlesBand(*centre, settings, -130 - grown);
 
     // Links, consent and exit (moved up into the band's room when it is absent).
-    const float linksY = familyOnMenu ? -350 : -210;
-    const engine::Vector2 linkSize{860, 130};
+    // They grow taller with the text size too, into the room under them.
+    const engine::Vector2 linkSize{860, 130 * scale};
+    const float linkStep = linkSize.y + 20;
+    const float linksY = (familyOnMenu ? -350 : -210) - grown - (linkSize.y - 130) / 2;
     engine::Button& rate =
         AddBlueButton(*centre, "RateButton", "Βαθμολόγησε το παιχνίδι", linkSize);
     rate.transform().localPosition = {0, linksY, 0};
     engine::Button& privacy =
         AddBlueButton(*centre, "PrivacyButton", "Πολιτική απορρήτου", linkSize);
-    privacy.transform().localPosition = {0, linksY - 150, 0};
+    privacy.transform().localPosition = {0, linksY - linkStep, 0};
     engine::Button& consent =
         AddBlueButton(*centre, "ConsentButton", "Συγκατάθεση διαφημίσεων", linkSize);
-    consent.transform().localPosition = {0, linksY - 300, 0};
+    consent.transform().localPosition = {0, linksY - 2 * linkStep, 0};
+    for (engine::Button* link : {&rate, &privacy, &consent})
+        Caption(*link).style.wrap = false;  // one line, as large as the width allows
     engine::Button& exit = AddExitButton(canvas);
 
     rate.AddListener([&settings] { settings.OnRateButtonClicked(); });
@@ -428,8 +449,8 @@ void BuildSettingsScene(engine::Scene& scene, SoundManager& soundManager) {
 
 namespace {
 
-void AddPuzzlesBand(engine::GameObject& centre, MyTools::SettingsScene& settings) {
-    engine::GameObject& puzzles = AddBand(centre, "NumberOfPuzzles", -130, 210);
+void AddPuzzlesBand(engine::GameObject& centre, MyTools::SettingsScene& settings, float y) {
+    engine::GameObject& puzzles = AddBand(centre, "NumberOfPuzzles", y, 210);
     AddLeftText(puzzles, "Caption", "Γρίφοι σε οικογενειακό παιχνίδι", {780, 80}, 44)
         .transform()
         .localPosition = {-60, 50, 0};
@@ -531,6 +552,10 @@ void BuildAccessibilityPanel(engine::GameObject& root) {
                 panel.OnTextSizeChosen(size);
         });
     }
+
+    ShareChoiceFontSize(root.runtime().renderer(), {panel.TextSizeToggles[0],
+                                                     panel.TextSizeToggles[1],
+                                                     panel.TextSizeToggles[2]});
 
     engine::Button& close = AddButton(card, "CloseButton", "ΚΛΕΙΣΙΜΟ", {600, closeHeight});
     close.transform().localPosition = {0, next(closeHeight, 0), 0};

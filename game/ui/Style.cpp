@@ -121,6 +121,10 @@ engine::Button& AddExitButton(engine::GameObject& canvas, std::string name) {
 }
 
 void ShareFontSize(engine::Renderer& renderer, std::initializer_list<engine::Text*> row) {
+    ShareFontSize(renderer, std::vector<engine::Text*>(row));
+}
+
+void ShareFontSize(engine::Renderer& renderer, const std::vector<engine::Text*>& row) {
     float size = 0;
     for (engine::Text* label : row) {
         if (label == nullptr)

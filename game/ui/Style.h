@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "engine/Math.h"
 
@@ -98,6 +99,7 @@ engine::Button& AddExitButton(engine::GameObject& canvas, std::string name = "Ex
 /// Gives the labels of one row one size: the largest at which every one fits its
 /// rectangle (measured with `renderer`).
 void ShareFontSize(engine::Renderer& renderer, std::initializer_list<engine::Text*> row);
+void ShareFontSize(engine::Renderer& renderer, const std::vector<engine::Text*>& row);
 
 /// A centred bold label on one line (no wrapping), shrinking to fit; its size
 /// follows the text size as AddText's.
