@@ -1,5 +1,6 @@
 #include "shell/ShellScenes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -242,7 +243,12 @@ void BuildMainScene(engine::Scene& scene, SoundManager& soundManager,
     hintFrame.raycastTarget = false;
     hint.gameObject().SetActive(false);
 
-    engine::Button& single = AddButton(*centre, "PlaySingleButton", "ΕΝΑΣ ΠΑΙΚΤΗΣ", {860, 170});
+    // Buttons in pairs; at a larger text size they widen into the screen's margins.
+    const float pairWidth = std::min(500.0f, 420 + (TextScale(runtime) - 1) * 200);
+    const float pairX = pairWidth / 2 + 10;
+    const float rowWidth = 2 * pairWidth + 20;
+    engine::Button& single =
+        AddButton(*centre, "PlaySingleButton", "ΕΝΑΣ ΠΑΙΚΤΗΣ", {rowWidth, 170});
     single.transform().localPosition = {0, -10, 0};
     canvas.GetComponent<engine::FocusScope>()->defaultButton = &single;  // Enter plays
     SetFontSize(Caption(single), 76);
@@ -250,10 +256,10 @@ void BuildMainScene(engine::Scene& scene, SoundManager& soundManager,
     // game takes the whole row.
     engine::Button* family = nullptr;
     if (familyGame != nullptr) {
-        const engine::Vector2 size =
-            tournament != nullptr ? engine::Vector2{420, 160} : engine::Vector2{860, 160};
+        const engine::Vector2 size = tournament != nullptr ? engine::Vector2{pairWidth, 160}
+                                                           : engine::Vector2{rowWidth, 160};
         family = &AddButton(*centre, "PlayOfflineMatchButton", "ΟΙΚΟΓΕΝΕΙΑΚΟ", size);
-        family->transform().localPosition = {tournament != nullptr ? -220.0f : 0.0f, -185, 0};
+        family->transform().localPosition = {tournament != nullptr ? -pairX : 0.0f, -185, 0};
         SetFontSize(Caption(*family), 52);
         Caption(*family).style.wrap = false;
         Caption(*family).bestFit = true;
@@ -262,42 +268,44 @@ void BuildMainScene(engine::Scene& scene, SoundManager& soundManager,
     engine::Button* trophies = nullptr;
     if (tournament != nullptr) {
         tournamentButton = &AddButton(*centre, "TournamentButton", "ΤΟΥΡΝΟΥΑ",
-                                      {familyGame != nullptr ? 420.0f : 860.0f, 160});
-        tournamentButton->transform().localPosition = {familyGame != nullptr ? 220.0f : 0.0f, -185,
+                                      {familyGame != nullptr ? pairWidth : rowWidth, 160});
+        tournamentButton->transform().localPosition = {familyGame != nullptr ? pairX : 0.0f, -185,
                                                        0};
         SetFontSize(Caption(*tournamentButton), 52);
-        trophies = &AddBlueButton(*centre, "TrophyButton", "ΤΡΟΠΑΙΑ", {420, 124});
-        trophies->transform().localPosition = {-220, -345, 0};
+        trophies = &AddBlueButton(*centre, "TrophyButton", "ΤΡΟΠΑΙΑ", {pairWidth, 124});
+        trophies->transform().localPosition = {-pairX, -345, 0};
         SetFontSize(Caption(*trophies), 50);
     }
-    engine::Button& myGames = AddBlueButton(*centre, "MyGamesButton", "ΠΑΙΧΝΙΔΙΑ ΜΑΣ", {420, 124});
-    myGames.transform().localPosition = {tournament != nullptr ? 220.0f : 0.0f, -345, 0};
+    engine::Button& myGames =
+        AddBlueButton(*centre, "MyGamesButton", "ΠΑΙΧΝΙΔΙΑ ΜΑΣ", {pairWidth, 124});
+    myGames.transform().localPosition = {tournament != nullptr ? pairX : 0.0f, -345, 0};
     SetFontSize(Caption(myGames), 46);
     Caption(myGames).style.wrap = false;
     Caption(myGames).bestFit = true;
-    engine::Button& profile = AddBlueButton(*centre, "ProfileButton", "ΠΡΟΦΙΛ", {420, 124});
-    profile.transform().localPosition = {-220, -483, 0};
+    engine::Button& profile = AddBlueButton(*centre, "ProfileButton", "ΠΡΟΦΙΛ", {pairWidth, 124});
+    profile.transform().localPosition = {-pairX, -483, 0};
     SetFontSize(Caption(profile), 50);
-    engine::Button& presents = AddBlueButton(*centre, "PresentsButton", "ΔΩΡΑ", {420, 124});
-    presents.transform().localPosition = {220, -483, 0};
+    engine::Button& presents = AddBlueButton(*centre, "PresentsButton", "ΔΩΡΑ", {pairWidth, 124});
+    presents.transform().localPosition = {pairX, -483, 0};
     SetFontSize(Caption(presents), 50);
     engine::Button& howToPlay =
-        AddBlueButton(*centre, "HowToPlayButton", "ΠΩΣ ΠΑΙΖΕΤΑΙ", {420, 124});
-    howToPlay.transform().localPosition = {-220, -621, 0};
+        AddBlueButton(*centre, "HowToPlayButton", "ΠΩΣ ΠΑΙΖΕΤΑΙ", {pairWidth, 124});
+    howToPlay.transform().localPosition = {-pairX, -621, 0};
     SetFontSize(Caption(howToPlay), 46);
     Caption(howToPlay).style.wrap = false;
     Caption(howToPlay).bestFit = true;
     engine::Button& statistics =
-        AddBlueButton(*centre, "StatisticsButton", "ΣΤΑΤΙΣΤΙΚΑ", {420, 124});
-    statistics.transform().localPosition = {220, -621, 0};
+        AddBlueButton(*centre, "StatisticsButton", "ΣΤΑΤΙΣΤΙΚΑ", {pairWidth, 124});
+    statistics.transform().localPosition = {pairX, -621, 0};
     SetFontSize(Caption(statistics), 46);
     Caption(statistics).style.wrap = false;
     Caption(statistics).bestFit = true;
-    engine::Button& options = AddBlueButton(*centre, "OptionsButton", "ΡΥΘΜΙΣΕΙΣ", {420, 124});
-    options.transform().localPosition = {-220, -759, 0};
+    engine::Button& options =
+        AddBlueButton(*centre, "OptionsButton", "ΡΥΘΜΙΣΕΙΣ", {pairWidth, 124});
+    options.transform().localPosition = {-pairX, -759, 0};
     SetFontSize(Caption(options), 50);
-    engine::Button& quit = AddBlueButton(*centre, "QuitButton", "ΕΞΟΔΟΣ", {420, 124});
-    quit.transform().localPosition = {220, -759, 0};
+    engine::Button& quit = AddBlueButton(*centre, "QuitButton", "ΕΞΟΔΟΣ", {pairWidth, 124});
+    quit.transform().localPosition = {pairX, -759, 0};
     SetFontSize(Caption(quit), 50);
 #ifdef __EMSCRIPTEN__
     quit.gameObject().SetActive(false);  // a page is left, not quit
@@ -553,9 +561,9 @@ void BuildAccessibilityPanel(engine::GameObject& root) {
         });
     }
 
-    ShareChoiceFontSize(root.runtime().renderer(), {panel.TextSizeToggles[0],
-                                                     panel.TextSizeToggles[1],
-                                                     panel.TextSizeToggles[2]});
+    ShareChoiceFontSize(
+        root.runtime().renderer(),
+        {panel.TextSizeToggles[0], panel.TextSizeToggles[1], panel.TextSizeToggles[2]});
 
     engine::Button& close = AddButton(card, "CloseButton", "ΚΛΕΙΣΙΜΟ", {600, closeHeight});
     close.transform().localPosition = {0, next(closeHeight, 0), 0};

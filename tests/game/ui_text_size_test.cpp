@@ -28,8 +28,8 @@ using Vortanas::TextSize;
 struct Grown {
     const char* scene;
     const char* path;
-    const char* text;      ///< shown for the measure (nullptr: the screen's own)
-    float atLeast;         ///< the drawn size at the largest text over the normal one
+    const char* text;  ///< shown for the measure (nullptr: the screen's own)
+    float atLeast;     ///< the drawn size at the largest text over the normal one
 };
 
 class TextSizeTest : public testing_support::OffscreenTest {
@@ -44,8 +44,7 @@ protected:
         if (std::string(row.path).find("Dialog/") != std::string::npos) {
             Vortanas::ShowMessage(*runtime, Vortanas::BuildMessagePanel, runtime->Find("Canvas"),
                                   "Θέλεις σίγουρα να αφήσεις το παιχνίδι;",
-                                  Vortanas::MessageResult::Close,
-                                  Vortanas::MessageButtons::YesNo);
+                                  Vortanas::MessageResult::Close, Vortanas::MessageButtons::YesNo);
         }
         engine::GameObject* object = runtime->Find(row.path);
         if (object == nullptr || object->GetComponent<engine::Text>() == nullptr) {
@@ -67,6 +66,7 @@ TEST_F(TextSizeTest, PlayInformationDialogsButtonsAndListsGrowAndTheBoardsLetter
         {GameKeys::MAIN_SCENE, "Canvas/Background/PlaySingleButton/Text", nullptr, 1.2f},
         {GameKeys::MAIN_SCENE, "Canvas/Background/ProfileButton/Text", nullptr, 1.35f},
         {GameKeys::MAIN_SCENE, "Canvas/Background/OptionsButton/Text", nullptr, 1.15f},
+        {GameKeys::MAIN_SCENE, "Canvas/Background/MyGamesButton/Text", nullptr, 1.15f},
         {GameKeys::SETTINGS_SCENE, "Canvas/Background/SpinMode/TapToggle/Text", nullptr, 1.3f},
         {GameKeys::SETTINGS_SCENE, "Canvas/Background/PrivacyButton/Text", nullptr, 1.3f},
         {GameKeys::SETTINGS_SCENE, "Canvas/Background/Sound/Label", nullptr, 1.35f},
