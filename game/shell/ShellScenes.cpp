@@ -1,6 +1,5 @@
 #include "shell/ShellScenes.h"
 
-#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -28,6 +27,7 @@
 #include "shell/SettingsScene.h"
 #include "shell/StartUpLoadingScene.h"
 #include "shell/StatisticsScene.h"
+#include "ui/Accessibility.h"
 #include "ui/ChasingLights.h"
 #include "ui/LoadingBar.h"
 #include "ui/MessagePanel.h"
@@ -150,6 +150,13 @@ engine::Toggle& AddChoice(engine::GameObject& parent, std::string name, const st
     return toggle;
 }
 
+/// A button's width `width` at normal text size, widened with the text size up to
+/// `most` at the largest.
+float Widened(engine::Runtime& runtime, float width, float most) {
+    const float largest = Accessibility::TextScale(TextSize::Largest);
+    return width + (most - width) * (TextScale(runtime) - 1) / (largest - 1);
+}
+
 /// Gives the captions of a row of choices, both faces of each, one size.
 void ShareChoiceFontSize(engine::Renderer& renderer,
                          std::initializer_list<const engine::Toggle*> row) {
@@ -162,8 +169,9 @@ void ShareChoiceFontSize(engine::Renderer& renderer,
 /// The band of the number of puzzles of a family game (PuzzleSelector and its slider),
 /// centred at `y`.
 void AddPuzzlesBand(engine::GameObject& centre, MyTools::SettingsScene& settings, float y);
-/// The "Προσβασιμότητα" button of the settings screen, opening the panel.
-void AddAccessibilityEntry(engine::GameObject& band, MyTools::SettingsScene& settings);
+/// The "Προσβασιμότητα" button of the settings screen, opening the panel: `width`
+/// wide at the right end of `band`.
+void AddAccessibilityEntry(engine::GameObject& band, MyTools::SettingsScene& settings, float width);
 
 engine::AudioSource& AddClickSound(engine::Scene& scene) {
     auto& source = scene.CreateObject("Sounds").AddComponent<engine::AudioSource>();
@@ -244,7 +252,7 @@ void BuildMainScene(engine::Scene& scene, SoundManager& soundManager,
     hint.gameObject().SetActive(false);
 
     // Buttons in pairs; at a larger text size they widen into the screen's margins.
-    const float pairWidth = std::min(500.0f, 420 + (TextScale(runtime) - 1) * 200);
+    const float pairWidth = Widened(runtime, 420, 500);
     const float pairX = pairWidth / 2 + 10;
     const float rowWidth = 2 * pairWidth + 20;
     engine::Button& single =
@@ -397,11 +405,15 @@ void BuildSettingsScene(engine::Scene& scene, SoundManager& soundManager) {
         .localPosition = {0, -100, 0};
 
     // Sound, and the way to the accessibility panel beside it.
+    // The button widens with the text size; the switch makes room (the label is
+    // left-aligned: its word keeps clear of the switch at every size).
     engine::GameObject& sound = AddBand(*centre, "Sound", 340, 150);
+    const float entryWidth = Widened(runtime, 420, 470);
+    const float shift = entryWidth - 420;
     AddLeftText(sound, "Label", "Ήχος", {250, 100}, 54).transform().localPosition = {-330, 0, 0};
     settings.SoundToggle = &AddSwitch(sound, "SoundToggle");
-    settings.SoundToggle->transform().localPosition = {-80, 0, 0};
-    AddAccessibilityEntry(sound, settings);
+    settings.SoundToggle->transform().localPosition = {-80 - shift, 0, 0};
+    AddAccessibilityEntry(sound, settings, entryWidth);
     settings.SoundToggle->onValueChanged.push_back(
         [&settings](bool on) { settings.OnSoundButtonClicked(on); });
 
@@ -467,10 +479,12 @@ void AddPuzzlesBand(engine::GameObject& centre, MyTools::SettingsScene& settings
     settings.PuzzleSelector = &PuzzleSelector::Add(puzzles, label, 780, kShadowBlue);
 }
 
-void AddAccessibilityEntry(engine::GameObject& band, MyTools::SettingsScene& settings) {
+void AddAccessibilityEntry(engine::GameObject& band, MyTools::SettingsScene& settings,
+                           float width) {
     settings.AccessibilityTemplate = BuildAccessibilityPanel;
-    engine::Button& open = AddBlueButton(band, "AccessibilityButton", "Προσβασιμότητα", {420, 110});
-    open.transform().localPosition = {250, 0, 0};
+    engine::Button& open =
+        AddBlueButton(band, "AccessibilityButton", "Προσβασιμότητα", {width, 110});
+    open.transform().localPosition = {460 - width / 2, 0, 0};
     SetFontSize(Caption(open), 44);
     open.AddListener([&settings] { settings.OnAccessibilityButtonClicked(); });
 }

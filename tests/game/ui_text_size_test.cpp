@@ -70,6 +70,8 @@ TEST_F(TextSizeTest, PlayInformationDialogsButtonsAndListsGrowAndTheBoardsLetter
         {GameKeys::SETTINGS_SCENE, "Canvas/Background/SpinMode/TapToggle/Text", nullptr, 1.3f},
         {GameKeys::SETTINGS_SCENE, "Canvas/Background/PrivacyButton/Text", nullptr, 1.3f},
         {GameKeys::SETTINGS_SCENE, "Canvas/Background/Sound/Label", nullptr, 1.35f},
+        {GameKeys::SETTINGS_SCENE, "Canvas/Background/Sound/AccessibilityButton/Text", nullptr,
+         1.1f},
         // A round: the category, the wheel's display, the scores, the banner.
         {GameKeys::SINGLE_PLAYER_SCENE, "Canvas/Matrix/CategoryBanner/CategoryUI",
          "ΚΙΝΟΥΜΕΝΑ ΣΧΕΔΙΑ", 1.2f},
