@@ -138,7 +138,7 @@ void BuildPrivacyPolicyPanel(engine::GameObject& root) {
     agree.transform().localPosition = {225, 0, 0};
     for (engine::Button* button : {&noThanks, &agree}) {
         if (auto* caption = button->gameObject().GetComponentInChildren<engine::Text>()) {
-            caption->style.fontSize = 44;
+            SetFontSize(*caption, 44);
             caption->style.wrap = false;  // one line, shrunk to fit
         }
     }

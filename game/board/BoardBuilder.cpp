@@ -82,6 +82,7 @@ MatrixPanel& AddPanel(engine::GameObject& parent, int index, engine::Vector3 pos
     shine.transform().localPosition = {0, kTopSize.y / 2 - kShineSize.y / 2 - 4, 0};
     engine::Text& label = ui_style::AddLabel(object, "Label", "", kTileSize, kLetterFontSize,
                                              MatrixPanel::LABEL_COLOR);
+    label.style.fontSize = kLetterFontSize;  // fills its tile at every text size
     label.style.outline = strong ? 4 : 3;
     label.style.outlineColor = strong ? engine::Color::Black() : kLetterOutline;
 

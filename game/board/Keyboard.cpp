@@ -346,8 +346,10 @@ Keyboard& BuildKeyboard(engine::GameObject& parent, Vortanas::SoundManager* soun
             const bool vowel = Character::IsGreekVowel(letter);
             engine::Button& key = AddKey(object, "Key_" + letter, slot(static_cast<int>(i)),
                                          vowel ? kVowelFace : kConsonantFace, kKeyRim);
+            // A key's letter fills its key at every text size.
             ui_style::AddLabel(key.gameObject(), "Text", letter, kKeySize, kKeyFontSize,
-                               Keyboard::ENABLED_LABEL);
+                               Keyboard::ENABLED_LABEL)
+                .style.fontSize = kKeyFontSize;
             key.AddListener([&keyboard, letter] { keyboard.OnKeyButton_Clicked(letter); });
             keyboard.keys.push_back(&key);
         }
@@ -356,7 +358,8 @@ Keyboard& BuildKeyboard(engine::GameObject& parent, Vortanas::SoundManager* soun
             AddKey(object, "Key_Backspace", slot(static_cast<int>(letters.size())), kBackspaceFace,
                    kBackspaceRim);
         ui_style::AddLabel(backspace.gameObject(), "Text", "⌫", kKeySize, kKeyFontSize,
-                           engine::Color::White());
+                           engine::Color::White())
+            .style.fontSize = kKeyFontSize;
         backspace.AddListener(
             [&keyboard] { keyboard.OnKeyButton_Clicked(Keyboard::BACKSPACE_TEXT); });
         backspace.gameObject().SetActive(false);

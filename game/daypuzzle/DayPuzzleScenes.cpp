@@ -48,7 +48,7 @@ void BuildCalendar(engine::GameObject& centre, DayPuzzleScreen& screen) {
     for (const auto& arrow : arrows) {
         engine::Button& button = AddButton(calendar, arrow.name, arrow.glyph, {120, 120});
         button.transform().localPosition = {arrow.x, 470, 0};
-        button.gameObject().Find("Text")->GetComponent<engine::Text>()->style.fontSize = 96;
+        SetFontSize(*button.gameObject().Find("Text")->GetComponent<engine::Text>(), 96);
         const int step = arrow.step;
         button.AddListener([&screen, step] { screen.ShowOtherMonth(step); });
     }

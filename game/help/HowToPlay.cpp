@@ -358,7 +358,7 @@ HowToPlay& HowToPlay::Open(engine::GameObject& canvas, HelpPage first) {
             engine::Button& close = AddButton(body, "CloseHelpButton", "ΚΛΕΙΣΙΜΟ", {440, 140});
             close.transform().localPosition = {0, -690, 0};
             for (engine::Button* button : {help.PreviousButton, help.NextButton, &close})
-                Caption(*button).style.fontSize = 56;
+                SetFontSize(Caption(*button), 56);
             close.gameObject().AddComponent<engine::BackButton>();
             help.PreviousButton->AddListener([&help] { help.Previous(); });
             help.NextButton->AddListener([&help] { help.Next(); });
@@ -386,7 +386,7 @@ engine::Button& HowToPlay::AddHelpButton(engine::GameObject& canvas, HelpPage pa
     }
     auto* face = button.gameObject().GetComponent<engine::Image>();
     face->cornerRadius = 60;
-    Caption(button).style.fontSize = 72;
+    SetFontSize(Caption(button), 72);
     engine::GameObject* target = &canvas;
     button.AddListener([target, page] { Open(*target, page); });
     return button;

@@ -72,7 +72,7 @@ std::vector<QV_Vortana::LedScript*> AddLamps(engine::GameObject& parent, engine:
     engine::GameObject& row = Place(parent.CreateChild(name + "Row"), -origin.x, y - origin.y);
     engine::Text& label = AddCaption(row, caption, 150, 0, 230);
     label.style.align = engine::TextAlign::Right;
-    label.style.fontSize = 34;
+    SetFontSize(label, 34);
     std::vector<QV_Vortana::LedScript*> lamps;
     for (int i = 0; i < 5; ++i) {
         engine::GameObject& object = Place(row.CreateChild(name + std::to_string(i)),

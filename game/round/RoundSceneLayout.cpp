@@ -131,7 +131,7 @@ engine::Button& AddSideButton(engine::GameObject& canvas, const std::string& nam
     Place(button.gameObject(), x, y);
     if (auto* label = button.gameObject().Find("Text")) {
         if (auto* text = label->GetComponent<engine::Text>()) {
-            text->style.fontSize = 34;
+            SetFontSize(*text, 34);
             text->bestFit = true;
         }
     }

@@ -4,6 +4,7 @@
 #include "ads/AdsSettings.h"
 #include "core/GameKeys.h"
 #include "core/SoundManager.h"
+#include "engine/GameObject.h"
 #include "engine/ui/Toggle.h"
 #include "puzzles/PuzzleSelector.h"
 #include "shell/AccessibilityPanel.h"
@@ -16,6 +17,11 @@ void SettingsScene::Start() {
         SoundToggle->SetIsOn(SoundManager->IsSoundOn(), false);
     if (PuzzleSelector != nullptr)
         PuzzleSelector->LoadAndSaveChanges();
+    // Built again at a new text size from the accessibility panel: open it again.
+    if (engine::GameObject* reopen = runtime().Find(Vortanas::AccessibilityPanel::REOPEN)) {
+        runtime().Destroy(*reopen);
+        OnAccessibilityButtonClicked();
+    }
 }
 
 void SettingsScene::OnSoundButtonClicked(bool status) {

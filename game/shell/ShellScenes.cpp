@@ -27,6 +27,7 @@
 #include "shell/SettingsScene.h"
 #include "shell/StartUpLoadingScene.h"
 #include "shell/StatisticsScene.h"
+#include "ui/Accessibility.h"
 #include "ui/ChasingLights.h"
 #include "ui/LoadingBar.h"
 #include "ui/MessagePanel.h"
@@ -129,8 +130,7 @@ engine::Text& AddLeftText(engine::GameObject& parent, std::string name, std::str
 /// One choice of a group: a dark pill with a white caption, covered while chosen by
 /// a gold pill with a check mark.
 engine::Toggle& AddChoice(engine::GameObject& parent, std::string name, const std::string& caption,
-                          engine::ToggleGroup& group) {
-    const engine::Vector2 size{420, 110};
+                          engine::ToggleGroup& group, engine::Vector2 size = {420, 110}) {
     engine::Image& face = AddImage(parent, std::move(name), size, kShadowBlue, 40);
     face.borderWidth = 4;
     face.borderColor = engine::Color::White().WithAlpha(0.7f);
@@ -150,10 +150,28 @@ engine::Toggle& AddChoice(engine::GameObject& parent, std::string name, const st
     return toggle;
 }
 
-/// The band of the number of puzzles of a family game (PuzzleSelector and its slider).
-void AddPuzzlesBand(engine::GameObject& centre, MyTools::SettingsScene& settings);
-/// The "Προσβασιμότητα" button of the settings screen, opening the panel.
-void AddAccessibilityEntry(engine::GameObject& band, MyTools::SettingsScene& settings);
+/// A button's width `width` at normal text size, widened with the text size up to
+/// `most` at the largest.
+float Widened(engine::Runtime& runtime, float width, float most) {
+    const float largest = Accessibility::TextScale(TextSize::Largest);
+    return width + (most - width) * (TextScale(runtime) - 1) / (largest - 1);
+}
+
+/// Gives the captions of a row of choices, both faces of each, one size.
+void ShareChoiceFontSize(engine::Renderer& renderer,
+                         std::initializer_list<const engine::Toggle*> row) {
+    std::vector<engine::Text*> captions;
+    for (const engine::Toggle* choice : row)
+        choice->gameObject().GetComponentsInChildren(captions);
+    ShareFontSize(renderer, captions);
+}
+
+/// The band of the number of puzzles of a family game (PuzzleSelector and its slider),
+/// centred at `y`.
+void AddPuzzlesBand(engine::GameObject& centre, MyTools::SettingsScene& settings, float y);
+/// The "Προσβασιμότητα" button of the settings screen, opening the panel: `width`
+/// wide at the right end of `band`.
+void AddAccessibilityEntry(engine::GameObject& band, MyTools::SettingsScene& settings, float width);
 
 engine::AudioSource& AddClickSound(engine::Scene& scene) {
     auto& source = scene.CreateObject("Sounds").AddComponent<engine::AudioSource>();
@@ -220,7 +238,7 @@ void BuildMainScene(engine::Scene& scene, SoundManager& soundManager,
         AddBlueButton(*centre, "HowToPlayOffer", "Πρώτη φορά; Δες πώς παίζεται ▶", {860, 96});
     offer.transform().localPosition = {0, 292, 0};
     offer.gameObject().GetComponent<engine::Image>()->borderColor = kTilePink;
-    Caption(offer).style.fontSize = 46;
+    SetFontSize(Caption(offer), 46);
     offer.gameObject().SetActive(false);
 
     engine::Text& hint = AddText(*centre, "ToolTipText", "Πάτησε «ΕΝΑΣ ΠΑΙΚΤΗΣ» για να ξεκινήσεις!",
@@ -233,19 +251,24 @@ void BuildMainScene(engine::Scene& scene, SoundManager& soundManager,
     hintFrame.raycastTarget = false;
     hint.gameObject().SetActive(false);
 
-    engine::Button& single = AddButton(*centre, "PlaySingleButton", "ΕΝΑΣ ΠΑΙΚΤΗΣ", {860, 170});
+    // Buttons in pairs; at a larger text size they widen into the screen's margins.
+    const float pairWidth = Widened(runtime, 420, 500);
+    const float pairX = pairWidth / 2 + 10;
+    const float rowWidth = 2 * pairWidth + 20;
+    engine::Button& single =
+        AddButton(*centre, "PlaySingleButton", "ΕΝΑΣ ΠΑΙΚΤΗΣ", {rowWidth, 170});
     single.transform().localPosition = {0, -10, 0};
     canvas.GetComponent<engine::FocusScope>()->defaultButton = &single;  // Enter plays
-    Caption(single).style.fontSize = 76;
+    SetFontSize(Caption(single), 76);
     // The modes of several players side by side; without the tournament the family
     // game takes the whole row.
     engine::Button* family = nullptr;
     if (familyGame != nullptr) {
-        const engine::Vector2 size =
-            tournament != nullptr ? engine::Vector2{420, 160} : engine::Vector2{860, 160};
+        const engine::Vector2 size = tournament != nullptr ? engine::Vector2{pairWidth, 160}
+                                                           : engine::Vector2{rowWidth, 160};
         family = &AddButton(*centre, "PlayOfflineMatchButton", "ΟΙΚΟΓΕΝΕΙΑΚΟ", size);
-        family->transform().localPosition = {tournament != nullptr ? -220.0f : 0.0f, -185, 0};
-        Caption(*family).style.fontSize = 52;
+        family->transform().localPosition = {tournament != nullptr ? -pairX : 0.0f, -185, 0};
+        SetFontSize(Caption(*family), 52);
         Caption(*family).style.wrap = false;
         Caption(*family).bestFit = true;
     }
@@ -253,43 +276,45 @@ void BuildMainScene(engine::Scene& scene, SoundManager& soundManager,
     engine::Button* trophies = nullptr;
     if (tournament != nullptr) {
         tournamentButton = &AddButton(*centre, "TournamentButton", "ΤΟΥΡΝΟΥΑ",
-                                      {familyGame != nullptr ? 420.0f : 860.0f, 160});
-        tournamentButton->transform().localPosition = {familyGame != nullptr ? 220.0f : 0.0f, -185,
+                                      {familyGame != nullptr ? pairWidth : rowWidth, 160});
+        tournamentButton->transform().localPosition = {familyGame != nullptr ? pairX : 0.0f, -185,
                                                        0};
-        Caption(*tournamentButton).style.fontSize = 52;
-        trophies = &AddBlueButton(*centre, "TrophyButton", "ΤΡΟΠΑΙΑ", {420, 124});
-        trophies->transform().localPosition = {-220, -345, 0};
-        Caption(*trophies).style.fontSize = 50;
+        SetFontSize(Caption(*tournamentButton), 52);
+        trophies = &AddBlueButton(*centre, "TrophyButton", "ΤΡΟΠΑΙΑ", {pairWidth, 124});
+        trophies->transform().localPosition = {-pairX, -345, 0};
+        SetFontSize(Caption(*trophies), 50);
     }
-    engine::Button& myGames = AddBlueButton(*centre, "MyGamesButton", "ΠΑΙΧΝΙΔΙΑ ΜΑΣ", {420, 124});
-    myGames.transform().localPosition = {tournament != nullptr ? 220.0f : 0.0f, -345, 0};
-    Caption(myGames).style.fontSize = 46;
+    engine::Button& myGames =
+        AddBlueButton(*centre, "MyGamesButton", "ΠΑΙΧΝΙΔΙΑ ΜΑΣ", {pairWidth, 124});
+    myGames.transform().localPosition = {tournament != nullptr ? pairX : 0.0f, -345, 0};
+    SetFontSize(Caption(myGames), 46);
     Caption(myGames).style.wrap = false;
     Caption(myGames).bestFit = true;
-    engine::Button& profile = AddBlueButton(*centre, "ProfileButton", "ΠΡΟΦΙΛ", {420, 124});
-    profile.transform().localPosition = {-220, -483, 0};
-    Caption(profile).style.fontSize = 50;
-    engine::Button& presents = AddBlueButton(*centre, "PresentsButton", "ΔΩΡΑ", {420, 124});
-    presents.transform().localPosition = {220, -483, 0};
-    Caption(presents).style.fontSize = 50;
+    engine::Button& profile = AddBlueButton(*centre, "ProfileButton", "ΠΡΟΦΙΛ", {pairWidth, 124});
+    profile.transform().localPosition = {-pairX, -483, 0};
+    SetFontSize(Caption(profile), 50);
+    engine::Button& presents = AddBlueButton(*centre, "PresentsButton", "ΔΩΡΑ", {pairWidth, 124});
+    presents.transform().localPosition = {pairX, -483, 0};
+    SetFontSize(Caption(presents), 50);
     engine::Button& howToPlay =
-        AddBlueButton(*centre, "HowToPlayButton", "ΠΩΣ ΠΑΙΖΕΤΑΙ", {420, 124});
-    howToPlay.transform().localPosition = {-220, -621, 0};
-    Caption(howToPlay).style.fontSize = 46;
+        AddBlueButton(*centre, "HowToPlayButton", "ΠΩΣ ΠΑΙΖΕΤΑΙ", {pairWidth, 124});
+    howToPlay.transform().localPosition = {-pairX, -621, 0};
+    SetFontSize(Caption(howToPlay), 46);
     Caption(howToPlay).style.wrap = false;
     Caption(howToPlay).bestFit = true;
     engine::Button& statistics =
-        AddBlueButton(*centre, "StatisticsButton", "ΣΤΑΤΙΣΤΙΚΑ", {420, 124});
-    statistics.transform().localPosition = {220, -621, 0};
-    Caption(statistics).style.fontSize = 46;
+        AddBlueButton(*centre, "StatisticsButton", "ΣΤΑΤΙΣΤΙΚΑ", {pairWidth, 124});
+    statistics.transform().localPosition = {pairX, -621, 0};
+    SetFontSize(Caption(statistics), 46);
     Caption(statistics).style.wrap = false;
     Caption(statistics).bestFit = true;
-    engine::Button& options = AddBlueButton(*centre, "OptionsButton", "ΡΥΘΜΙΣΕΙΣ", {420, 124});
-    options.transform().localPosition = {-220, -759, 0};
-    Caption(options).style.fontSize = 50;
-    engine::Button& quit = AddBlueButton(*centre, "QuitButton", "ΕΞΟΔΟΣ", {420, 124});
-    quit.transform().localPosition = {220, -759, 0};
-    Caption(quit).style.fontSize = 50;
+    engine::Button& options =
+        AddBlueButton(*centre, "OptionsButton", "ΡΥΘΜΙΣΕΙΣ", {pairWidth, 124});
+    options.transform().localPosition = {-pairX, -759, 0};
+    SetFontSize(Caption(options), 50);
+    engine::Button& quit = AddBlueButton(*centre, "QuitButton", "ΕΞΟΔΟΣ", {pairWidth, 124});
+    quit.transform().localPosition = {pairX, -759, 0};
+    SetFontSize(Caption(quit), 50);
 #ifdef __EMSCRIPTEN__
     quit.gameObject().SetActive(false);  // a page is left, not quit
 #endif
@@ -309,7 +334,7 @@ void BuildMainScene(engine::Scene& scene, SoundManager& soundManager,
         AddButton(*centre, "DayPuzzleButton", "ΓΡΙΦΟΣ ΤΗΣ ΗΜΕΡΑΣ", {640, 104});
     dayPuzzle.transform().localPosition = {0, 448, 0};
     dayPuzzle.gameObject().GetComponent<engine::Image>()->color = kTilePink;
-    Caption(dayPuzzle).style.fontSize = 46;
+    SetFontSize(Caption(dayPuzzle), 46);
     Caption(dayPuzzle).style.color = kDeepBlue;  // readable on the pink
     dayPuzzle.AddListener([&scene] { scene.runtime().LoadScene(GameKeys::DAY_PUZZLE_SCENE); });
 
@@ -380,45 +405,60 @@ void BuildSettingsScene(engine::Scene& scene, SoundManager& soundManager) {
         .localPosition = {0, -100, 0};
 
     // Sound, and the way to the accessibility panel beside it.
+    // The button widens with the text size; the switch makes room (the label is
+    // left-aligned: its word keeps clear of the switch at every size).
     engine::GameObject& sound = AddBand(*centre, "Sound", 340, 150);
+    const float entryWidth = Widened(runtime, 420, 470);
+    const float shift = entryWidth - 420;
     AddLeftText(sound, "Label", "Ήχος", {250, 100}, 54).transform().localPosition = {-330, 0, 0};
     settings.SoundToggle = &AddSwitch(sound, "SoundToggle");
-    settings.SoundToggle->transform().localPosition = {-80, 0, 0};
-    AddAccessibilityEntry(sound, settings);
+    settings.SoundToggle->transform().localPosition = {-80 - shift, 0, 0};
+    AddAccessibilityEntry(sound, settings, entryWidth);
     settings.SoundToggle->onValueChanged.push_back(
         [&settings](bool on) { settings.OnSoundButtonClicked(on); });
 
     // Tap or swipe.
-    engine::GameObject& spin = AddBand(*centre, "SpinMode", 120, 250);
+    // Its choices grow taller with the text size; the bands under it move down.
+    const float scale = TextScale(runtime);
+    const engine::Vector2 choiceSize{420, 110 * scale};
+    const float grown = choiceSize.y - 110;
+    const float spinHeight = 250 + grown;
+    engine::GameObject& spin = AddBand(*centre, "SpinMode", 245 - spinHeight / 2, spinHeight);
     AddLeftText(spin, "Label", "Γύρισμα του τροχού", {880, 80}, 50).transform().localPosition = {
-        0, 65, 0};
+        0, spinHeight / 2 - 60, 0};
+    const float choiceY = -spinHeight / 2 + 25 + choiceSize.y / 2;
     auto& group = spin.AddComponent<engine::ToggleGroup>();
     auto& turn = spin.AddComponent<WheelTurnManager>();
-    turn.SwipeToggle = &AddChoice(spin, "SwipeToggle", "Με σύρσιμο", group);
-    turn.SwipeToggle->transform().localPosition = {-225, -45, 0};
-    turn.TapToggle = &AddChoice(spin, "TapToggle", "Με πάτημα", group);
-    turn.TapToggle->transform().localPosition = {225, -45, 0};
+    turn.SwipeToggle = &AddChoice(spin, "SwipeToggle", "Με σύρσιμο", group, choiceSize);
+    turn.SwipeToggle->transform().localPosition = {-225, choiceY, 0};
+    turn.TapToggle = &AddChoice(spin, "TapToggle", "Με πάτημα", group, choiceSize);
+    turn.TapToggle->transform().localPosition = {225, choiceY, 0};
     turn.SwipeToggle->onValueChanged.push_back([&turn](bool on) { turn.OnSwipeButtonClicked(on); });
     turn.TapToggle->onValueChanged.push_back([&turn](bool on) { turn.OnTapButtonClicked(on); });
+    ShareChoiceFontSize(runtime.renderer(), {turn.SwipeToggle, turn.TapToggle});
 
     // Number of puzzles of a family game: shown only while the menu offers that game,
     // which it does once the family game's first screen is registered.
     const bool familyOnMenu = runtime.HasScene(GameKeys::SELECT_PLAYERS_SCENE);
     if (familyOnMenu)
-        AddPuzzlesBand(*centre, settings);
+        AddPuzzlesBand(*centre, settings, -130 - grown);
 
     // Links, consent and exit (moved up into the band's room when it is absent).
-    const float linksY = familyOnMenu ? -350 : -210;
-    const engine::Vector2 linkSize{860, 130};
+    // They grow taller with the text size too, into the room under them.
+    const engine::Vector2 linkSize{860, 130 * scale};
+    const float linkStep = linkSize.y + 20;
+    const float linksY = (familyOnMenu ? -350 : -210) - grown - (linkSize.y - 130) / 2;
     engine::Button& rate =
         AddBlueButton(*centre, "RateButton", "Βαθμολόγησε το παιχνίδι", linkSize);
     rate.transform().localPosition = {0, linksY, 0};
     engine::Button& privacy =
         AddBlueButton(*centre, "PrivacyButton", "Πολιτική απορρήτου", linkSize);
-    privacy.transform().localPosition = {0, linksY - 150, 0};
+    privacy.transform().localPosition = {0, linksY - linkStep, 0};
     engine::Button& consent =
         AddBlueButton(*centre, "ConsentButton", "Συγκατάθεση διαφημίσεων", linkSize);
-    consent.transform().localPosition = {0, linksY - 300, 0};
+    consent.transform().localPosition = {0, linksY - 2 * linkStep, 0};
+    for (engine::Button* link : {&rate, &privacy, &consent})
+        Caption(*link).style.wrap = false;  // one line, as large as the width allows
     engine::Button& exit = AddExitButton(canvas);
 
     rate.AddListener([&settings] { settings.OnRateButtonClicked(); });
@@ -429,8 +469,8 @@ void BuildSettingsScene(engine::Scene& scene, SoundManager& soundManager) {
 
 namespace {
 
-void AddPuzzlesBand(engine::GameObject& centre, MyTools::SettingsScene& settings) {
-    engine::GameObject& puzzles = AddBand(centre, "NumberOfPuzzles", -130, 210);
+void AddPuzzlesBand(engine::GameObject& centre, MyTools::SettingsScene& settings, float y) {
+    engine::GameObject& puzzles = AddBand(centre, "NumberOfPuzzles", y, 210);
     AddLeftText(puzzles, "Caption", "Γρίφοι σε οικογενειακό παιχνίδι", {780, 80}, 44)
         .transform()
         .localPosition = {-60, 50, 0};
@@ -439,11 +479,13 @@ void AddPuzzlesBand(engine::GameObject& centre, MyTools::SettingsScene& settings
     settings.PuzzleSelector = &PuzzleSelector::Add(puzzles, label, 780, kShadowBlue);
 }
 
-void AddAccessibilityEntry(engine::GameObject& band, MyTools::SettingsScene& settings) {
+void AddAccessibilityEntry(engine::GameObject& band, MyTools::SettingsScene& settings,
+                           float width) {
     settings.AccessibilityTemplate = BuildAccessibilityPanel;
-    engine::Button& open = AddBlueButton(band, "AccessibilityButton", "Προσβασιμότητα", {420, 110});
-    open.transform().localPosition = {250, 0, 0};
-    Caption(open).style.fontSize = 44;
+    engine::Button& open =
+        AddBlueButton(band, "AccessibilityButton", "Προσβασιμότητα", {width, 110});
+    open.transform().localPosition = {460 - width / 2, 0, 0};
+    SetFontSize(Caption(open), 44);
     open.AddListener([&settings] { settings.OnAccessibilityButtonClicked(); });
 }
 
@@ -459,37 +501,86 @@ void BuildAccessibilityPanel(engine::GameObject& root) {
     root.AddComponent<ModalLayer>();
     auto& panel = root.AddComponent<AccessibilityPanel>();
 
+    // The panel grows with the text size; rows are laid from the top down.
+    const float scale = TextScale(root.runtime());
+    const float titleHeight = 110 * scale;
+    const float rowHeight = 140 * scale;
+    const float captionHeight = 80 * scale;
+    const float choiceHeight = 130 * scale;
+    const float closeHeight = 140 * scale;
+    const float height = 80 + titleHeight + 20 + 2 * rowHeight + 20 + captionHeight + choiceHeight +
+                         50 + closeHeight + 60;
     engine::GameObject& card =
-        AddPanel(root, "Panel", {960, 760}, kPanelBlue, 48, 10, kGold).gameObject();
-    AddText(card, "Title", "Προσβασιμότητα", {860, 110}, 70, kGold, true)
+        AddPanel(root, "Panel", {960, height}, kPanelBlue, 48, 10, kGold).gameObject();
+    float top = height / 2 - 80;
+    const auto next = [&top](float rowSize, float gapAfter) {
+        const float centre = top - rowSize / 2;
+        top -= rowSize + gapAfter;
+        return centre;
+    };
+    AddText(card, "Title", "Προσβασιμότητα", {860, titleHeight}, 70, kGold, true)
         .transform()
-        .localPosition = {0, 280, 0};
+        .localPosition = {0, next(titleHeight, 20), 0};
     struct Row {
         const char* name;
         const char* label;
         engine::Toggle* AccessibilityPanel::*toggle;
         void (AccessibilityPanel::*changed)(bool);
-        float y;
     };
     const Row rows[] = {
         {"HighContrast", "Υψηλή αντίθεση", &AccessibilityPanel::HighContrastToggle,
-         &AccessibilityPanel::OnHighContrastChanged, 120},
+         &AccessibilityPanel::OnHighContrastChanged},
         {"LessMotion", "Λιγότερη κίνηση", &AccessibilityPanel::LessMotionToggle,
-         &AccessibilityPanel::OnLessMotionChanged, -40},
+         &AccessibilityPanel::OnLessMotionChanged},
     };
     for (const Row& row : rows) {
         engine::GameObject& line = card.CreateChild(row.name);
-        line.transform.localPosition = {0, row.y, 0};
-        AddLeftText(line, "Label", row.label, {580, 100}, 52).transform().localPosition = {-120, 0,
-                                                                                           0};
+        line.transform.localPosition = {0, next(rowHeight, 0), 0};
+        AddLeftText(line, "Label", row.label, {580, rowHeight - 20}, 52).transform().localPosition =
+            {-120, 0, 0};
         engine::Toggle& toggle = AddSwitch(line, std::string(row.name) + "Toggle");
         toggle.transform().localPosition = {310, 0, 0};
         panel.*row.toggle = &toggle;
         const auto changed = row.changed;
         toggle.onValueChanged.push_back([&panel, changed](bool on) { (panel.*changed)(on); });
     }
-    engine::Button& close = AddButton(card, "CloseButton", "ΚΛΕΙΣΙΜΟ", {600, 140});
-    close.transform().localPosition = {0, -250, 0};
+    top -= 20;
+
+    // The text size: a caption over a row of three choices.
+    engine::GameObject& sizes = card.CreateChild("TextSize");
+    sizes.transform.localPosition = {0, next(captionHeight, 0), 0};
+    AddLeftText(sizes, "Label", "Μέγεθος κειμένου", {860, captionHeight}, 52);
+    auto& group = sizes.AddComponent<engine::ToggleGroup>();
+    struct Size {
+        const char* name;
+        const char* caption;
+        TextSize size;
+    };
+    const Size choices[] = {
+        {"NormalText", "Κανονικό", TextSize::Normal},
+        {"LargeText", "Μεγάλο", TextSize::Large},
+        {"LargestText", "Πολύ μεγάλο", TextSize::Largest},
+    };
+    const float choicesY = next(choiceHeight, 50) - sizes.transform.localPosition.y;
+    for (std::size_t i = 0; i < std::size(choices); ++i) {
+        const Size& choice = choices[i];
+        engine::Toggle& toggle =
+            AddChoice(sizes, choice.name, choice.caption, group, {290, choiceHeight});
+        toggle.transform().localPosition = {300.0f * (static_cast<float>(i) - 1), choicesY, 0};
+        panel.TextSizeToggles[i] = &toggle;
+        const TextSize size = choice.size;
+        toggle.onValueChanged.push_back([&panel, size](bool on) {
+            if (on)
+                panel.OnTextSizeChosen(size);
+        });
+    }
+
+    ShareChoiceFontSize(
+        root.runtime().renderer(),
+        {panel.TextSizeToggles[0], panel.TextSizeToggles[1], panel.TextSizeToggles[2]});
+
+    engine::Button& close = AddButton(card, "CloseButton", "ΚΛΕΙΣΙΜΟ", {600, closeHeight});
+    close.transform().localPosition = {0, next(closeHeight, 0), 0};
     close.gameObject().AddComponent<engine::BackButton>();
     close.AddListener([&panel] { panel.OnCloseClicked(); });
 }

@@ -384,7 +384,7 @@ void BuildStatisticsScene(engine::Scene& scene) {
         tab.transform().localPosition = {
             -kBandWidth / 2 + tabWidth * (static_cast<float>(place) + 0.5f),
             spec.row == 0 ? 700.0f : 590.0f, 0};
-        Caption(tab).style.fontSize = 34;
+        SetFontSize(Caption(tab), 34);
         Caption(tab).style.wrap = false;
         rows[spec.row][place] = &Caption(tab);
         tab.AddListener([&screen, i] { screen.ShowTab(static_cast<int>(i)); });

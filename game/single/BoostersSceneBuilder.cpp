@@ -196,7 +196,7 @@ void BuildBoostersScene(engine::Scene& scene, SinglePlayerData& playerSM,
     engine::Button& next = AddButton(canvas, "ContinueButton", "Συνέχεια", {860, 150});
     next.transform().localPosition = {kWidth / 2, 150, 0};
     if (auto* caption = next.gameObject().Find("Text")->GetComponent<engine::Text>())
-        caption->style.fontSize = 60;
+        SetFontSize(*caption, 60);
     next.AddListener([&controller] { controller.OnContinueButton_Asked(); });
     HowToPlay::AddHelpButton(canvas, HelpPage::Boosters);
 }

@@ -149,7 +149,7 @@ void BuildTurnamentProgramScene(engine::Scene& scene, TournamentGameData& gameDa
     controller.AvatarsAtlas = &atlas;
     controller.CityText = &AddScreenTitle(canvas, "", 1830);
     controller.RoundText = &AddCaption(canvas, "RoundText", "", w / 2, 1675);
-    controller.RoundText->style.fontSize = 56;
+    SetFontSize(*controller.RoundText, 56);
 
     // The list of matches: a masked viewport, its content and the scroll bar.
     const float viewTop = 1620;

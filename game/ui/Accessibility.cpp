@@ -15,21 +15,44 @@ bool Accessibility::LessMotion(const engine::Preferences& preferences) {
 }
 
 void Accessibility::SetHighContrast(engine::Preferences& preferences, bool on) {
-    Set(preferences, KEY_HIGH_CONTRAST, on);
+    Set(preferences, KEY_HIGH_CONTRAST, on ? 1 : 0);
 }
 
 void Accessibility::SetLessMotion(engine::Preferences& preferences, bool on) {
-    Set(preferences, KEY_LESS_MOTION, on);
+    Set(preferences, KEY_LESS_MOTION, on ? 1 : 0);
+}
+
+TextSize Accessibility::GetTextSize(const engine::Preferences& preferences) {
+    const int value = preferences.GetInt(KEY_TEXT_SIZE, 0);
+    if (value < static_cast<int>(TextSize::Normal) || value > static_cast<int>(TextSize::Largest))
+        return TextSize::Normal;
+    return static_cast<TextSize>(value);
+}
+
+void Accessibility::SetTextSize(engine::Preferences& preferences, TextSize size) {
+    Set(preferences, KEY_TEXT_SIZE, static_cast<int>(size));
+}
+
+float Accessibility::TextScale(TextSize size) {
+    switch (size) {
+        case TextSize::Large:
+            return 1.2f;
+        case TextSize::Largest:
+            return 1.4f;
+        case TextSize::Normal:
+            break;
+    }
+    return 1;
 }
 
 bool Accessibility::Get(const engine::Preferences& preferences, std::string_view key) {
     return preferences.GetInt(key, 0) != 0;
 }
 
-void Accessibility::Set(engine::Preferences& preferences, std::string_view key, bool on) {
-    if (Get(preferences, key) == on && preferences.HasKey(key))
+void Accessibility::Set(engine::Preferences& preferences, std::string_view key, int value) {
+    if (preferences.HasKey(key) && preferences.GetInt(key, 0) == value)
         return;
-    preferences.SetInt(key, on ? 1 : 0);
+    preferences.SetInt(key, value);
     if (!preferences.Save())
         engine::Log::Error("Could not save the preferences");
     MyTools::NotificationCenter::instance().PostNotification(OnChangedNotification, nullptr,

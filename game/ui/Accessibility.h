@@ -12,6 +12,9 @@ class Preferences;
 
 namespace Vortanas {
 
+/// Text sizes the player can choose; Normal is the game's own look.
+enum class TextSize : int { Normal = 0, Large = 1, Largest = 2 };
+
 class Accessibility {
 public:
     /// Stronger colours for the board, the wheel's labels and the dialogs.
@@ -19,6 +22,8 @@ public:
     /// Decorative motion (chasing lights, sweeps, shuffles, celebrations) shown
     /// still or faded. Timings that the rules need stay as they are.
     static constexpr char KEY_LESS_MOTION[] = "Accessibility.LessMotion";
+    /// The size of the game's texts (TextSize as an integer).
+    static constexpr char KEY_TEXT_SIZE[] = "Accessibility.TextSize";
     /// Posted after a setting changed; the argument is the key, boxed.
     static constexpr char OnChangedNotification[] = "Accessibility.OnChanged";
 
@@ -26,10 +31,15 @@ public:
     static bool LessMotion(const engine::Preferences& preferences);
     static void SetHighContrast(engine::Preferences& preferences, bool on);
     static void SetLessMotion(engine::Preferences& preferences, bool on);
+    /// The stored text size; a value out of range is read as Normal.
+    static TextSize GetTextSize(const engine::Preferences& preferences);
+    static void SetTextSize(engine::Preferences& preferences, TextSize size);
+    /// How much the texts that follow the setting grow at `size` (Normal: 1).
+    static float TextScale(TextSize size);
 
 private:
     static bool Get(const engine::Preferences& preferences, std::string_view key);
-    static void Set(engine::Preferences& preferences, std::string_view key, bool on);
+    static void Set(engine::Preferences& preferences, std::string_view key, int value);
 };
 
 }  // namespace Vortanas

@@ -24,6 +24,10 @@ void Place(engine::Button* button, engine::Vector3 localPosition) {
     button->gameObject().SetActive(true);
 }
 
+float HalfWidthAndGap(const engine::Button* button) {
+    return button != nullptr ? button->transform().size.x / 2 + 10 : 0;
+}
+
 void Hide(engine::Button* button) {
     if (button != nullptr)
         button->gameObject().SetActive(false);
@@ -75,8 +79,9 @@ void DialogScript::ActivateButtons(MessageButtons buttons) {
         case MessageButtons::YesNo:
         case MessageButtons::NewContinue:
         case MessageButtons::SolveTie:
-            Place(ButtonA, {-150, 0, 0});
-            Place(ButtonC, {150, 0, 0});
+            // Side by side, 20 apart, whatever their width (it follows the text size).
+            Place(ButtonA, {-HalfWidthAndGap(ButtonA), 0, 0});
+            Place(ButtonC, {HalfWidthAndGap(ButtonC), 0, 0});
             break;
         default:
             break;

@@ -25,27 +25,32 @@ void BuildMessagePanel(engine::GameObject& root) {
 
     // High contrast: a black panel with a white rim.
     const bool strong = Accessibility::HighContrast(root.runtime().preferences());
+    // The panel grows with the text size: its message and its buttons get taller.
+    const float scale = TextScale(root.runtime());
+    const engine::Vector2 messageSize{860, 330 * scale};
+    const engine::Vector2 buttonSize{280 * scale, 136 * scale};
+    const float height = 640 + (messageSize.y - 330) + (buttonSize.y - 136);
     engine::Image& panel =
-        AddImage(root, "Panel", {960, 640}, strong ? engine::Color::Black() : kPanelBlue, 44);
+        AddImage(root, "Panel", {960, height}, strong ? engine::Color::Black() : kPanelBlue, 44);
     panel.borderWidth = strong ? 12 : 10;
     panel.borderColor = strong ? engine::Color::White() : kGold;
     // Off screen to the left, level with where the dialog comes to rest.
     panel.transform().localPosition = {-w, 0, 0};
     engine::GameObject& panelObject = panel.gameObject();
 
-    engine::Image& inner = AddImage(panelObject, "Frame", {920, 600}, engine::Color::Clear(), 34);
+    engine::Image& inner =
+        AddImage(panelObject, "Frame", {920, height - 40}, engine::Color::Clear(), 34);
     inner.borderWidth = 3;
     inner.borderColor = strong ? kGold : kGold.WithAlpha(0.6f);
     inner.raycastTarget = false;
 
-    engine::Text& message =
-        AddText(panelObject, "MessageUI", "", {860, 330}, kMessageFontSize, engine::Color::White());
-    message.transform().localPosition = {0, 105, 0};
+    engine::Text& message = AddText(panelObject, "MessageUI", "", messageSize, kMessageFontSize,
+                                    engine::Color::White());
+    message.transform().localPosition = {0, height / 2 - 50 - messageSize.y / 2, 0};
     message.bestFit = true;
 
     engine::GameObject& bar = panelObject.CreateChild("ButtonBar");
-    bar.transform.localPosition = {0, -185, 0};
-    const engine::Vector2 buttonSize{280, 136};
+    bar.transform.localPosition = {0, -height / 2 + 67 + buttonSize.y / 2, 0};
     engine::Button& a = AddButton(bar, "ButtonA", "", buttonSize);
     engine::Button& b = AddButton(bar, "ButtonB", "", buttonSize);
     engine::Button& c = AddButton(bar, "ButtonC", "", buttonSize);

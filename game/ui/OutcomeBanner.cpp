@@ -89,20 +89,23 @@ OutcomeBanner& OutcomeBanner::Build(engine::GameObject& parent, engine::Vector2 
     banner.AudioSaved = &AddSound(root, "AudioSaved", SavedClip());
     banner.AudioBanked = &AddSound(root, "AudioBanked", BankedClip());
 
-    engine::Image& face = AddPanel(root, "Ribbon", kRibbonSize, kGold, 40, 8, kDarkGold);
+    // The ribbon grows taller with the text size.
+    const float scale = TextScale(parent.runtime());
+    const engine::Vector2 ribbonSize{kRibbonSize.x, kRibbonSize.y * scale};
+    engine::Image& face = AddPanel(root, "Ribbon", ribbonSize, kGold, 40, 8, kDarkGold);
     face.raycastTarget = false;
     engine::GameObject& ribbon = face.gameObject();
     banner.Group = &ribbon.AddComponent<engine::CanvasGroup>();
     banner.Group->blocksRaycasts = false;
     banner.Group->interactable = false;
     engine::Text& label =
-        AddLabel(ribbon, "Label", "", {kRibbonSize.x - 60, 96}, 76, engine::Color::White());
+        AddLabel(ribbon, "Label", "", {ribbonSize.x - 60, 96 * scale}, 76, engine::Color::White());
     label.style.outline = 4;
     label.style.outlineColor = kDeepBlue;
-    label.transform().localPosition = {0, 28, 0};
+    label.transform().localPosition = {0, 28 * scale, 0};
     engine::Text& detail =
-        AddLabel(ribbon, "Detail", "", {kRibbonSize.x - 60, 56}, 44, engine::Color::White());
-    detail.transform().localPosition = {0, -52, 0};
+        AddLabel(ribbon, "Detail", "", {ribbonSize.x - 60, 56 * scale}, 44, engine::Color::White());
+    detail.transform().localPosition = {0, -52 * scale, 0};
     ribbon.SetActive(false);
 
     banner.Ribbon = &ribbon;

@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "ui/Accessibility.h"
 
 namespace Vortanas::ui_style {
 
@@ -69,19 +70,32 @@ engine::Image& AddPanel(engine::GameObject& parent, std::string name, engine::Ve
     return image;
 }
 
+float TextScale(engine::Runtime& runtime) {
+    return Accessibility::TextScale(Accessibility::GetTextSize(runtime.preferences()));
+}
+
+float FontSize(engine::Runtime& runtime, float base) {
+    return base * TextScale(runtime);
+}
+
+void SetFontSize(engine::Text& label, float base) {
+    label.style.fontSize = FontSize(label.gameObject().runtime(), base);
+    label.minFontSize = base / 2;  // a grown text needs no smaller floor than its normal one
+}
+
 engine::Text& AddText(engine::GameObject& parent, std::string name, std::string text,
                       engine::Vector2 size, float fontSize, engine::Color color, bool bold) {
     engine::GameObject& object = parent.CreateChild(std::move(name));
     object.transform.size = size;
     auto& label = object.AddComponent<engine::Text>();
     label.text = std::move(text);
-    label.style.fontSize = fontSize;
     label.style.color = color;
     label.style.bold = bold;
     label.style.align = engine::TextAlign::Center;
     label.style.valign = engine::TextVAlign::Middle;
     label.style.wrap = true;
     label.bestFit = true;
+    SetFontSize(label, fontSize);
     return label;
 }
 
@@ -109,6 +123,10 @@ engine::Button& AddExitButton(engine::GameObject& canvas, std::string name) {
 }
 
 void ShareFontSize(engine::Renderer& renderer, std::initializer_list<engine::Text*> row) {
+    ShareFontSize(renderer, std::vector<engine::Text*>(row));
+}
+
+void ShareFontSize(engine::Renderer& renderer, const std::vector<engine::Text*>& row) {
     float size = 0;
     for (engine::Text* label : row) {
         if (label == nullptr)
@@ -181,7 +199,7 @@ engine::Toggle& AddSwitch(engine::GameObject& parent, std::string name) {
 
 engine::GameObject& AddSoundSwitch(engine::GameObject& parent, SoundManager& soundManager) {
     engine::GameObject& sound = parent.CreateChild("Sound");
-    AddText(sound, "Label", "Ήχος", {200, 60}, 42, engine::Color::White(), true)
+    AddText(sound, "Label", "Ήχος", {140, 60}, 42, engine::Color::White(), true)
         .transform()
         .localPosition = {0, -70, 0};
     engine::Toggle& toggle = AddSwitch(sound, "SoundToggle");

@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "engine/Math.h"
 
@@ -13,6 +14,7 @@ class Button;
 class GameObject;
 class Image;
 class Renderer;
+class Runtime;
 class Scene;
 class Text;
 class Toggle;
@@ -62,11 +64,20 @@ engine::Image& AddImage(engine::GameObject& parent, std::string name, engine::Ve
 engine::Image& AddPanel(engine::GameObject& parent, std::string name, engine::Vector2 size,
                         engine::Color color, float cornerRadius, float borderWidth,
                         engine::Color borderColor);
+/// How much texts grow at the player's text size (Accessibility): 1 at normal size.
+/// Layouts that make room for grown texts scale their rectangles by it.
+float TextScale(engine::Runtime& runtime);
+/// The size of a text that is `base` at normal text size, at the player's text
+/// size. Every label that follows the setting takes its size from here.
+float FontSize(engine::Runtime& runtime, float base);
+/// Gives `label` FontSize(base).
+void SetFontSize(engine::Text& label, float base);
+
 /// A centred label wrapping at word boundaries that shrinks (best fit) rather
-/// than break a word or overflow its rectangle.
+/// than break a word or overflow its rectangle. `fontSize` is its size at normal
+/// text size: the label follows the player's text size (FontSize).
 engine::Text& AddText(engine::GameObject& parent, std::string name, std::string text,
                       engine::Vector2 size, float fontSize, engine::Color color, bool bold = false);
-/// A centred bold label on one line (no wrapping), shrinking to fit.
 /// The exit button's red and its rim, as on the round screens.
 inline constexpr engine::Color kExitRed = engine::Color::Rgb(212, 40, 60);
 inline constexpr engine::Color kExitRim = engine::Color::Rgb(130, 16, 36);
@@ -92,7 +103,10 @@ engine::Button& AddExitButton(engine::GameObject& canvas, std::string name = "Ex
 /// Gives the labels of one row one size: the largest at which every one fits its
 /// rectangle (measured with `renderer`).
 void ShareFontSize(engine::Renderer& renderer, std::initializer_list<engine::Text*> row);
+void ShareFontSize(engine::Renderer& renderer, const std::vector<engine::Text*>& row);
 
+/// A centred bold label on one line (no wrapping), shrinking to fit; its size
+/// follows the text size as AddText's.
 engine::Text& AddLabel(engine::GameObject& parent, std::string name, std::string text,
                        engine::Vector2 size, float fontSize, engine::Color color);
 /// A gold rounded button with its caption in a child object named "Text". The

@@ -202,7 +202,7 @@ engine::GameObject& WheelBuilder::AddDisplay(engine::GameObject& root, float hei
     engine::GameObject& display = plate.CreateChild("Display");
     display.transform.size = {textWidth, 90};
     auto& label = display.AddComponent<engine::Text>();
-    label.style.fontSize = 60;
+    ui_style::SetFontSize(label, 60);
     label.style.bold = true;
     label.style.wrap = false;
     label.style.color = engine::Color::White();

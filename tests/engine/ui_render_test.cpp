@@ -174,6 +174,12 @@ TEST_F(UiRenderTest, BestFitShrinksTheFontUntilTheTextFits) {
     EXPECT_LE(runtime->renderer().MeasureText(label.text, probe, 0).x, 300);
     label.text = "Α";
     EXPECT_FLOAT_EQ(label.FittedFontSize(runtime->renderer(), label.transform().size), 64);
+    // A floor set above half: best fit goes no lower, even where the text overflows.
+    label.text = "Καλημέρα Ελλάδα";
+    label.minFontSize = 60;
+    EXPECT_FLOAT_EQ(label.FittedFontSize(runtime->renderer(), label.transform().size), 60);
+    label.minFontSize = 0;
+    EXPECT_FLOAT_EQ(label.FittedFontSize(runtime->renderer(), label.transform().size), fitted);
 }
 
 TEST_F(UiRenderTest, MissingFontAndUnknownSpriteDrawNothingAndAreLoggedOnce) {

@@ -16,4 +16,5 @@ list(APPEND VORTANA_TEST_SOURCES
   game/ui_contrast_test.cpp
   game/ui_lights_test.cpp
   game/ui_text_fit_test.cpp
+  game/ui_text_size_test.cpp
 )

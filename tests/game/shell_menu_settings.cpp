@@ -1,6 +1,7 @@
 // The settings screen: its switches keep their choice across runs, the links open
 // the right addresses, the consent button asks again, and exit (or the back key)
-// returns to the main menu; the accessibility panel keeps its settings.
+// returns to the main menu; the accessibility panel keeps its settings, and a new
+// text size rebuilds the open settings at that size with the panel still open.
 
 #include <gtest/gtest.h>
 
@@ -213,6 +214,48 @@ TEST_F(SettingsTest, ExitAndTheBackKeyReturnToTheMainMenu) {
     harness.Press(engine::Key::Escape);
     harness.Step();
     EXPECT_EQ(Current(), GameKeys::MAIN_SCENE);
+}
+
+TEST_F(SettingsTest, ANewTextSizeRebuildsTheOpenSettingsAtOnceWithThePanelStillOpen) {
+    using Vortanas::Accessibility;
+    using Vortanas::TextSize;
+    AnswerConsent();
+    Open(GameKeys::SETTINGS_SCENE);
+    const char* caption = "Canvas/Background/RateButton/Text";
+    ASSERT_NE(harness.Find<engine::Text>(caption), nullptr);
+    const float normal = harness.Find<engine::Text>(caption)->style.fontSize;
+    ASSERT_TRUE(harness.Tap("AccessibilityButton"));
+    harness.Step();
+    ASSERT_TRUE(Toggle("NormalText")->isOn());
+
+    const struct {
+        const char* choice;
+        TextSize size;
+        float scale;
+    } table[] = {{"LargestText", TextSize::Largest, 1.4f},
+                 {"LargeText", TextSize::Large, 1.2f},
+                 {"NormalText", TextSize::Normal, 1.0f}};
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.choice);
+        const std::size_t screen = runtime().sceneSerial();
+        ASSERT_TRUE(harness.Tap(row.choice));
+        harness.Step();
+        harness.Step();
+        EXPECT_EQ(Stored(Accessibility::KEY_TEXT_SIZE), static_cast<int>(row.size));
+        EXPECT_GT(runtime().sceneSerial(), screen) << "the settings are not built again";
+        EXPECT_EQ(Current(), GameKeys::SETTINGS_SCENE);
+        ASSERT_NE(harness.Object("Canvas/AccessibilityPanel"), nullptr);
+        ASSERT_NE(Toggle(row.choice), nullptr);
+        EXPECT_TRUE(Toggle(row.choice)->isOn());
+        ASSERT_NE(harness.Find<engine::Text>(caption), nullptr);
+        EXPECT_FLOAT_EQ(harness.Find<engine::Text>(caption)->style.fontSize, normal * row.scale);
+    }
+    // Closed, it stays closed: the next visit opens no panel.
+    ASSERT_TRUE(harness.Tap("CloseButton"));
+    harness.Step();
+    Open(GameKeys::SETTINGS_SCENE);
+    harness.Step();
+    EXPECT_EQ(harness.Object("Canvas/AccessibilityPanel"), nullptr);
 }
 
 }  // namespace

@@ -73,4 +73,32 @@ TEST_F(AccessibilityTest, SettingsAreIndependent) {
     EXPECT_FALSE(Accessibility::HighContrast(preferences()));
 }
 
+TEST_F(AccessibilityTest, TheTextSizeIsNormalUntilChosenThenKeptOnDiskAndAnnounced) {
+    using Vortanas::TextSize;
+    EXPECT_EQ(Accessibility::GetTextSize(preferences()), TextSize::Normal);
+    Accessibility::SetTextSize(preferences(), TextSize::Largest);
+    EXPECT_EQ(Accessibility::GetTextSize(engine::Preferences(harness.runtime().dataDirectory())),
+              TextSize::Largest);
+    EXPECT_EQ(posted, std::vector<std::string>{Accessibility::KEY_TEXT_SIZE});
+    Accessibility::SetTextSize(preferences(), TextSize::Largest);  // no change: nothing announced
+    EXPECT_EQ(posted.size(), 1u);
+    EXPECT_FALSE(Accessibility::HighContrast(preferences()));
+
+    // A stored value out of range (an edited or older store) is read as normal.
+    const struct {
+        int stored;
+        TextSize read;
+        float scale;
+    } table[] = {{0, TextSize::Normal, 1.0f},  {1, TextSize::Large, 1.2f},
+                 {2, TextSize::Largest, 1.4f}, {3, TextSize::Normal, 1.0f},
+                 {-1, TextSize::Normal, 1.0f}, {1000, TextSize::Normal, 1.0f}};
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.stored);
+        preferences().SetInt(Accessibility::KEY_TEXT_SIZE, row.stored);
+        EXPECT_EQ(Accessibility::GetTextSize(preferences()), row.read);
+        EXPECT_FLOAT_EQ(Accessibility::TextScale(Accessibility::GetTextSize(preferences())),
+                        row.scale);
+    }
+}
+
 }  // namespace

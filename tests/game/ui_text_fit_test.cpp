@@ -1,5 +1,6 @@
-// Labels keep their words whole: on every screen, with the texts the screens show
-// and the longest texts their dynamic labels can show, each word of a label fits
+// Labels keep their words whole: on every screen, at every text size the player can
+// choose, with the texts the screens show and the longest texts their dynamic
+// labels can show, each word of a label fits
 // one line of its rectangle at the size it is drawn at, and its lines fit the
 // rectangle's height (a single line may use the font's line gap beyond it). Measured with the real
 // font (the offscreen renderer).
@@ -26,6 +27,7 @@
 #include "support/Offscreen.h"
 #include "tournament/TournamentGameData.h"
 #include "tournament/TournamentWinnerPanel.h"
+#include "ui/Accessibility.h"
 #include "ui/LanguageManager.h"
 #include "ui/MessagePanel.h"
 
@@ -99,9 +101,12 @@ std::vector<std::string_view> Words(std::string_view text) {
     return ::testing::AssertionSuccess();
 }
 
-class TextFit : public testing_support::OffscreenTest {
+class TextFit : public testing_support::OffscreenTest,
+                public ::testing::WithParamInterface<Vortanas::TextSize> {
 protected:
-    TextFit() : OffscreenTest("vortana-textfit-"), game(*runtime) {}
+    TextFit() : OffscreenTest("vortana-textfit-"), game(*runtime) {
+        Vortanas::Accessibility::SetTextSize(runtime->preferences(), GetParam());
+    }
 
     void Load(const std::string& scene) {
         ASSERT_TRUE(runtime->LoadSceneNow(scene)) << scene;
@@ -132,7 +137,7 @@ protected:
     Vortanas::Game game;
 };
 
-TEST_F(TextFit, EveryLabelOfEveryScreenKeepsItsWordsWhole) {
+TEST_P(TextFit, EveryLabelOfEveryScreenKeepsItsWordsWhole) {
     for (const char* scene :
          {Vortanas::Game::kFirstScene, GameKeys::MAIN_SCENE, GameKeys::SETTINGS_SCENE,
           QuorvinGame::MY_GAMES_SCENE, GameKeys::PRESENTS_SCENE, GameKeys::TROPHY_ROOM_SCENE,
@@ -153,7 +158,7 @@ struct LongText {
     std::string text;
 };
 
-TEST_F(TextFit, TheLongestTextsOfTheDynamicLabelsKeepTheirWordsWhole) {
+TEST_P(TextFit, TheLongestTextsOfTheDynamicLabelsKeepTheirWordsWhole) {
     const std::vector<LongText> table = {
         {GameKeys::SINGLE_PLAYER_SCENE, "Canvas/Matrix/CategoryBanner/CategoryUI",
          "ΠΟΔΟΣΦΑΙΡΙΚΗ ΟΜΑΔΑ ΚΑΙ ΧΩΡΑ"},
@@ -188,7 +193,7 @@ TEST_F(TextFit, TheLongestTextsOfTheDynamicLabelsKeepTheirWordsWhole) {
     }
 }
 
-TEST_F(TextFit, DialogsKeepTheWordsOfTheirLongestMessagesAndCaptionsWhole) {
+TEST_P(TextFit, DialogsKeepTheWordsOfTheirLongestMessagesAndCaptionsWhole) {
     Load(GameKeys::SINGLE_PLAYER_SCENE);
     const Vortanas::LanguageManager language;
     std::vector<std::string> messages = {Vortanas::SinglePlayerScene::PUZZLE_FAILED_TEXT};
@@ -251,7 +256,7 @@ engine::Text* CaptionOf(engine::Button& button) {
     return nullptr;
 }
 
-TEST_F(TextFit, ButtonsOfOneRowShowTheirCaptionsAtOneSize) {
+TEST_P(TextFit, ButtonsOfOneRowShowTheirCaptionsAtOneSize) {
     for (const char* scene : kMenuScreens) {
         SCOPED_TRACE(scene);
         Load(scene);
@@ -296,7 +301,7 @@ TEST_F(TextFit, ButtonsOfOneRowShowTheirCaptionsAtOneSize) {
     }
 }
 
-TEST_F(TextFit, TitlesKeepClearOfTheScreenEdgesAndOfTheHeaderLine) {
+TEST_P(TextFit, TitlesKeepClearOfTheScreenEdgesAndOfTheHeaderLine) {
     constexpr float kEdge = 60;
     for (const char* scene : kMenuScreens) {
         SCOPED_TRACE(scene);
@@ -338,7 +343,7 @@ TEST_F(TextFit, TitlesKeepClearOfTheScreenEdgesAndOfTheHeaderLine) {
 
 namespace {
 
-TEST_F(TextFit, PanelsOverAScreenKeepTheirLongestTextsWhole) {
+TEST_P(TextFit, PanelsOverAScreenKeepTheirLongestTextsWhole) {
     Load(GameKeys::MAIN_SCENE);
     engine::GameObject* canvas = runtime->Find("Canvas");
     ASSERT_NE(canvas, nullptr);
@@ -368,7 +373,7 @@ TEST_F(TextFit, PanelsOverAScreenKeepTheirLongestTextsWhole) {
 
 namespace {
 
-TEST_F(TextFit, TheProgrammesRowsKeepTheLongestNamesWhole) {
+TEST_P(TextFit, TheProgrammesRowsKeepTheLongestNamesWhole) {
     auto& slots = game.FamilySlots();
     for (std::size_t i = 0; i < slots.size(); ++i) {
         slots[i] = Vortanas::FamilyPlayerData{};
@@ -387,5 +392,26 @@ TEST_F(TextFit, TheProgrammesRowsKeepTheLongestNamesWhole) {
     })) << "no row shows a player";
     ExpectAllLabelsFit();
 }
+
+}  // namespace
+
+namespace {
+
+std::string TextSizeName(const ::testing::TestParamInfo<Vortanas::TextSize>& info) {
+    switch (info.param) {
+        case Vortanas::TextSize::Large:
+            return "Large";
+        case Vortanas::TextSize::Largest:
+            return "Largest";
+        case Vortanas::TextSize::Normal:
+            break;
+    }
+    return "Normal";
+}
+
+INSTANTIATE_TEST_SUITE_P(TextSizes, TextFit,
+                         ::testing::Values(Vortanas::TextSize::Normal, Vortanas::TextSize::Large,
+                                           Vortanas::TextSize::Largest),
+                         TextSizeName);
 
 }  // namespace

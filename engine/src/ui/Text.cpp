@@ -41,7 +41,7 @@ Color Text::DrawColor() const {
 float Text::FittedFontSize(Renderer& renderer, Vector2 size) {
     if (!bestFit || text.empty())
         return style.fontSize;
-    if (text == fitText_ && size == fitSize_ && SameFit(style, fitStyle_))
+    if (text == fitText_ && size == fitSize_ && SameFit(style, fitStyle_) && minFontSize == fitMin_)
         return fitted_;
     const auto fits = [&](float fontSize) {
         TextStyle probe = style;
@@ -54,9 +54,11 @@ float Text::FittedFontSize(Renderer& renderer, Vector2 size) {
         // not fit either.
         return !style.wrap || WidestWord(renderer, text, probe) <= size.x + 0.5f;
     };
-    // Whole sizes between half and full; the largest that fits (half when none does).
-    int lo = static_cast<int>(std::ceil(style.fontSize / 2));
+    // Whole sizes between the floor (half) and full; the largest that fits (the
+    // floor when none does).
     int hi = static_cast<int>(std::floor(style.fontSize));
+    int lo = std::min(
+        hi, static_cast<int>(std::ceil(minFontSize > 0 ? minFontSize : style.fontSize / 2)));
     float best = static_cast<float>(lo);
     if (fits(style.fontSize)) {
         best = style.fontSize;
@@ -75,6 +77,7 @@ float Text::FittedFontSize(Renderer& renderer, Vector2 size) {
     fitText_ = text;
     fitSize_ = size;
     fitStyle_ = style;
+    fitMin_ = minFontSize;
     fitted_ = best;
     return best;
 }

@@ -16,6 +16,9 @@ public:
     /// Shrinks the font (down to half) until the text fits the rectangle; with
     /// wrapping, until every word fits a line whole as well.
     bool bestFit = false;
+    /// The smallest size best fit goes down to (0: half of style.fontSize). A text
+    /// grown for legibility keeps the floor of its ungrown size this way.
+    float minFontSize = 0;
     /// Draws a text cursor after the end of the text (set by InputField).
     bool showCaret = false;
 
@@ -32,6 +35,7 @@ private:
     std::string fitText_;
     Vector2 fitSize_{-1, -1};
     TextStyle fitStyle_;
+    float fitMin_ = 0;
     float fitted_ = 0;
 };
 
