@@ -34,11 +34,19 @@ bool BlocksPointer(const GameObject& object) {
     return false;
 }
 
-/// `r` widened to at least `size` on each axis, around its centre.
-Rect Widened(const Rect& r, float size) {
+/// `r` widened to at least `size` on each axis, around its centre; where that
+/// runs off `screen`, moved back onto it as far as `r` allows.
+Rect Widened(const Rect& r, float size, const Rect& screen) {
+    const auto axis = [size](float lo, float length, float screenLo, float screenLength) {
+        const float wide = std::max(length, size);
+        float start = lo - (wide - length) / 2;
+        start = std::min(start, screenLo + screenLength - wide);
+        start = std::max(start, screenLo);
+        return std::clamp(start, lo + length - wide, lo);
+    };
     const float w = std::max(r.w, size);
     const float h = std::max(r.h, size);
-    return {r.x - (w - r.w) / 2, r.y - (h - r.h) / 2, w, h};
+    return {axis(r.x, r.w, screen.x, screen.w), axis(r.y, r.h, screen.y, screen.h), w, h};
 }
 
 float DistanceTo(const Rect& r, Vector2 p) {
@@ -199,6 +207,8 @@ const DrawItem* EventSystem::TopmostAt(Vector2 point) const {
 EventSystem::Hit EventSystem::HitAt(Vector2 point) const {
     Hit best;
     float nearest = 0;
+    const Rect screen{0, 0, static_cast<float>(runtime_.ScreenWidth()),
+                      static_cast<float>(runtime_.ScreenHeight())};
     for (auto it = drawList_.rbegin(); it != drawList_.rend(); ++it) {
         if (!it->raycastable || !it->graphic->raycastTarget)
             continue;
@@ -215,7 +225,7 @@ EventSystem::Hit EventSystem::HitAt(Vector2 point) const {
         if (minHitSize <= 0)
             continue;
         const Rect own = it->graphic->transform().WorldRect();
-        if (own.w <= 0 || own.h <= 0 || !Widened(own, minHitSize).Contains(point))
+        if (own.w <= 0 || own.h <= 0 || !Widened(own, minHitSize, screen).Contains(point))
             continue;
         const float distance = DistanceTo(own, point);
         if (best.item != nullptr && distance >= nearest)

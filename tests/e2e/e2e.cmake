@@ -11,4 +11,5 @@ list(APPEND VORTANA_TEST_SOURCES
   e2e/comeback_screens_test.cpp
   e2e/keyboard_play_test.cpp
   e2e/day_puzzle_play.cpp
+  e2e/touch_targets_test.cpp
 )

@@ -283,3 +283,19 @@ INSTANTIATE_TEST_SUITE_P(UiPointer, HitMarginTest, ::testing::ValuesIn(kMarginCa
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+TEST_F(UiPointerTest, AHitAreaAtTheScreensEdgeIsMovedOntoTheScreen) {
+    int clicks = 0;
+    MakeButton(nullptr, "Corner", {50, 1870}, clicks, {100, 100});
+    runtime().events().minHitSize = 132;
+    harness.Step();
+    // The face spans 0..100 on x and 1820..1920 on y; its hit area 0..132 and 1788..1920.
+    EXPECT_TRUE(harness.TapAt({125, 1795}));
+    EXPECT_FALSE(harness.TapAt({135, 1870}));
+    EXPECT_FALSE(harness.TapAt({50, 1785}));
+    EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
