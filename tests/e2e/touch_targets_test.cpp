@@ -138,7 +138,6 @@ protected:
             if (c.x < 0 || c.x > w || c.y < 0 || c.y > h || events.HandlerAt(c) != handler)
                 continue;  // off the screen, or under a panel
             ++checked;
-                printf("%s %s\n", screen.c_str(), control->gameObject().Path().c_str());
             // The square around the centre, moved inside the screen.
             const float half = side / 2 - 0.5f;
             const float x = std::clamp(c.x, half + 0.5f, w - half - 0.5f);
@@ -208,6 +207,36 @@ TEST_F(TouchTargets, TheMenusTheirPanelsAndTheHelpPages) {
     Open("QuitButton", "the question before leaving");
     Check("the question before leaving");
     ExpectNoOffenders();
+}
+
+TEST_F(TouchTargets, ATapBesideAControlPressesItAndTheGapGoesToTheNearerOne) {
+    MyUtilities::AdsManager::StoreUserConsent(runtime().preferences(),
+                                              MyUtilities::UserConsent::Yes);
+    // The ✕ of a screen, tapped just below its face.
+    Open(GameKeys::SETTINGS_SCENE);
+    engine::GameObject* exit = harness.Object("Canvas/ExitButton");
+    ASSERT_NE(exit, nullptr);
+    const engine::Rect face = exit->transform.WorldRect();
+    ASSERT_LT(face.h, side);
+    EXPECT_TRUE(harness.TapAt({face.Center().x, face.y - (side - face.h) / 2 + 2}));
+    harness.RunFor(0.5);
+    EXPECT_EQ(runtime().currentScene()->name(), GameKeys::MAIN_SCENE);
+
+    // Between the two rows of the statistics' tabs: the nearer row's tab.
+    Open("StatisticsScene");
+    const engine::Rect upper = harness.Object("Canvas/Background/Tab0")->transform.WorldRect();
+    const engine::Rect lower = harness.Object("Canvas/Background/Tab3")->transform.WorldRect();
+    const float gap = upper.y - (lower.y + lower.h);
+    ASSERT_GT(gap, 4);
+    const auto shown = [this](const char* page) {
+        return harness.Object(std::string("Canvas/Background/") + page)->activeSelf();
+    };
+    const float x = upper.Center().x;
+    EXPECT_TRUE(harness.TapAt({x, lower.y + lower.h + gap / 2 - 2}));
+    EXPECT_TRUE(shown("Page3"));
+    EXPECT_TRUE(harness.TapAt({x, lower.y + lower.h + gap / 2 + 2}));
+    EXPECT_TRUE(shown("Page0"));
+    EXPECT_FALSE(shown("Page3"));
 }
 
 TEST_F(TouchTargets, TheProfilesThePlayersAndTheTournament) {
