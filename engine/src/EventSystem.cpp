@@ -222,10 +222,12 @@ EventSystem::Hit EventSystem::HitAt(Vector2 point) const {
                 return cover;
             return best;
         }
-        if (minHitSize <= 0)
+        const float pad = it->graphic->hitPadding;
+        if (minHitSize <= 0 && pad <= 0)
             continue;
         const Rect own = it->graphic->transform().WorldRect();
-        if (own.w <= 0 || own.h <= 0 || !Widened(own, minHitSize, screen).Contains(point))
+        const Rect padded{own.x - pad, own.y - pad, own.w + 2 * pad, own.h + 2 * pad};
+        if (own.w <= 0 || own.h <= 0 || !Widened(padded, minHitSize, screen).Contains(point))
             continue;
         const float distance = DistanceTo(own, point);
         if (best.item != nullptr && distance >= nearest)

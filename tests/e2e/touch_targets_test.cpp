@@ -19,6 +19,7 @@
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
@@ -159,6 +160,35 @@ protected:
             offenders.push_back(line.str());
         }
         EXPECT_GT(checked, 0) << screen << " shows no control";
+    }
+
+    /// Every point among the keys of the on-screen keyboard reaches a key.
+    void ExpectKeysWithoutGaps(const std::string& screen) {
+        auto* keyboard = harness.Find<Vortanas::Keyboard>("Canvas/Keyboard");
+        ASSERT_NE(keyboard, nullptr) << screen;
+        std::vector<engine::Button*> keys = keyboard->keys;
+        keys.push_back(keyboard->Backspace);
+        engine::Rect all = keys.front()->transform().WorldRect();
+        for (const engine::Button* key : keys) {
+            const engine::Rect r = key->transform().WorldRect();
+            const float x1 = std::max(all.x + all.w, r.x + r.w);
+            const float y1 = std::max(all.y + all.h, r.y + r.h);
+            all.x = std::min(all.x, r.x);
+            all.y = std::min(all.y, r.y);
+            all.w = x1 - all.x;
+            all.h = y1 - all.y;
+        }
+        int gaps = 0;
+        for (float x = all.x; x <= all.x + all.w; x += 4) {
+            for (float y = all.y; y <= all.y + all.h; y += 4) {
+                engine::PointerHandler* under = runtime().events().HandlerAt({x, y});
+                const bool onAKey = std::any_of(keys.begin(), keys.end(), [under](auto* key) {
+                    return static_cast<engine::PointerHandler*>(key) == under;
+                });
+                gaps += onAKey ? 0 : 1;
+            }
+        }
+        EXPECT_EQ(gaps, 0) << screen << ": taps between the keys reach no key";
     }
 
     void ExpectNoOffenders() {
@@ -310,6 +340,7 @@ TEST_F(TouchTargets, TheRoundsTheirKeyboardsDialogsAndTheFinalRounds) {
         Open("SolvePuzzleButton", "the keyboard of the solution", 0);
         ASSERT_TRUE(KeyboardShown(5)) << scene;
         Check(std::string(scene) + " solving");
+        ExpectKeysWithoutGaps(scene);
     }
     Open(GameKeys::SINGLE_PLAYER_SCENE, 4);
     Open("ExitButton", "the question before leaving");

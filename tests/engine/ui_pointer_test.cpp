@@ -299,3 +299,24 @@ TEST_F(UiPointerTest, AHitAreaAtTheScreensEdgeIsMovedOntoTheScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UiPointerTest, HitPaddingFillsTheGapBetweenNeighboursHalfway) {
+    int a = 0, b = 0;
+    engine::Button& left = MakeButton(nullptr, "A", {300, 960}, a, {200, 200});
+    engine::Button& right = MakeButton(nullptr, "B", {540, 960}, b, {200, 200});
+    harness.Step();
+    // The gap runs from 400 to 440 on x.
+    EXPECT_FALSE(harness.TapAt({415, 960}));
+    left.targetGraphic->hitPadding = 40;
+    right.targetGraphic->hitPadding = 40;
+    EXPECT_TRUE(harness.TapAt({415, 960}));
+    EXPECT_TRUE(harness.TapAt({425, 1055}));
+    EXPECT_TRUE(harness.TapAt({300, 1095}));
+    EXPECT_FALSE(harness.TapAt({300, 1105}));
+    EXPECT_EQ(a, 2);
+    EXPECT_EQ(b, 1);
+}
+
+}  // namespace
