@@ -49,6 +49,16 @@ Rect Widened(const Rect& r, float size, const Rect& screen) {
     return {axis(r.x, r.w, screen.x, screen.w), axis(r.y, r.h, screen.y, screen.h), w, h};
 }
 
+bool OnSelectable(const GameObject& object) {
+    for (const GameObject* o = &object; o; o = o->parent()) {
+        for (const auto& c : o->components()) {
+            if (dynamic_cast<const Selectable*>(c.get()) != nullptr && c->enabled())
+                return true;
+        }
+    }
+    return false;
+}
+
 float DistanceTo(const Rect& r, Vector2 p) {
     const float dx = std::max({r.x - p.x, 0.0f, p.x - (r.x + r.w)});
     const float dy = std::max({r.y - p.y, 0.0f, p.y - (r.y + r.h)});
@@ -217,8 +227,9 @@ EventSystem::Hit EventSystem::HitAt(Vector2 point) const {
         if (it->graphic->HitTest(point)) {
             Hit cover{&*it, nullptr, nullptr};
             cover.handler = HandlerOf(*it, &cover.component);
-            // A Selectable under the point keeps it; else a margin drawn above wins.
-            if (best.item == nullptr || dynamic_cast<Selectable*>(cover.component) != nullptr)
+            // A Selectable under the point keeps it, taking input or not (a greyed
+            // key is not a way to its neighbour); else a margin drawn above wins.
+            if (best.item == nullptr || OnSelectable(it->graphic->gameObject()))
                 return cover;
             return best;
         }

@@ -234,12 +234,13 @@ TEST_F(UiPointerTest, DragFromAButtonInAListScrollsTheListWithoutClicking) {
 namespace {
 
 // Two small buttons 6 units apart on a background, hit areas of 132: A's margin
-// reaches into B, so the gap is split and B's own face stays B's. A panel drawn
+// reaches into B, so the gap is split and B's own face stays B's (greyed too). A panel drawn
 // above the buttons covers the part of A's margin below it.
 struct MarginCase {
     const char* name;
     Vector2 at;
     const char* expected;  ///< "A", "B" or "" (nothing)
+    bool bGreyed = false;  ///< B takes no input
 };
 
 const MarginCase kMarginCases[] = {
@@ -254,6 +255,7 @@ const MarginCase kMarginCases[] = {
     {"GapNearerToB", {359, 960}, "B"},
     {"OnBInsideTheMarginOfA", {363, 960}, "B"},
     {"RightMarginOfB", {416 + 55 + 10, 960}, "B"},
+    {"OnBGreyedInsideTheMarginOfA", {363, 960}, "", true},
 };
 
 class HitMarginTest : public UiTest, public ::testing::WithParamInterface<MarginCase> {};
@@ -262,7 +264,8 @@ TEST_P(HitMarginTest, ATapInTheMarginPressesTheNearestButton) {
     Panel(nullptr, "Background", kCenter, {1080, 1920});
     int a = 0, b = 0;
     MakeButton(nullptr, "A", {300, 960}, a, {110, 110});
-    MakeButton(nullptr, "B", {300 + 110 + 6, 960}, b, {110, 110});
+    MakeButton(nullptr, "B", {300 + 110 + 6, 960}, b, {110, 110}).interactable =
+        !GetParam().bGreyed;
     Panel(nullptr, "Above", {540, 449.5f}, {1080, 899});
     runtime().events().minHitSize = 132;
     harness.Step();
@@ -276,7 +279,7 @@ TEST_P(HitMarginTest, ATapInTheMarginPressesTheNearestButton) {
         std::abs(GetParam().at.x - 300) <= 55 && std::abs(GetParam().at.y - 960) <= 55;
     const bool onBFace =
         std::abs(GetParam().at.x - 416) <= 55 && std::abs(GetParam().at.y - 960) <= 55;
-    EXPECT_EQ(harness.TapAt(GetParam().at), onAFace || onBFace);
+    EXPECT_EQ(harness.TapAt(GetParam().at), onAFace || (onBFace && !GetParam().bGreyed));
 }
 
 INSTANTIATE_TEST_SUITE_P(UiPointer, HitMarginTest, ::testing::ValuesIn(kMarginCases),
