@@ -49,6 +49,7 @@ Rect Widened(const Rect& r, float size, const Rect& screen) {
     return {axis(r.x, r.w, screen.x, screen.w), axis(r.y, r.h, screen.y, screen.h), w, h};
 }
 
+/// True when `object` or one above it holds an enabled Selectable.
 bool OnSelectable(const GameObject& object) {
     for (const GameObject* o = &object; o; o = o->parent()) {
         for (const auto& c : o->components()) {

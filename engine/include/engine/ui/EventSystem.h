@@ -19,9 +19,9 @@
 // it (moved onto the screen where it would run off an edge); a graphic's
 // hitPadding widens the margin further. A margin counts only where nothing drawn
 // above the graphic covers the point, and never over a Selectable that the point
-// lands on (one that takes no input now included). Where margins overlap, the point goes to the
-// graphic nearest to it (the gap between two neighbours is split halfway). Drawing, focus rings and
-// layout use the visible rectangles only.
+// lands on (one that takes no input now included). Where margins overlap, the
+// point goes to the graphic nearest to it (the gap between two neighbours is
+// split halfway). Drawing, focus rings and layout use the visible rectangles only.
 
 #include <optional>
 #include <vector>
