@@ -7,6 +7,7 @@
 #include "daypuzzle/DayPuzzleScenes.h"
 #include "engine/Json.h"
 #include "engine/Runtime.h"
+#include "engine/ui/EventSystem.h"
 #include "family/FamilyScenes.h"
 #include "profiles/CreateProfilesSceneBuilder.h"
 #include "shell/MyGamesScene.h"
@@ -17,6 +18,7 @@
 #include "single/SinglePlayerSceneBuilder.h"
 #include "tournament/TournamentScenes.h"
 #include "ui/PlayerNotices.h"
+#include "ui/Style.h"
 
 namespace Vortanas {
 
@@ -28,6 +30,8 @@ Game::Game(engine::Runtime& runtime)
       tournamentGameData_(runtime.dataDirectory()),
       avatarsAtlas_(runtime.assets()),
       dayPuzzleData_(runtime.preferences(), runtime.dataDirectory()) {
+    runtime_.events().minHitSize =
+        ui_style::MinTouchTarget(static_cast<float>(runtime_.ScreenWidth()));
     runtime_.RegisterDataAsset("SinglePlayerData", [this] { return singlePlayerData_.ToJson(); });
     runtime_.RegisterDataAsset("GameProfiles", [this] { return gameProfiles_.ToJson(); });
     runtime_.RegisterDataAsset("FamilyGameData", [this] { return familyGameData_.ToJson(); });

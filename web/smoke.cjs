@@ -7,10 +7,11 @@
 // game, the browser's back leaves the game through its own question, the second tab
 // takes the saves over and gives them back with nothing lost, after a reload
 // "Συνέχεια" continues the game, the page's button asks for fullscreen, a phone held
-// sideways sees the "turn your phone" notice, a round is played through the
-// accessibility tree alone (axe-core finding no violation on the way), and with the
-// server gone a reload still plays a round. Prints the measured budgets (bytes of a
-// first and a second visit, time to the start-up screen, frame rate of a round).
+// sideways sees the "turn your phone" notice, on a 360 × 640 phone a tap beside the
+// round's ✕ still presses it, a round is played through the accessibility tree alone
+// (axe-core finding no violation on the way), and with the server gone a reload still
+// plays a round. Prints the measured budgets (bytes of a first and a second visit,
+// time to the start-up screen, frame rate of a round).
 'use strict';
 const {chromium} = require('playwright-core');
 const {spawn} = require('node:child_process');
@@ -117,10 +118,10 @@ async function findObject(page, name) {
 }
 
 // Canvas units (y up) to page pixels, through the game's letterbox.
-function toPage(point) {
-  const scale = Math.min(kViewport.width / kCanvas.width, kViewport.height / kCanvas.height);
-  const ox = (kViewport.width - kCanvas.width * scale) / 2;
-  const oy = (kViewport.height - kCanvas.height * scale) / 2;
+function toPage(point, viewport = kViewport) {
+  const scale = Math.min(viewport.width / kCanvas.width, viewport.height / kCanvas.height);
+  const ox = (viewport.width - kCanvas.width * scale) / 2;
+  const oy = (viewport.height - kCanvas.height * scale) / 2;
   return {x: ox + point[0] * scale, y: oy + (kCanvas.height - point[1]) * scale};
 }
 
@@ -130,9 +131,9 @@ async function touch(cdp, type, points) {
   });
 }
 
-async function tapObject(page, cdp, name) {
+async function tapObject(page, cdp, name, viewport = kViewport, offset = [0, 0]) {
   const object = await waitFor(name, () => findObject(page, name));
-  const at = toPage(object.position);
+  const at = toPage([object.position[0] + offset[0], object.position[1] + offset[1]], viewport);
   await touch(cdp, 'touchStart', [at]);
   await page.waitForTimeout(80);
   await touch(cdp, 'touchEnd', []);
@@ -544,6 +545,20 @@ async function main() {
     await waitFor('the notice to turn the phone', () => page.evaluate(() =>
       getComputedStyle(document.getElementById('rotate')).display !== 'none'), 5);
     await shot(page, 'web-landscape.png');
+
+    // The narrowest phone: a tap just below the round's ✕, off its face but in its
+    // hit area, asks the question on leaving; "Όχι" stays in the round.
+    const kNarrow = {width: 360, height: 640};
+    await page.setViewportSize(kNarrow);
+    await page.waitForTimeout(300);
+    const exit = await findObject(page, 'Canvas/Hud/ExitButton');
+    await tapObject(page, cdp5, exit.path, kNarrow, [0, -exit.size[1] / 2 - 4]);
+    await waitFor('the question after a tap beside the ✕',
+                  () => findObject(page, 'Canvas/Dialog/Panel/ButtonBar/ButtonC'), 5);
+    await page.waitForTimeout(400);
+    await tapObject(page, cdp5, 'Canvas/Dialog/Panel/ButtonBar/ButtonC', kNarrow);
+    await waitFor('the question to go', async () =>
+      !(await findObject(page, 'Canvas/Dialog/Panel/ButtonBar/ButtonC')), 5);
     await page.setViewportSize(kViewport);
 
     const errors = run.errors.filter((e) => !/favicon/.test(e));

@@ -8,6 +8,7 @@
 #include "engine/Scene.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandler.h"
+#include "engine/ui/Selectable.h"
 
 namespace engine {
 namespace {
@@ -31,6 +32,38 @@ bool BlocksPointer(const GameObject& object) {
             return true;
     }
     return false;
+}
+
+/// `r` widened to at least `size` on each axis, around its centre; where that
+/// runs off `screen`, moved back onto it as far as `r` allows.
+Rect Widened(const Rect& r, float size, const Rect& screen) {
+    const auto axis = [size](float lo, float length, float screenLo, float screenLength) {
+        const float wide = std::max(length, size);
+        float start = lo - (wide - length) / 2;
+        start = std::min(start, screenLo + screenLength - wide);
+        start = std::max(start, screenLo);
+        return std::clamp(start, lo + length - wide, lo);
+    };
+    const float w = std::max(r.w, size);
+    const float h = std::max(r.h, size);
+    return {axis(r.x, r.w, screen.x, screen.w), axis(r.y, r.h, screen.y, screen.h), w, h};
+}
+
+/// True when `object` or one above it holds an enabled Selectable.
+bool OnSelectable(const GameObject& object) {
+    for (const GameObject* o = &object; o; o = o->parent()) {
+        for (const auto& c : o->components()) {
+            if (dynamic_cast<const Selectable*>(c.get()) != nullptr && c->enabled())
+                return true;
+        }
+    }
+    return false;
+}
+
+float DistanceTo(const Rect& r, Vector2 p) {
+    const float dx = std::max({r.x - p.x, 0.0f, p.x - (r.x + r.w)});
+    const float dy = std::max({r.y - p.y, 0.0f, p.y - (r.y + r.h)});
+    return std::sqrt(dx * dx + dy * dy);
 }
 
 }  // namespace
@@ -182,6 +215,45 @@ const DrawItem* EventSystem::TopmostAt(Vector2 point) const {
     return nullptr;
 }
 
+EventSystem::Hit EventSystem::HitAt(Vector2 point) const {
+    Hit best;
+    float nearest = 0;
+    const Rect screen{0, 0, static_cast<float>(runtime_.ScreenWidth()),
+                      static_cast<float>(runtime_.ScreenHeight())};
+    for (auto it = drawList_.rbegin(); it != drawList_.rend(); ++it) {
+        if (!it->raycastable || !it->graphic->raycastTarget)
+            continue;
+        if (it->clip && !it->clip->Contains(point))
+            continue;
+        if (it->graphic->HitTest(point)) {
+            Hit cover{&*it, nullptr, nullptr};
+            cover.handler = HandlerOf(*it, &cover.component);
+            // A Selectable under the point keeps it, taking input or not (a greyed
+            // key is not a way to its neighbour); else a margin drawn above wins.
+            if (best.item == nullptr || OnSelectable(it->graphic->gameObject()))
+                return cover;
+            return best;
+        }
+        const float pad = it->graphic->hitPadding;
+        if (minHitSize <= 0 && pad <= 0)
+            continue;
+        const Rect own = it->graphic->transform().WorldRect();
+        const Rect padded{own.x - pad, own.y - pad, own.w + 2 * pad, own.h + 2 * pad};
+        if (own.w <= 0 || own.h <= 0 || !Widened(padded, minHitSize, screen).Contains(point))
+            continue;
+        const float distance = DistanceTo(own, point);
+        if (best.item != nullptr && distance >= nearest)
+            continue;
+        Hit margin{&*it, nullptr, nullptr};
+        margin.handler = HandlerOf(*it, &margin.component);
+        if (dynamic_cast<Selectable*>(margin.component) == nullptr)
+            continue;
+        best = margin;
+        nearest = distance;
+    }
+    return best;
+}
+
 PointerHandler* EventSystem::HandlerOf(const DrawItem& item, Component** component) const {
     // Handlers on or below a non-interactable CanvasGroup take nothing; the walk
     // goes on above it.
@@ -213,8 +285,7 @@ PointerHandler* EventSystem::HandlerOf(const DrawItem& item, Component** compone
 
 PointerHandler* EventSystem::HandlerAt(Vector2 point) {
     CollectDrawList();
-    const DrawItem* hit = TopmostAt(point);
-    return hit ? HandlerOf(*hit, nullptr) : nullptr;
+    return HitAt(point).handler;
 }
 
 Graphic* EventSystem::GraphicAt(Vector2 point) {
@@ -227,9 +298,9 @@ Graphic* EventSystem::GraphicAt(Vector2 point) {
 
 void EventSystem::Press(Vector2 point) {
     CollectDrawList();
-    const DrawItem* hit = TopmostAt(point);
-    Component* component = nullptr;
-    PointerHandler* handler = hit ? HandlerOf(*hit, &component) : nullptr;
+    const Hit hit = HitAt(point);
+    Component* component = hit.component;
+    PointerHandler* handler = hit.handler;
     if (focus_ && component != focusComponent_)
         SetFocus(nullptr);
     pressed_ = handler;
@@ -280,8 +351,7 @@ void EventSystem::Release(Vector2 point, bool canceled) {
     if (!handler)
         return;
     CollectDrawList();
-    const DrawItem* hit = TopmostAt(point);
-    PointerHandler* under = hit ? HandlerOf(*hit, nullptr) : nullptr;
+    PointerHandler* under = HitAt(point).handler;
     const bool clicks = !canceled && !handedOver_ && under == handler;
     pressed_ = nullptr;
     pressedComponent_ = nullptr;

@@ -285,10 +285,12 @@ constexpr engine::Color kKeyRim = engine::Color::Rgb(0, 0, 212);
 constexpr engine::Color kBackspaceFace = engine::Color::Rgb(232, 72, 64);
 constexpr engine::Color kBackspaceRim = engine::Color::Rgb(150, 24, 24);
 
+/// A key; its taps reach `hitPadding` around it, so that the keys leave no gap.
 engine::Button& AddKey(engine::GameObject& parent, std::string name, engine::Vector3 position,
-                       engine::Color face, engine::Color rim) {
+                       engine::Color face, engine::Color rim, float hitPadding) {
     engine::Image& image = ui_style::AddPanel(parent, std::move(name), kKeySize, face, 26, 5, rim);
     image.transform().localPosition = position;
+    image.hitPadding = hitPadding;
     auto& button = image.gameObject().AddComponent<engine::Button>();
     button.targetGraphic = &image;
     return button;
@@ -314,6 +316,7 @@ Keyboard& BuildKeyboard(engine::GameObject& parent, Vortanas::SoundManager* soun
         const float width = static_cast<float>(parent.runtime().ScreenWidth());
         const float height = kRows * kKeySize.y + (kRows - 1) * kRowGap + 2 * kPadding;
         const float columnGap = (width - kColumns * kKeySize.x) / (kColumns + 1);
+        const float gap = std::max(columnGap, kRowGap);
 
         engine::GameObject& object = parent.CreateChild("Keyboard");
         object.transform.size = {width, height};
@@ -345,7 +348,7 @@ Keyboard& BuildKeyboard(engine::GameObject& parent, Vortanas::SoundManager* soun
             const std::string& letter = letters[i];
             const bool vowel = Character::IsGreekVowel(letter);
             engine::Button& key = AddKey(object, "Key_" + letter, slot(static_cast<int>(i)),
-                                         vowel ? kVowelFace : kConsonantFace, kKeyRim);
+                                         vowel ? kVowelFace : kConsonantFace, kKeyRim, gap);
             // A key's letter fills its key at every text size.
             ui_style::AddLabel(key.gameObject(), "Text", letter, kKeySize, kKeyFontSize,
                                Keyboard::ENABLED_LABEL)
@@ -356,7 +359,7 @@ Keyboard& BuildKeyboard(engine::GameObject& parent, Vortanas::SoundManager* soun
 
         engine::Button& backspace =
             AddKey(object, "Key_Backspace", slot(static_cast<int>(letters.size())), kBackspaceFace,
-                   kBackspaceRim);
+                   kBackspaceRim, gap);
         ui_style::AddLabel(backspace.gameObject(), "Text", "⌫", kKeySize, kKeyFontSize,
                            engine::Color::White())
             .style.fontSize = kKeyFontSize;

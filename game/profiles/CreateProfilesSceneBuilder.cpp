@@ -38,7 +38,8 @@ engine::Button& AddBlueButton(engine::GameObject& parent, std::string name, std:
     return button;
 }
 
-/// The editor: a full-screen cover with the two rows of pictures, the name field
+/// The editor: a full-screen cover with the two rows of pictures (five to a line,
+/// so that each picture takes a finger's tap on a narrow phone), the name field
 /// and the buttons, above the keyboard's place.
 CreateProfilePanel& BuildEditor(engine::GameObject& canvas, Keyboard& keyboard) {
     const float w = canvas.transform.size.x;
@@ -50,26 +51,27 @@ CreateProfilePanel& BuildEditor(engine::GameObject& canvas, Keyboard& keyboard) 
     panel.Keyboard = &keyboard;
     panel.SimpleAvatarButtonTemplate = SimpleAvatarButton::BuildTemplate;
 
-    engine::Image& frame = AddPanel(root, "Frame", {w - 40, 980}, kPanelBlue, 40, 6, kGold);
+    engine::Image& frame = AddPanel(root, "Frame", {w - 40, 1130}, kPanelBlue, 40, 6, kGold);
     frame.raycastTarget = false;
-    frame.transform().localPosition = {0, 460, 0};
+    frame.transform().localPosition = {0, 385, 0};
     AddLabel(root, "Title", "ΕΙΚΟΝΑ ΚΑΙ ΟΝΟΜΑ", {1000, 100}, 64, kGold).transform().localPosition =
         {0, 850, 0};
+    const engine::Vector2 cell{176, MinTouchTarget(w)};
     for (int row = 0; row < 2; ++row) {
         engine::GameObject& images = root.CreateChild("ImagesRow" + std::to_string(row));
-        images.transform.localPosition = {0, 720.0f - static_cast<float>(row) * 124, 0};
+        images.transform.localPosition = {0, 730.0f - static_cast<float>(row) * 2 * cell.y, 0};
         auto& grid = images.AddComponent<GridLayout>();
-        grid.columns = 9;
-        grid.cell = {114, 124};
+        grid.columns = 5;
+        grid.cell = cell;
         panel.ImagesRows[static_cast<std::size_t>(row)] = &images;
     }
 
     AddLabel(root, "NameCaption", "Όνομα", {300, 70}, 50, engine::Color::Rgb(200, 214, 255))
         .transform()
-        .localPosition = {0, 505, 0};
+        .localPosition = {0, 225, 0};
     engine::Image& field =
         AddPanel(root, "NameField", {760, 120}, kFieldBlue, 30, 5, engine::Color::White());
-    field.transform().localPosition = {0, 415, 0};
+    field.transform().localPosition = {0, 125, 0};
     auto& input = field.gameObject().AddComponent<engine::InputField>();
     input.targetGraphic = &field;
     input.textComponent =
@@ -79,19 +81,19 @@ CreateProfilePanel& BuildEditor(engine::GameObject& canvas, Keyboard& keyboard) 
     panel.NameField = &input;
 
     engine::Button& space = AddBlueButton(root, "SpaceButton", "ΚΕΝΟ", {300, 120});
-    space.transform().localPosition = {-340, 255, 0};
+    space.transform().localPosition = {-340, -20, 0};
     space.AddListener([&panel] { panel.OnSpaceButton_Clicked(); });
     engine::Button& cancel = AddBlueButton(root, "CloseButton", "ΑΚΥΡΟ", {300, 120});
-    cancel.transform().localPosition = {0, 255, 0};
+    cancel.transform().localPosition = {0, -20, 0};
     cancel.gameObject().AddComponent<engine::BackButton>();
     cancel.AddListener([&root] { root.SetActive(false); });
     engine::Button& done = AddButton(root, "DoneButton", "ΟΚ", {300, 120});
-    done.transform().localPosition = {340, 255, 0};
+    done.transform().localPosition = {340, -20, 0};
     done.AddListener([&panel] { panel.OnDoneButton_Clicked(); });
     AddText(root, "Hint", "Διάλεξε εικόνα· η κενή εικόνα σβήνει το προφίλ.", {1000, 70}, 40,
             engine::Color::White().WithAlpha(0.75f))
         .transform()
-        .localPosition = {0, 160, 0};
+        .localPosition = {0, -120, 0};
     root.SetActive(false);
     return panel;
 }

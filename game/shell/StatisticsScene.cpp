@@ -383,7 +383,7 @@ void BuildStatisticsScene(engine::Scene& scene) {
         const std::size_t place = inRow[spec.row]++;
         tab.transform().localPosition = {
             -kBandWidth / 2 + tabWidth * (static_cast<float>(place) + 0.5f),
-            spec.row == 0 ? 700.0f : 590.0f, 0};
+            spec.row == 0 ? 700.0f : 568.0f, 0};
         SetFontSize(Caption(tab), 34);
         Caption(tab).style.wrap = false;
         rows[spec.row][place] = &Caption(tab);

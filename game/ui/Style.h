@@ -43,6 +43,16 @@ inline constexpr float kButtonFontSize = 50;
 /// Room kept free between a button's rim and its caption, on each side.
 inline constexpr engine::Vector2 kButtonPadding{30, 14};
 
+/// Smallest touch target, in CSS pixels, on the narrowest portrait phone the game
+/// is laid out for (360 CSS pixels wide).
+inline constexpr float kMinTouchPixels = 44;
+inline constexpr float kNarrowPhoneWidth = 360;
+/// kMinTouchPixels in canvas units on a canvas `canvasWidth` wide shown on that
+/// phone: the smallest hit area of a control on each axis.
+constexpr float MinTouchTarget(float canvasWidth) {
+    return kMinTouchPixels * canvasWidth / kNarrowPhoneWidth;
+}
+
 /// Contrast every text keeps against what lies under it (WCAG AA, normal size).
 inline constexpr float kMinTextContrast = 4.5f;
 /// `top` drawn over the opaque `bottom` (alpha blending); the result is opaque.

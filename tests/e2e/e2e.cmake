@@ -12,4 +12,5 @@ list(APPEND VORTANA_TEST_SOURCES
   e2e/keyboard_play_test.cpp
   e2e/screen_reader_play.cpp
   e2e/day_puzzle_play.cpp
+  e2e/touch_targets_test.cpp
 )

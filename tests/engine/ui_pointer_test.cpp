@@ -2,7 +2,9 @@
 // draw order; press/release pairing, touches, drags handed to a list, and
 // objects destroyed while pressed.
 
+#include <cmath>
 #include <functional>
+#include <string>
 
 #include "engine/Input.h"
 #include "engine/ui/Graphic.h"
@@ -225,6 +227,99 @@ TEST_F(UiPointerTest, DragFromAButtonInAListScrollsTheListWithoutClicking) {
     const engine::Rect c = content.transform.WorldRect();
     const engine::Rect v = viewport.transform.WorldRect();
     EXPECT_NEAR(c.y, v.y, 1e-3);  // bottom of the content at the bottom of the view
+}
+
+}  // namespace
+
+namespace {
+
+// Two small buttons 6 units apart on a background, hit areas of 132: A's margin
+// reaches into B, so the gap is split and B's own face stays B's (greyed too). A panel drawn
+// above the buttons covers the part of A's margin below it.
+struct MarginCase {
+    const char* name;
+    Vector2 at;
+    const char* expected;  ///< "A", "B" or "" (nothing)
+    bool bGreyed = false;  ///< B takes no input
+};
+
+const MarginCase kMarginCases[] = {
+    {"OnA", {300, 960}, "A"},
+    {"LeftMarginOfA", {300 - 55 - 10, 960}, "A"},
+    {"TopMarginOfA", {300, 960 + 55 + 10}, "A"},
+    {"CornerOfTheHitArea", {300 - 55 - 10, 960 + 55 + 10}, "A"},
+    {"BeyondTheMargin", {300, 960 + 55 + 12}, ""},
+    {"BottomMarginOfA", {300, 960 - 55 - 4}, "A"},
+    {"MarginCoveredByAPanelAbove", {300, 960 - 55 - 8}, ""},
+    {"GapNearerToA", {357, 960}, "A"},
+    {"GapNearerToB", {359, 960}, "B"},
+    {"OnBInsideTheMarginOfA", {363, 960}, "B"},
+    {"RightMarginOfB", {416 + 55 + 10, 960}, "B"},
+    {"OnBGreyedInsideTheMarginOfA", {363, 960}, "", true},
+};
+
+class HitMarginTest : public UiTest, public ::testing::WithParamInterface<MarginCase> {};
+
+TEST_P(HitMarginTest, ATapInTheMarginPressesTheNearestButton) {
+    Panel(nullptr, "Background", kCenter, {1080, 1920});
+    int a = 0, b = 0;
+    MakeButton(nullptr, "A", {300, 960}, a, {110, 110});
+    MakeButton(nullptr, "B", {300 + 110 + 6, 960}, b, {110, 110}).interactable =
+        !GetParam().bGreyed;
+    Panel(nullptr, "Above", {540, 449.5f}, {1080, 899});
+    runtime().events().minHitSize = 132;
+    harness.Step();
+    const std::string expected = GetParam().expected;
+    EXPECT_EQ(harness.TapAt(GetParam().at), !expected.empty());
+    EXPECT_EQ(a, expected == "A" ? 1 : 0);
+    EXPECT_EQ(b, expected == "B" ? 1 : 0);
+    // Without hit areas only the faces take taps.
+    runtime().events().minHitSize = 0;
+    const bool onAFace =
+        std::abs(GetParam().at.x - 300) <= 55 && std::abs(GetParam().at.y - 960) <= 55;
+    const bool onBFace =
+        std::abs(GetParam().at.x - 416) <= 55 && std::abs(GetParam().at.y - 960) <= 55;
+    EXPECT_EQ(harness.TapAt(GetParam().at), onAFace || (onBFace && !GetParam().bGreyed));
+}
+
+INSTANTIATE_TEST_SUITE_P(UiPointer, HitMarginTest, ::testing::ValuesIn(kMarginCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+TEST_F(UiPointerTest, AHitAreaAtTheScreensEdgeIsMovedOntoTheScreen) {
+    int clicks = 0;
+    MakeButton(nullptr, "Corner", {50, 1870}, clicks, {100, 100});
+    runtime().events().minHitSize = 132;
+    harness.Step();
+    // The face spans 0..100 on x and 1820..1920 on y; its hit area 0..132 and 1788..1920.
+    EXPECT_TRUE(harness.TapAt({125, 1795}));
+    EXPECT_FALSE(harness.TapAt({135, 1870}));
+    EXPECT_FALSE(harness.TapAt({50, 1785}));
+    EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UiPointerTest, HitPaddingFillsTheGapBetweenNeighboursHalfway) {
+    int a = 0, b = 0;
+    engine::Button& left = MakeButton(nullptr, "A", {300, 960}, a, {200, 200});
+    engine::Button& right = MakeButton(nullptr, "B", {540, 960}, b, {200, 200});
+    harness.Step();
+    // The gap runs from 400 to 440 on x.
+    EXPECT_FALSE(harness.TapAt({415, 960}));
+    left.targetGraphic->hitPadding = 40;
+    right.targetGraphic->hitPadding = 40;
+    EXPECT_TRUE(harness.TapAt({415, 960}));
+    EXPECT_TRUE(harness.TapAt({425, 1055}));
+    EXPECT_TRUE(harness.TapAt({300, 1095}));
+    EXPECT_FALSE(harness.TapAt({300, 1105}));
+    EXPECT_EQ(a, 2);
+    EXPECT_EQ(b, 1);
 }
 
 }  // namespace

@@ -13,6 +13,15 @@
 // and the click is void. Touches (the first finger) take precedence over the
 // mouse. Typed text, Backspace and Enter go to the focused receiver; a press
 // on anything else removes the focus.
+//
+// Hit areas: with minHitSize set, a Selectable's graphic also takes presses in a
+// margin around it that widens it to at least minHitSize on each axis, centred on
+// it (moved onto the screen where it would run off an edge); a graphic's
+// hitPadding widens the margin further. A margin counts only where nothing drawn
+// above the graphic covers the point, and never over a Selectable that the point
+// lands on (one that takes no input now included). Where margins overlap, the
+// point goes to the graphic nearest to it (the gap between two neighbours is
+// split halfway). Drawing, focus rings and layout use the visible rectangles only.
 
 #include <optional>
 #include <vector>
@@ -70,13 +79,23 @@ public:
 
     /// Pointer travel, in canvas units, after which a drag can be handed over.
     static constexpr float kDragThreshold = 20;
+    /// Smallest hit area of a Selectable's graphic on each axis, in canvas units
+    /// (0: the graphics' own rectangles).
+    float minHitSize = 0;
 
 private:
     void CollectFrom(GameObject& object, float opacity, std::optional<Rect> clip, bool interactable,
                      bool raycastable, int order, CachedLayer* layer);
     /// Draws the items [begin, end) of one layer; false when they must be drawn as usual.
     bool DrawLayer(Renderer& renderer, std::size_t begin, std::size_t end);
+    struct Hit {
+        const DrawItem* item = nullptr;
+        PointerHandler* handler = nullptr;
+        Component* component = nullptr;
+    };
     const DrawItem* TopmostAt(Vector2 point) const;
+    /// What a press at `point` reaches, hit areas included.
+    Hit HitAt(Vector2 point) const;
     PointerHandler* HandlerOf(const DrawItem& item, Component** component) const;
     void Press(Vector2 point);
     void Drag(Vector2 point);

@@ -20,6 +20,9 @@ public:
     /// Draw and hit-test order among siblings' subtrees; see above.
     int sortingOrder = 0;
     bool overrideSorting = false;  ///< use sortingOrder instead of the inherited one
+    /// World units around the rect that also reach the Selectable this graphic
+    /// leads to (where no neighbour is nearer; see EventSystem). Drawing ignores it.
+    float hitPadding = 0;
 
     /// Draws itself in world space. `opacity` multiplies color.a.
     virtual void Draw(Renderer& renderer, float opacity) = 0;
