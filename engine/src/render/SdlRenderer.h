@@ -22,6 +22,7 @@
 #include "render/RenderTarget.h"
 #include "render/SpriteAtlas.h"
 #include "render/TextCache.h"
+#include "render/TurnedPicture.h"
 
 namespace engine {
 
@@ -97,12 +98,18 @@ private:
     SpriteAtlas sprites_;
     /// Size in pixels of a layer over `area` at the current scale.
     SDL_Point LayerSize(const Rect& area) const;
-    void Composite(SDL_Texture* texture, const Rect& area, float degrees, Vector2 pivot);
+    struct LayerPicture {
+        TexturePtr texture;
+        TurnedPicture turned;  ///< its pixels, when turned on the CPU
+    };
+    void Composite(LayerPicture& layer, const Rect& area, float degrees, Vector2 pivot);
 
     LruCache<TexturePtr> shapes_{48u << 20, 512};
-    LruCache<TexturePtr> layers_{64u << 20, 32};
+    LruCache<LayerPicture> layers_{64u << 20, 32};
+    /// Turned layers are sampled here rather than by SDL's rotation (software renderers).
+    bool turnsOnCpu_ = false;
     struct OpenLayer {
-        SDL_Texture* texture = nullptr;
+        LayerPicture* layer = nullptr;
         SDL_Texture* previousTarget = nullptr;
         RenderTarget::Viewport previousView;
         Rect area;
