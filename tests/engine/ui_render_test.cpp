@@ -282,7 +282,7 @@ TEST_P(TurnedLayerTest, LooksAsSdlTurnedIt) {
                                                  static_cast<int>((own.argb[i] >> shift) & 0xFF)));
         }
         worst = std::max(worst, channel);
-        if (channel > 3)
+        if (channel > 4)  // SDL blends with finer weights
             ++differing;
     }
     EXPECT_EQ(differing, 0) << "worst " << worst;

@@ -74,6 +74,18 @@ bool SdlRenderer::StartFrame() {
     return kept;
 }
 
+void SdlRenderer::FillCanvas(Color clear) {
+    // Opaque: replacing the pixels gives what blending would, and fills much
+    // faster in software.
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+    const SDL_Color c = Sdl(clear.WithAlpha(1));
+    SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, 255);
+    const SDL_FRect canvas =
+        ToSdl(Rect{0, 0, static_cast<float>(width_), static_cast<float>(height_)});
+    SDL_RenderFillRectF(sdl_, &canvas);
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+}
+
 bool SdlRenderer::BeginPartialFrame(Color clear, const Rect& area) {
     if (!target_->KeepsPicture() || target_->generation() != generation_)
         return false;
@@ -84,24 +96,14 @@ bool SdlRenderer::BeginPartialFrame(Color clear, const Rect& area) {
               y1 = static_cast<int>(std::ceil(r.y + r.h));
     partial_ = SDL_Rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
     ApplyClip();
-    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
-    const SDL_Color c = Sdl(clear.WithAlpha(1));
-    SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, 255);
-    const SDL_FRect canvas =
-        ToSdl(Rect{0, 0, static_cast<float>(width_), static_cast<float>(height_)});
-    SDL_RenderFillRectF(sdl_, &canvas);
+    FillCanvas(clear);
     return true;
 }
 
 void SdlRenderer::BeginFrame(Color clear) {
     StartFrame();
     ApplyClip();
-    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
-    const SDL_Color c = Sdl(clear.WithAlpha(1));
-    SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, 255);
-    const SDL_FRect canvas =
-        ToSdl(Rect{0, 0, static_cast<float>(width_), static_cast<float>(height_)});
-    SDL_RenderFillRectF(sdl_, &canvas);
+    FillCanvas(clear);
 }
 
 void SdlRenderer::EndFrame() {

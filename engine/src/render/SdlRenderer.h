@@ -120,6 +120,8 @@ private:
     /// The clip asked for last (before the cut), restored after a layer.
     std::optional<Rect> clip_;
     void ApplyClip();
+    /// Clears the canvas (within the clip) to `clear`, made opaque.
+    void FillCanvas(Color clear);
     /// Starts the frame on the target; false when its textures were lost.
     bool StartFrame();
     std::string layerKey_;

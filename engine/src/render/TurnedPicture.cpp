@@ -166,6 +166,10 @@ void TurnedPicture::Sample(const std::uint32_t* pixels, int width, int height, c
                 }
                 const std::uint32_t* p = pixels + static_cast<std::ptrdiff_t>(y) * width +
                                          static_cast<std::ptrdiff_t>(x);
+                if (p[0] == p[1] && p[0] == p[width] && p[0] == p[width + 1]) {
+                    row[i] = p[0];  // inside a plain area: every blend gives it
+                    continue;
+                }
                 const auto fx = static_cast<std::uint32_t>((sx >> 8) & 0xFF);
                 const auto fy = static_cast<std::uint32_t>((sy >> 8) & 0xFF);
                 const std::uint64_t top = Lerp(Spread(p[0]), Spread(p[1]), fx);
