@@ -563,6 +563,16 @@ bool SdlRenderer::DrawKeptPicture(const void* id, const Rect& area) {
     return true;
 }
 
+SDL_Surface* SdlRenderer::DirectSurface() const {
+    if (SDL_GetRenderTarget(sdl_) != nullptr)
+        return nullptr;
+    SDL_Rect viewport{};
+    float sx = 1, sy = 1;
+    SDL_RenderGetViewport(sdl_, &viewport);
+    SDL_RenderGetScale(sdl_, &sx, &sy);
+    return viewport.x == 0 && viewport.y == 0 && sx == 1 && sy == 1 ? target_->surface() : nullptr;
+}
+
 void SdlRenderer::Composite(LayerPicture& layer, const Rect& area, float degrees, Vector2 pivot) {
     const SDL_FRect dst = ToSdl(area);
     const SDL_FPoint at = ToSdl(pivot);
@@ -574,7 +584,7 @@ void SdlRenderer::Composite(LayerPicture& layer, const Rect& area, float degrees
             layer.turned.Take(sdl_, layer.texture.get());
             ApplyClip();  // the target was changed to read it
         }
-        if (layer.turned.Draw(sdl_, dst, angle, center))
+        if (layer.turned.Draw(sdl_, DirectSurface(), dst, angle, center))
             return;
     }
     SDL_RenderCopyExF(sdl_, layer.texture.get(), nullptr, &dst, angle, &center, SDL_FLIP_NONE);

@@ -7,7 +7,8 @@
 // rasterised once into a cached texture (triangle geometry is slow in software);
 // one whose size changes every frame (an animation) stays geometry. Shapes are triangle
 // geometry with a one-unit soft edge on rounded outlines; sprites come from the
-// SpriteAtlas and text from the TextCache.
+// SpriteAtlas and text from the TextCache. A software renderer turns cached
+// layers itself (TurnedPicture), as SDL would but sampling only their disc.
 
 #include <SDL.h>
 
@@ -103,6 +104,8 @@ private:
         TurnedPicture turned;  ///< its pixels, when turned on the CPU
     };
     void Composite(LayerPicture& layer, const Rect& area, float degrees, Vector2 pivot);
+    /// The target's pixels in memory, when draws land there unmoved and unscaled.
+    SDL_Surface* DirectSurface() const;
 
     LruCache<TexturePtr> shapes_{48u << 20, 512};
     LruCache<LayerPicture> layers_{64u << 20, 32};

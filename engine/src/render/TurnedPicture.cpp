@@ -23,6 +23,21 @@ inline std::uint64_t Lerp(std::uint64_t a, std::uint64_t b, std::uint32_t f) {
     return ((a * (256 - f) + b * f) >> 8) & 0x00FF00FF00FF00FFull;
 }
 
+/// `s` over `d` as SDL's software blit blends them on x86: each channel
+/// s·a/256 + d·(255 − a)/256, each term rounded down, alpha s·255/256 + its own.
+inline std::uint32_t Over(std::uint32_t s, std::uint32_t d) {
+    const std::uint32_t alpha = s >> 24;
+    if (alpha == 0)
+        return d;
+    if (alpha == 0xFF)
+        return s;
+    constexpr std::uint64_t kLanes = 0x00FF00FF00FF00FFull;
+    const std::uint64_t source = ((Spread(s) * alpha) >> 8) & kLanes;
+    const std::uint64_t under = ((Spread(d) * (255 - alpha)) >> 8) & kLanes;
+    const auto a = static_cast<std::uint32_t>((alpha * 255 >> 8) + ((under >> 48) & 0xFF));
+    return (Gather(source + under) & 0x00FFFFFFu) | (a << 24);
+}
+
 }  // namespace
 
 bool TurnedPicture::Take(SDL_Renderer* renderer, SDL_Texture* texture) {
@@ -60,8 +75,8 @@ bool TurnedPicture::Take(SDL_Renderer* renderer, SDL_Texture* texture) {
     return true;
 }
 
-bool TurnedPicture::Draw(SDL_Renderer* renderer, const SDL_FRect& dst, double angle,
-                         SDL_FPoint center) {
+bool TurnedPicture::Draw(SDL_Renderer* renderer, SDL_Surface* surface, const SDL_FRect& dst,
+                         double angle, SDL_FPoint center) {
     if (!taken_)
         return false;
     // Where SDL puts a turned copy: the destination cut to whole pixels, the
@@ -80,7 +95,6 @@ bool TurnedPicture::Draw(SDL_Renderer* renderer, const SDL_FRect& dst, double an
     turn.scaleY = static_cast<double>(height_) / finalH;
     turn.sourceX = static_cast<double>(center.x) * turn.scaleX;
     turn.sourceY = static_cast<double>(center.y) * turn.scaleY;
-    turn.smooth = smooth_;
     // The farthest pixel centre that is not clear, from the pivot.
     double farthest = -1;
     for (int y = 0; y < height_; ++y) {
@@ -102,6 +116,25 @@ bool TurnedPicture::Draw(SDL_Renderer* renderer, const SDL_FRect& dst, double an
     turn.side = static_cast<int>(std::ceil(2 * turn.radius)) + 2;
     if (turn.side > kMaxSide)
         return false;
+    const SDL_Rect square{turn.originX, turn.originY, turn.side, turn.side};
+    if (surface && surface->format->BytesPerPixel == 4 && surface->format->Rmask == 0x00FF0000 &&
+        surface->format->Gmask == 0x0000FF00 && surface->format->Bmask == 0x000000FF) {
+        SDL_Rect clip{0, 0, surface->w, surface->h}, bounds{};
+        SDL_Rect asked{};
+        SDL_RenderGetClipRect(renderer, &asked);
+        if (SDL_RenderIsClipEnabled(renderer) && !SDL_IntersectRect(&asked, &clip, &clip))
+            return true;  // all clipped
+        if (!SDL_IntersectRect(&square, &clip, &bounds))
+            return true;
+        SDL_RenderFlush(renderer);  // what was drawn before lies under it
+        if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0)
+            return false;
+        Sample(turn,
+               {static_cast<std::uint32_t*>(surface->pixels), surface->pitch, 0, 0, bounds, true});
+        if (SDL_MUSTLOCK(surface))
+            SDL_UnlockSurface(surface);
+        return true;
+    }
     if (!turned_ || side_ != turn.side) {
         turned_.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
                                         SDL_TEXTUREACCESS_STREAMING, turn.side, turn.side));
@@ -114,14 +147,13 @@ bool TurnedPicture::Draw(SDL_Renderer* renderer, const SDL_FRect& dst, double an
     int pitch = 0;
     if (SDL_LockTexture(turned_.get(), nullptr, &out, &pitch) != 0)
         return false;
-    Sample(pixels_.data(), width_, height_, turn, static_cast<std::uint32_t*>(out), pitch);
+    Sample(turn,
+           {static_cast<std::uint32_t*>(out), pitch, turn.originX, turn.originY, square, false});
     SDL_UnlockTexture(turned_.get());
-    const SDL_Rect to{turn.originX, turn.originY, turn.side, turn.side};
-    return SDL_RenderCopy(renderer, turned_.get(), nullptr, &to) == 0;
+    return SDL_RenderCopy(renderer, turned_.get(), nullptr, &square) == 0;
 }
 
-void TurnedPicture::Sample(const std::uint32_t* pixels, int width, int height, const Turn& turn,
-                           std::uint32_t* out, int outPitch) {
+void TurnedPicture::Sample(const Turn& turn, const Canvas& canvas) {
     // As SDL's rotation: 16.16 fixed point from each pixel centre less half a
     // pixel (nearest samples too), the steps cut to whole units first.
     const double a = turn.cosine, s = turn.sine;
@@ -133,55 +165,80 @@ void TurnedPicture::Sample(const std::uint32_t* pixels, int width, int height, c
     const double cx = static_cast<int>(turn.sourceX * 65536.0);
     const double cy = static_cast<int>(turn.sourceY * 65536.0);
     constexpr double half = 32768.0;
-    const auto limitX = static_cast<unsigned>(turn.smooth ? width - 1 : width);
-    const auto limitY = static_cast<unsigned>(turn.smooth ? height - 1 : height);
+    const int width = width_;
+    const auto limitX = static_cast<unsigned>(smooth_ ? width - 1 : width);
+    const auto limitY = static_cast<unsigned>(smooth_ ? height_ - 1 : height_);
+    const std::uint32_t* pixels = pixels_.data();
+    const SDL_Rect& bounds = canvas.bounds;
+    const auto rowOf = [&](int y) {
+        return reinterpret_cast<std::uint32_t*>(reinterpret_cast<unsigned char*>(canvas.pixels) +
+                                                static_cast<std::ptrdiff_t>(y - canvas.top) *
+                                                    canvas.pitch) -
+               canvas.left;
+    };
+    // The pixels of each row within the radius (and the bounds).
     const double r2 = turn.radius * turn.radius;
-    for (int j = 0; j < turn.side; ++j) {
-        auto* row = reinterpret_cast<std::uint32_t*>(reinterpret_cast<unsigned char*>(out) +
-                                                     static_cast<std::ptrdiff_t>(j) * outPitch);
-        const double v = turn.originY + j + 0.5 - turn.pivotY;
-        int first = turn.side, last = -1;
+    const auto rows = static_cast<std::size_t>(bounds.h);
+    spanFirst_.assign(rows, 0);
+    spanLast_.assign(rows, -1);
+    const int right = bounds.x + bounds.w - 1;
+    for (int j = 0; j < bounds.h; ++j) {
+        const int y = bounds.y + j;
+        const double v = y + 0.5 - turn.pivotY;
+        int first = right + 1, last = bounds.x - 1;
         if (v * v <= r2) {
             const double reach = std::sqrt(r2 - v * v);
-            first =
-                std::max(0, static_cast<int>(std::ceil(turn.pivotX - reach - 0.5)) - turn.originX);
-            last = std::min(turn.side - 1,
-                            static_cast<int>(std::floor(turn.pivotX + reach - 0.5)) - turn.originX);
+            first = std::max(bounds.x, static_cast<int>(std::ceil(turn.pivotX - reach - 0.5)));
+            last = std::min(right, static_cast<int>(std::floor(turn.pivotX + reach - 0.5)));
         }
-        if (first > last) {
-            std::memset(row, 0, static_cast<std::size_t>(turn.side) * 4);
-            continue;
-        }
-        std::memset(row, 0, static_cast<std::size_t>(first) * 4);
-        std::memset(row + last + 1, 0, static_cast<std::size_t>(turn.side - 1 - last) * 4);
-        const double u = turn.originX + first + 0.5 - turn.pivotX;
-        int sx = static_cast<int>(xu * u + xv * v + cx - half);
-        int sy = static_cast<int>(yu * u + yv * v + cy - half);
-        if (turn.smooth) {
-            for (int i = first; i <= last; ++i, sx += xu, sy += yu) {
-                const int x = sx >> 16, y = sy >> 16;
-                if (static_cast<unsigned>(x) >= limitX || static_cast<unsigned>(y) >= limitY) {
-                    row[i] = 0;
-                    continue;
-                }
-                const std::uint32_t* p = pixels + static_cast<std::ptrdiff_t>(y) * width +
-                                         static_cast<std::ptrdiff_t>(x);
-                if (p[0] == p[1] && p[0] == p[width] && p[0] == p[width + 1]) {
-                    row[i] = p[0];  // inside a plain area: every blend gives it
-                    continue;
-                }
-                const auto fx = static_cast<std::uint32_t>((sx >> 8) & 0xFF);
-                const auto fy = static_cast<std::uint32_t>((sy >> 8) & 0xFF);
-                const std::uint64_t top = Lerp(Spread(p[0]), Spread(p[1]), fx);
-                const std::uint64_t bottom = Lerp(Spread(p[width]), Spread(p[width + 1]), fx);
-                row[i] = Gather(Lerp(top, bottom, fy));
+        if (!canvas.blend) {
+            std::uint32_t* row = rowOf(y);
+            if (first > last) {
+                std::fill(row + bounds.x, row + right + 1, 0u);
+                continue;
             }
-        } else {
+            std::fill(row + bounds.x, row + first, 0u);
+            std::fill(row + last + 1, row + right + 1, 0u);
+        }
+        spanFirst_[static_cast<std::size_t>(j)] = first;
+        spanLast_[static_cast<std::size_t>(j)] = last;
+    }
+    // In columns of a few cache lines, so that the picture's rows that one
+    // column reads stay in the nearest cache from one row to the next.
+    constexpr int kColumn = 64;
+    for (int column = bounds.x; column <= right; column += kColumn) {
+        for (int j = 0; j < bounds.h; ++j) {
+            const int first = std::max(spanFirst_[static_cast<std::size_t>(j)], column);
+            const int last = std::min(spanLast_[static_cast<std::size_t>(j)], column + kColumn - 1);
+            if (first > last)
+                continue;
+            const int y = bounds.y + j;
+            std::uint32_t* row = rowOf(y);
+            const double v = y + 0.5 - turn.pivotY;
+            const double u = first + 0.5 - turn.pivotX;
+            int sx = static_cast<int>(xu * u + xv * v + cx - half);
+            int sy = static_cast<int>(yu * u + yv * v + cy - half);
             for (int i = first; i <= last; ++i, sx += xu, sy += yu) {
-                const int x = sx >> 16, y = sy >> 16;
-                row[i] = static_cast<unsigned>(x) < limitX && static_cast<unsigned>(y) < limitY
-                             ? pixels[static_cast<std::ptrdiff_t>(y) * width + x]
-                             : 0;
+                const int x = sx >> 16, py = sy >> 16;
+                std::uint32_t c = 0;
+                if (static_cast<unsigned>(x) < limitX && static_cast<unsigned>(py) < limitY) {
+                    const std::uint32_t* p = pixels + static_cast<std::ptrdiff_t>(py) * width +
+                                             static_cast<std::ptrdiff_t>(x);
+                    c = p[0];
+                    // Inside a plain area every blend gives the pixel itself.
+                    if (smooth_ && (c != p[1] || c != p[width] || c != p[width + 1])) {
+                        const auto fx = static_cast<std::uint32_t>((sx >> 8) & 0xFF);
+                        const auto fy = static_cast<std::uint32_t>((sy >> 8) & 0xFF);
+                        const std::uint64_t top = Lerp(Spread(c), Spread(p[1]), fx);
+                        const std::uint64_t bottom =
+                            Lerp(Spread(p[width]), Spread(p[width + 1]), fx);
+                        c = Gather(Lerp(top, bottom, fy));
+                    }
+                }
+                if (!canvas.blend)
+                    row[i] = c;
+                else
+                    row[i] = Over(c, row[i]);
             }
         }
     }

@@ -25,28 +25,33 @@ public:
     bool Take(SDL_Renderer* renderer, SDL_Texture* texture);
     /// Draws the picture over `dst` (target pixels) turned by `angle` degrees
     /// clockwise about `center` (relative to `dst`), as SDL_RenderCopyExF would.
-    bool Draw(SDL_Renderer* renderer, const SDL_FRect& dst, double angle, SDL_FPoint center);
-    /// Bytes held.
-    std::size_t cost() const {
-        return (pixels_.size() + static_cast<std::size_t>(side_) * side_) * 4;
-    }
+    /// `surface`, when given, is what the renderer draws into: the picture is
+    /// blended straight into it (within the renderer's clip), as SDL blends.
+    bool Draw(SDL_Renderer* renderer, SDL_Surface* surface, const SDL_FRect& dst, double angle,
+              SDL_FPoint center);
 
-    /// The turned pixels of a `width` × `height` ARGB picture: `out` is a
-    /// `side`-square image whose top-left corner lies at target pixel `origin`;
-    /// pixels beyond `radius` of the pivot (target pixels) are left clear.
+private:
+    /// How the picture lands: a `side`-square image whose top-left corner lies
+    /// at target pixel `origin`; pixels beyond `radius` of the pivot are clear.
     struct Turn {
         double cosine = 1, sine = 0;      ///< of the angle, clockwise on screen
         double pivotX = 0, pivotY = 0;    ///< the pivot in target pixels
         double sourceX = 0, sourceY = 0;  ///< the pivot in the picture's pixels
         double scaleX = 1, scaleY = 1;    ///< picture pixels per target pixel
-        bool smooth = true;
         int originX = 0, originY = 0, side = 0;
         double radius = 0;
     };
-    static void Sample(const std::uint32_t* pixels, int width, int height, const Turn& turn,
-                       std::uint32_t* out, int outPitch);
+    /// Where the samples go: target pixel (x, y) is `pixels[(y - top) * pitch
+    /// / 4 + x - left]`, written within `bounds` only; blended, or else stored
+    /// with the pixels of `bounds` beyond the radius cleared.
+    struct Canvas {
+        std::uint32_t* pixels = nullptr;
+        int pitch = 0, left = 0, top = 0;
+        SDL_Rect bounds{};
+        bool blend = false;
+    };
+    void Sample(const Turn& turn, const Canvas& canvas);
 
-private:
     std::vector<std::uint32_t> pixels_;
     /// The first and one past the last pixel of each row that is not clear.
     std::vector<int> rowBegin_, rowEnd_;
@@ -55,6 +60,7 @@ private:
     bool taken_ = false;
     TexturePtr turned_;
     int side_ = 0;
+    std::vector<int> spanFirst_, spanLast_;  ///< per row of the turned image
 };
 
 }  // namespace engine
