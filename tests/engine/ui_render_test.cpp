@@ -14,6 +14,7 @@
 
 #include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "engine/platform/Window.h"
 #include "engine/render/Backends.h"
 #include "engine/render/PixelImage.h"
 #include "engine/ui/Button.h"
@@ -218,16 +219,30 @@ TEST_F(UiRenderTest, NullRendererMeasuresAndSavesNothing) {
 namespace {
 
 /// A wheel of coloured spokes and a label in a cached layer, turned by
-/// `degrees`, drawn at a phone window's size; the layer turned by SDL or by
-/// the renderer's own sampling.
-engine::PixelImage TurnedWheel(const std::filesystem::path& dir, float degrees, bool ownTurn) {
+/// `degrees`, drawn at a phone window's size offscreen (or, `inWindow`, a
+/// window's screenshot, drawn in a texture); the layer turned by SDL or by the
+/// renderer's own sampling. Empty without a video driver.
+engine::PixelImage TurnedWheel(const std::filesystem::path& dir, float degrees, bool ownTurn,
+                               bool inWindow) {
     engine::RuntimeConfig config;
     config.dataDir = dir / "data";
     engine::RenderSettings render;
     render.outputWidth = 540;
     render.outputHeight = 960;
     render.turnLayersOnCpu = ownTurn;
-    engine::Runtime runtime(config, engine::MakeOffscreenRenderer(render));
+    std::unique_ptr<engine::Window> window;
+    if (inWindow) {
+        ::setenv("SDL_VIDEODRIVER", "dummy", 0);
+        engine::WindowSettings settings;
+        settings.vsync = false;
+        settings.pictureInTexture = true;
+        settings.render = render;
+        window = engine::Window::Open(settings);
+        if (!window)
+            return {};
+    }
+    engine::Runtime runtime(
+        config, window ? window->MakeRenderer() : engine::MakeOffscreenRenderer(render));
     engine::GameObject& wheel = runtime.CreateObject("Wheel");
     wheel.transform.localPosition = {541, 803, 0};
     wheel.transform.size = {700, 700};
@@ -257,6 +272,7 @@ engine::PixelImage TurnedWheel(const std::filesystem::path& dir, float degrees, 
 struct TurnCase {
     float degrees;
     bool smooth;  ///< bilinear sampling (the window's), else nearest
+    bool inWindow = false;
 };
 
 class TurnedLayerTest : public ::testing::TestWithParam<TurnCase> {};
@@ -267,10 +283,12 @@ TEST_P(TurnedLayerTest, LooksAsSdlTurnedIt) {
                                       ("vortana-turned-layer-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, turn.smooth ? "1" : "0");
-    const engine::PixelImage sdl = TurnedWheel(dir, turn.degrees, false);
-    const engine::PixelImage own = TurnedWheel(dir, turn.degrees, true);
+    const engine::PixelImage sdl = TurnedWheel(dir, turn.degrees, false, turn.inWindow);
+    const engine::PixelImage own = TurnedWheel(dir, turn.degrees, true, turn.inWindow);
     SDL_ResetHint(SDL_HINT_RENDER_SCALE_QUALITY);
     std::filesystem::remove_all(dir);
+    if (turn.inWindow && sdl.width == 0)
+        GTEST_SKIP() << "no video driver";
     ASSERT_EQ(sdl.width, own.width);
     ASSERT_EQ(sdl.height, own.height);
     ASSERT_GT(sdl.width, 0);
@@ -292,6 +310,13 @@ INSTANTIATE_TEST_SUITE_P(Angles, TurnedLayerTest,
                          ::testing::Values(TurnCase{7.5f, true}, TurnCase{-33.3f, true},
                                            TurnCase{45, true}, TurnCase{-161.2f, true},
                                            TurnCase{271.7f, true}, TurnCase{7.5f, false},
-                                           TurnCase{-33.3f, false}, TurnCase{-161.2f, false}));
+                                           TurnCase{-33.3f, false}, TurnCase{-161.2f, false},
+                                           TurnCase{-33.3f, true, true},
+                                           TurnCase{118.4f, false, true}),
+                         [](const ::testing::TestParamInfo<TurnCase>& info) {
+                             return std::string(info.param.inWindow ? "WindowShot" : "Offscreen") +
+                                    (info.param.smooth ? "Bilinear" : "Nearest") +
+                                    std::to_string(info.index);
+                         });
 
 }  // namespace

@@ -4,8 +4,9 @@
 // draw and sampling each of its pixels; a turning wheel is a disc, so this keeps
 // the picture's pixels in memory once, samples only the pixels within the
 // picture's reach from the pivot (the way SDL maps them: pixel centres, the
-// texture's scale mode choosing nearest or bilinear sampling) into a reused
-// streaming texture, and copies that unturned.
+// texture's scale mode choosing nearest or bilinear sampling), and blends them
+// straight into the surface the renderer draws into, as SDL's blit would; when
+// it draws into a texture, into a reused streaming texture copied unturned.
 
 #include <SDL.h>
 
@@ -60,7 +61,7 @@ private:
     bool taken_ = false;
     TexturePtr turned_;
     int side_ = 0;
-    std::vector<int> spanFirst_, spanLast_;  ///< per row of the turned image
+    std::vector<int> spanFirst_, spanLast_;  ///< per row of the bounds sampled
 };
 
 }  // namespace engine
