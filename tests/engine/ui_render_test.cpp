@@ -253,7 +253,7 @@ engine::PixelImage TurnedWheel(const std::filesystem::path& dir, float degrees, 
         spoke.transform.localRotation = 15.0f * static_cast<float>(i);
         spoke.transform.size = {680, static_cast<float>(24 + 4 * i)};
         spoke.AddComponent<engine::Image>().color =
-            Color::Rgb(20 * i, 255 - 20 * i, (90 * i) % 256, i % 3 == 0 ? 0.6f : 1.0f);
+            Color::Rgb(20 * i, 255 - 20 * i, (90 * i) % 256, i % 3 == 0 ? 150 : 255);
     }
     engine::GameObject& label = wheel.CreateChild("Label");
     label.transform.localPosition = {0, 120, 0};
