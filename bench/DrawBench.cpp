@@ -3,7 +3,10 @@
 // menu, a single-player round while the wheel spins (alone, and while tiles
 // turn) and while it waits for a swipe, and the boosters screen. "Retained"
 // runs go through the window's pipeline, which draws a frame only when its
-// picture changed; "EveryFrame" runs draw each one.
+// picture changed; "EveryFrame" runs draw each one. A spin as the window draws
+// it (bilinear sampling, retained) compares SDL's rotation of the wheel's
+// layer with the renderer's own.
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -29,7 +32,8 @@ namespace fs = std::filesystem;
 constexpr float kFrame = 1.0f / 60.0f;
 
 struct DrawnGame {
-    DrawnGame(const char* name, bool retained) : root(fs::temp_directory_path() / name) {
+    DrawnGame(const char* name, bool retained, bool ownTurn = true)
+        : root(fs::temp_directory_path() / name) {
         fs::remove_all(root);
         engine::Random::Seed(7);
         engine::RuntimeConfig config;
@@ -39,6 +43,7 @@ struct DrawnGame {
         render.assetsDir = config.assetsDir;
         render.outputWidth = 540;
         render.outputHeight = 960;
+        render.turnLayersOnCpu = ownTurn;
         std::unique_ptr<engine::Renderer> renderer = engine::MakeOffscreenRenderer(render);
         if (retained)
             renderer = engine::MakeRetainedRenderer(std::move(renderer));
@@ -79,8 +84,9 @@ BENCHMARK(BM_DrawMainMenu)->ArgName("Retained")->Arg(0)->Arg(1)->Unit(benchmark:
 
 /// A round whose wheel is kept spinning; with `turnTiles`, tiles of the board
 /// turn every two seconds as well.
-void DrawRoundSpinning(benchmark::State& state, bool turnTiles) {
-    DrawnGame game("vortana-bench-draw-round", state.range(0) != 0);
+void DrawRoundSpinning(benchmark::State& state, bool turnTiles, bool retained,
+                       bool ownTurn = true) {
+    DrawnGame game("vortana-bench-draw-round", retained, ownTurn);
     Vortanas::SinglePlayerData& sm = game.game->SinglePlayerData();
     sm.ResetGame();
     game.runtime->LoadSceneNow(Vortanas::GameKeys::SINGLE_PLAYER_SCENE);
@@ -109,7 +115,7 @@ void DrawRoundSpinning(benchmark::State& state, bool turnTiles) {
 }
 
 void BM_DrawRoundSpinningAndTurning(benchmark::State& state) {
-    DrawRoundSpinning(state, true);
+    DrawRoundSpinning(state, true, state.range(0) != 0);
 }
 BENCHMARK(BM_DrawRoundSpinningAndTurning)
     ->ArgName("Retained")
@@ -118,13 +124,21 @@ BENCHMARK(BM_DrawRoundSpinningAndTurning)
     ->Unit(benchmark::kMicrosecond);
 
 void BM_DrawRoundWhileSpinning(benchmark::State& state) {
-    DrawRoundSpinning(state, false);
+    DrawRoundSpinning(state, false, state.range(0) != 0);
 }
 BENCHMARK(BM_DrawRoundWhileSpinning)
     ->ArgName("Retained")
     ->Arg(0)
     ->Arg(1)
     ->Unit(benchmark::kMicrosecond);
+
+void BM_DrawWindowSpin(benchmark::State& state) {
+    // Textures sample bilinearly, as the window sets.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    DrawRoundSpinning(state, false, true, state.range(0) != 0);
+    SDL_ResetHint(SDL_HINT_RENDER_SCALE_QUALITY);
+}
+BENCHMARK(BM_DrawWindowSpin)->ArgName("OwnTurn")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_DrawRoundWaitingForASwipe(benchmark::State& state) {
     // The wheel waits with the swipe hint sliding over it: the hand moves every

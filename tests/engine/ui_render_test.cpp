@@ -1,9 +1,12 @@
 // The SDL drawing backend offscreen: Greek text, sprites from an atlas folder and
 // from code, panels, clipping, text measurement, a missing font, and the PNG.
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -11,9 +14,11 @@
 
 #include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "engine/platform/Window.h"
 #include "engine/render/Backends.h"
 #include "engine/render/PixelImage.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -214,5 +219,110 @@ TEST_F(UiRenderTest, NullRendererMeasuresAndSavesNothing) {
     EXPECT_NEAR(one.x, 3 * 0.6f * style.fontSize, 1e-3);
     EXPECT_GT(r->MeasureText("ΑΒΓ ΔΕΖ ΗΘΙ", style, 100).y, one.y);
 }
+
+}  // namespace
+
+namespace {
+
+/// A wheel of coloured spokes and a label in a cached layer, turned by
+/// `degrees`, drawn at a phone window's size offscreen (or, `inWindow`, a
+/// window's screenshot, drawn in a texture); the layer turned by SDL or by the
+/// renderer's own sampling. Empty without a video driver.
+engine::PixelImage TurnedWheel(const std::filesystem::path& dir, float degrees, bool ownTurn,
+                               bool inWindow) {
+    engine::RuntimeConfig config;
+    config.dataDir = dir / "data";
+    engine::RenderSettings render;
+    render.outputWidth = 540;
+    render.outputHeight = 960;
+    render.turnLayersOnCpu = ownTurn;
+    std::unique_ptr<engine::Window> window;
+    if (inWindow) {
+        ::setenv("SDL_VIDEODRIVER", "dummy", 0);
+        engine::WindowSettings settings;
+        settings.vsync = false;
+        settings.pictureInTexture = true;
+        settings.render = render;
+        window = engine::Window::Open(settings);
+        if (!window)
+            return {};
+    }
+    engine::Runtime runtime(
+        config, window ? window->MakeRenderer() : engine::MakeOffscreenRenderer(render));
+    engine::GameObject& wheel = runtime.CreateObject("Wheel");
+    wheel.transform.localPosition = {541, 803, 0};
+    wheel.transform.size = {700, 700};
+    wheel.transform.localRotation = degrees;
+    wheel.AddComponent<engine::CachedLayer>().padding = 35;
+    for (int i = 0; i < 12; ++i) {
+        engine::GameObject& spoke = wheel.CreateChild("Spoke" + std::to_string(i));
+        spoke.transform.localRotation = 15.0f * static_cast<float>(i);
+        spoke.transform.size = {680, static_cast<float>(24 + 4 * i)};
+        spoke.AddComponent<engine::Image>().color =
+            Color::Rgb(20 * i, 255 - 20 * i, (90 * i) % 256, i % 3 == 0 ? 150 : 255);
+    }
+    engine::GameObject& label = wheel.CreateChild("Label");
+    label.transform.localPosition = {0, 120, 0};
+    label.transform.size = {500, 100};
+    auto& text = label.AddComponent<engine::Text>();
+    text.text = "Χρεοκοπία 5000";
+    text.style.fontSize = 70;
+    text.style.bold = true;
+    runtime.Frame(1.0f / 60);
+    const std::filesystem::path path = dir / "wheel.png";
+    EXPECT_TRUE(runtime.renderer().SaveScreenshot(path));
+    std::optional<engine::PixelImage> image = engine::PixelImage::Load(path);
+    return image ? *image : engine::PixelImage{};
+}
+
+struct TurnCase {
+    float degrees;
+    bool smooth;  ///< bilinear sampling (the window's), else nearest
+    bool inWindow = false;
+};
+
+class TurnedLayerTest : public ::testing::TestWithParam<TurnCase> {};
+
+TEST_P(TurnedLayerTest, LooksAsSdlTurnedIt) {
+    const TurnCase turn = GetParam();
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                      ("vortana-turned-layer-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, turn.smooth ? "1" : "0");
+    const engine::PixelImage sdl = TurnedWheel(dir, turn.degrees, false, turn.inWindow);
+    const engine::PixelImage own = TurnedWheel(dir, turn.degrees, true, turn.inWindow);
+    SDL_ResetHint(SDL_HINT_RENDER_SCALE_QUALITY);
+    std::filesystem::remove_all(dir);
+    if (turn.inWindow && sdl.width == 0)
+        GTEST_SKIP() << "no video driver";
+    ASSERT_EQ(sdl.width, own.width);
+    ASSERT_EQ(sdl.height, own.height);
+    ASSERT_GT(sdl.width, 0);
+    int differing = 0, worst = 0;
+    for (std::size_t i = 0; i < sdl.argb.size(); ++i) {
+        int channel = 0;
+        for (int shift = 0; shift < 24; shift += 8) {
+            channel = std::max(channel, std::abs(static_cast<int>((sdl.argb[i] >> shift) & 0xFF) -
+                                                 static_cast<int>((own.argb[i] >> shift) & 0xFF)));
+        }
+        worst = std::max(worst, channel);
+        if (channel > 4)  // SDL blends with finer weights
+            ++differing;
+    }
+    EXPECT_EQ(differing, 0) << "worst " << worst;
+}
+
+INSTANTIATE_TEST_SUITE_P(Angles, TurnedLayerTest,
+                         ::testing::Values(TurnCase{7.5f, true}, TurnCase{-33.3f, true},
+                                           TurnCase{45, true}, TurnCase{-161.2f, true},
+                                           TurnCase{271.7f, true}, TurnCase{7.5f, false},
+                                           TurnCase{-33.3f, false}, TurnCase{-161.2f, false},
+                                           TurnCase{-33.3f, true, true},
+                                           TurnCase{118.4f, false, true}),
+                         [](const ::testing::TestParamInfo<TurnCase>& info) {
+                             return std::string(info.param.inWindow ? "WindowShot" : "Offscreen") +
+                                    (info.param.smooth ? "Bilinear" : "Nearest") +
+                                    std::to_string(info.index);
+                         });
 
 }  // namespace

@@ -157,14 +157,6 @@ TEST(RetainedDrawing, GivesThePictureOfDrawingEveryFrameWhole) {
                 }
             }
             EXPECT_EQ(differing, 0) << "frame " << frame << " worst " << worst;
-            if (differing) {
-                fs::copy_file(dir / "kept.png",
-                              "/tmp/spincpu_kept" + std::to_string(frame) + ".png",
-                              fs::copy_options::overwrite_existing);
-                fs::copy_file(dir / "whole.png",
-                              "/tmp/spincpu_whole" + std::to_string(frame) + ".png",
-                              fs::copy_options::overwrite_existing);
-            }
         }
     }
     fs::remove_all(dir);

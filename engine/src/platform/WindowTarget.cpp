@@ -36,6 +36,11 @@ bool WindowTarget::KeepsPicture() const {
     return w == frameWidth_ && h == frameHeight_;
 }
 
+SDL_Surface* WindowTarget::surface() const {
+    // The software renderer draws into the window's own surface.
+    return context_->direct && !capturing_ ? SDL_GetWindowSurface(context_->window) : nullptr;
+}
+
 bool WindowTarget::MakeFrameTexture(int w, int h) {
     int tw = 0, th = 0;
     if (frame_ && frameGeneration_ == context_->generation &&

@@ -58,6 +58,7 @@ public:
     bool KeepsPicture() const override;
     void EndCapture() override { capturing_ = false; }
     SDL_Texture* pictureTexture() const override { return capturing_ ? nullptr : frame_.get(); }
+    SDL_Surface* surface() const override;
 
 private:
     /// The texture frames are drawn into, made anew at another size or device.

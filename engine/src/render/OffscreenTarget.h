@@ -25,6 +25,7 @@ public:
     bool Begin() override;
     void Present() override;
     bool Save(const std::filesystem::path& path) override;
+    SDL_Surface* surface() const override { return surface_.get(); }
 
 private:
     OffscreenTarget() = default;

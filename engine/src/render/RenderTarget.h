@@ -42,6 +42,9 @@ public:
     /// The texture the frame begun last is drawn into, when the target keeps its
     /// picture in one rather than in what it draws into directly; null otherwise.
     virtual SDL_Texture* pictureTexture() const { return nullptr; }
+    /// The pixels the renderer draws into while no texture is its target, when
+    /// they lie in memory that may be written directly; null otherwise.
+    virtual SDL_Surface* surface() const { return nullptr; }
     /// See Renderer::BeginCapture.
     virtual bool BeginCapture() { return false; }
     virtual void EndCapture() {}

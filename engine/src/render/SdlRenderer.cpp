@@ -47,7 +47,11 @@ SdlRenderer::SdlRenderer(std::unique_ptr<RenderTarget> target, const RenderSetti
       height_(target_->height()),
       generation_(target_->generation()),
       text_(sdl_, settings.fontPath, settings.boldFontPath),
-      sprites_(sdl_, settings.assetsDir) {}
+      sprites_(sdl_, settings.assetsDir) {
+    SDL_RendererInfo info{};
+    turnsOnCpu_ = settings.turnLayersOnCpu && SDL_GetRendererInfo(sdl_, &info) == 0 &&
+                  info.name != nullptr && std::strcmp(info.name, "software") == 0;
+}
 
 SdlRenderer::~SdlRenderer() = default;
 
@@ -70,6 +74,18 @@ bool SdlRenderer::StartFrame() {
     return kept;
 }
 
+void SdlRenderer::FillCanvas(Color clear) {
+    // Opaque: replacing the pixels gives what blending would, and fills much
+    // faster in software.
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+    const SDL_Color c = Sdl(clear.WithAlpha(1));
+    SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, 255);
+    const SDL_FRect canvas =
+        ToSdl(Rect{0, 0, static_cast<float>(width_), static_cast<float>(height_)});
+    SDL_RenderFillRectF(sdl_, &canvas);
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+}
+
 bool SdlRenderer::BeginPartialFrame(Color clear, const Rect& area) {
     if (!target_->KeepsPicture() || target_->generation() != generation_)
         return false;
@@ -80,24 +96,14 @@ bool SdlRenderer::BeginPartialFrame(Color clear, const Rect& area) {
               y1 = static_cast<int>(std::ceil(r.y + r.h));
     partial_ = SDL_Rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
     ApplyClip();
-    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
-    const SDL_Color c = Sdl(clear.WithAlpha(1));
-    SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, 255);
-    const SDL_FRect canvas =
-        ToSdl(Rect{0, 0, static_cast<float>(width_), static_cast<float>(height_)});
-    SDL_RenderFillRectF(sdl_, &canvas);
+    FillCanvas(clear);
     return true;
 }
 
 void SdlRenderer::BeginFrame(Color clear) {
     StartFrame();
     ApplyClip();
-    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
-    const SDL_Color c = Sdl(clear.WithAlpha(1));
-    SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, 255);
-    const SDL_FRect canvas =
-        ToSdl(Rect{0, 0, static_cast<float>(width_), static_cast<float>(height_)});
-    SDL_RenderFillRectF(sdl_, &canvas);
+    FillCanvas(clear);
 }
 
 void SdlRenderer::EndFrame() {
@@ -419,11 +425,11 @@ void SdlRenderer::BeginLayer(const void* id, const Rect& area) {
     Flush();
     const SDL_Point size = LayerSize(area);
     LayerKey(layerKey_, id);
-    TexturePtr* texture = layers_.Find(layerKey_);
+    LayerPicture* layer = layers_.Find(layerKey_);
     int w = 0, h = 0;
-    if (texture)
-        SDL_QueryTexture(texture->get(), nullptr, nullptr, &w, &h);
-    if (!texture || w != size.x || h != size.y) {
+    if (layer)
+        SDL_QueryTexture(layer->texture.get(), nullptr, nullptr, &w, &h);
+    if (!layer || w != size.x || h != size.y) {
         TexturePtr made(SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                           size.x, size.y));
         if (!made) {
@@ -431,11 +437,14 @@ void SdlRenderer::BeginLayer(const void* id, const Rect& area) {
             return;
         }
         SDL_SetTextureBlendMode(made.get(), SDL_BLENDMODE_BLEND);
-        texture = &layers_.Insert(layerKey_, std::move(made),
-                                  static_cast<std::size_t>(size.x) * size.y * 4);
+        // Room for the pixels kept to turn it, and their turned copy.
+        const std::size_t bytes = static_cast<std::size_t>(size.x) * size.y * 4;
+        layer = &layers_.Insert(layerKey_, LayerPicture{std::move(made), {}},
+                                turnsOnCpu_ ? 4 * bytes : bytes);
     }
-    OpenLayer open{texture->get(), SDL_GetRenderTarget(sdl_), view_, area};
-    if (SDL_SetRenderTarget(sdl_, open.texture) != 0)
+    layer->turned.Forget();
+    OpenLayer open{layer, SDL_GetRenderTarget(sdl_), view_, area};
+    if (SDL_SetRenderTarget(sdl_, layer->texture.get()) != 0)
         return;
     layer_ = open;
     SDL_RenderSetClipRect(sdl_, nullptr);
@@ -456,20 +465,20 @@ void SdlRenderer::EndLayer(float degrees, Vector2 pivot) {
     SDL_SetRenderTarget(sdl_, open.previousTarget);
     view_ = open.previousView;
     ApplyClip();
-    Composite(open.texture, open.area, degrees, pivot);
+    Composite(*open.layer, open.area, degrees, pivot);
 }
 
 bool SdlRenderer::DrawLayer(const void* id, const Rect& area, float degrees, Vector2 pivot) {
     LayerKey(layerKey_, id);
-    TexturePtr* texture = layers_.Find(layerKey_);
-    if (!texture)
+    LayerPicture* layer = layers_.Find(layerKey_);
+    if (!layer)
         return false;
     const SDL_Point size = LayerSize(area);
     int w = 0, h = 0;
-    SDL_QueryTexture(texture->get(), nullptr, nullptr, &w, &h);
+    SDL_QueryTexture(layer->texture.get(), nullptr, nullptr, &w, &h);
     if (w != size.x || h != size.y)
         return false;  // drawn at another scale: draw it again
-    Composite(texture->get(), area, degrees, pivot);
+    Composite(*layer, area, degrees, pivot);
     return true;
 }
 
@@ -554,11 +563,31 @@ bool SdlRenderer::DrawKeptPicture(const void* id, const Rect& area) {
     return true;
 }
 
-void SdlRenderer::Composite(SDL_Texture* texture, const Rect& area, float degrees, Vector2 pivot) {
+SDL_Surface* SdlRenderer::DirectSurface() const {
+    if (SDL_GetRenderTarget(sdl_) != nullptr)
+        return nullptr;
+    SDL_Rect viewport{};
+    float sx = 1, sy = 1;
+    SDL_RenderGetViewport(sdl_, &viewport);
+    SDL_RenderGetScale(sdl_, &sx, &sy);
+    return viewport.x == 0 && viewport.y == 0 && sx == 1 && sy == 1 ? target_->surface() : nullptr;
+}
+
+void SdlRenderer::Composite(LayerPicture& layer, const Rect& area, float degrees, Vector2 pivot) {
     const SDL_FRect dst = ToSdl(area);
     const SDL_FPoint at = ToSdl(pivot);
     const SDL_FPoint center{at.x - dst.x, at.y - dst.y};
-    SDL_RenderCopyExF(sdl_, texture, nullptr, &dst, -degrees, &center, SDL_FLIP_NONE);
+    const double angle = -static_cast<double>(degrees);
+    // Quarter turns are exact copies in SDL; everything else is sampled.
+    if (turnsOnCpu_ && std::fmod(angle, 90.0) != 0) {
+        if (!layer.turned.taken()) {
+            layer.turned.Take(sdl_, layer.texture.get());
+            ApplyClip();  // the target was changed to read it
+        }
+        if (layer.turned.Draw(sdl_, DirectSurface(), dst, angle, center))
+            return;
+    }
+    SDL_RenderCopyExF(sdl_, layer.texture.get(), nullptr, &dst, angle, &center, SDL_FLIP_NONE);
 }
 
 bool SdlRenderer::SaveScreenshot(const std::filesystem::path& path) {

@@ -7,7 +7,8 @@
 // rasterised once into a cached texture (triangle geometry is slow in software);
 // one whose size changes every frame (an animation) stays geometry. Shapes are triangle
 // geometry with a one-unit soft edge on rounded outlines; sprites come from the
-// SpriteAtlas and text from the TextCache.
+// SpriteAtlas and text from the TextCache. A software renderer turns cached
+// layers itself (TurnedPicture), as SDL would but sampling only their disc.
 
 #include <SDL.h>
 
@@ -22,6 +23,7 @@
 #include "render/RenderTarget.h"
 #include "render/SpriteAtlas.h"
 #include "render/TextCache.h"
+#include "render/TurnedPicture.h"
 
 namespace engine {
 
@@ -97,12 +99,20 @@ private:
     SpriteAtlas sprites_;
     /// Size in pixels of a layer over `area` at the current scale.
     SDL_Point LayerSize(const Rect& area) const;
-    void Composite(SDL_Texture* texture, const Rect& area, float degrees, Vector2 pivot);
+    struct LayerPicture {
+        TexturePtr texture;
+        TurnedPicture turned;  ///< its pixels, when turned on the CPU
+    };
+    void Composite(LayerPicture& layer, const Rect& area, float degrees, Vector2 pivot);
+    /// The target's pixels in memory, when draws land there unmoved and unscaled.
+    SDL_Surface* DirectSurface() const;
 
     LruCache<TexturePtr> shapes_{48u << 20, 512};
-    LruCache<TexturePtr> layers_{64u << 20, 32};
+    LruCache<LayerPicture> layers_{64u << 20, 32};
+    /// Turned layers are sampled here rather than by SDL's rotation (software renderers).
+    bool turnsOnCpu_ = false;
     struct OpenLayer {
-        SDL_Texture* texture = nullptr;
+        LayerPicture* layer = nullptr;
         SDL_Texture* previousTarget = nullptr;
         RenderTarget::Viewport previousView;
         Rect area;
@@ -113,6 +123,8 @@ private:
     /// The clip asked for last (before the cut), restored after a layer.
     std::optional<Rect> clip_;
     void ApplyClip();
+    /// Clears the canvas (within the clip) to `clear`, made opaque.
+    void FillCanvas(Color clear);
     /// Starts the frame on the target; false when its textures were lost.
     bool StartFrame();
     std::string layerKey_;

@@ -21,6 +21,9 @@ struct RenderSettings {
     /// the canvas is scaled into it with letterboxing.
     int outputWidth = 0;
     int outputHeight = 0;
+    /// Software renderers turn cached layers themselves, sampling only the
+    /// layer's disc into a reused texture (false: SDL's rotation).
+    bool turnLayersOnCpu = true;
 };
 
 /// Draws nothing; MeasureText estimates from DejaVu Sans' average metrics.
