@@ -112,12 +112,13 @@ ProgramLine& ProgramLine::Build(engine::GameObject& root, engine::Vector2 size) 
         engine::Text& count =
             AddLabel(stars.gameObject(), "NumberOfStars" + n, "", {60, 40}, 30, kDeepBlue);
         count.transform().localPosition = {0, -2, 0};
+        Rimmed(count, kGold);  // the digit runs over the star's points
         (i == 0 ? line.Avatar1 : line.Avatar2) = &avatar;
         (i == 0 ? line.Name1 : line.Name2) = &name;
         (i == 0 ? line.StarPanel1 : line.StarPanel2) = &stars;
         (i == 0 ? line.NumberOfStars1 : line.NumberOfStars2) = &count;
     }
-    line.Score = &AddLabel(root, "Score", "", {150, 70}, 54, kGold);
+    line.Score = &Rimmed(AddLabel(root, "Score", "", {150, 70}, 54, kGold), kDeepBlue);
     line.Score->transform().localPosition = {0, 58, 0};
     engine::Button& play = AddButton(root, "PlayButton", "▶", {160, 120});
     play.transform().localPosition = {0, -30, 0};
