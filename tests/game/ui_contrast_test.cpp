@@ -59,6 +59,7 @@
 #include "ui/LanguageManager.h"
 #include "ui/MessagePanel.h"
 #include "ui/ModalLayer.h"
+#include "ui/PopUpUIScript.h"
 #include "ui/Style.h"
 #include "ui/Timer.h"
 #include "wheels/FinalWheelScript.h"
@@ -184,6 +185,34 @@ engine::Rect GlyphArea(engine::Text& text, engine::Renderer& renderer) {
     return {x - pad, y - pad, m.x + 2 * pad, m.y + 2 * pad};
 }
 
+/// The distance of `c` from the segment a–b, in bytes of RGB.
+float FromSegment(engine::Color c, engine::Color a, engine::Color b) {
+    const float d[3] = {b.r - a.r, b.g - a.g, b.b - a.b};
+    const float e[3] = {c.r - a.r, c.g - a.g, c.b - a.b};
+    const float length = d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
+    const float t = length > 0
+                        ? std::clamp((e[0] * d[0] + e[1] * d[1] + e[2] * d[2]) / length, 0.0f, 1.0f)
+                        : 0.0f;
+    float sum = 0;
+    for (int k = 0; k < 3; ++k)
+        sum += (e[k] - t * d[k]) * (e[k] - t * d[k]);
+    return 255 * std::sqrt(sum);
+}
+
+/// Whether `seen` is what `text` draws over `ground` at some coverage: a blend of
+/// the ground, its rim and its letters. Anything else was drawn over the label.
+bool DrawnOver(const engine::TextStyle& text, engine::Color ground, engine::Color seen) {
+    constexpr float kSlack = 16;
+    const engine::Color letters = style::Over(text.color, ground);
+    if (FromSegment(seen, ground, letters) <= kSlack)
+        return true;
+    if (text.outline <= 0)
+        return false;
+    const engine::Color rim = style::Over(text.outlineColor, ground);
+    return FromSegment(seen, ground, rim) <= kSlack ||
+           FromSegment(seen, rim, style::Over(text.color, rim)) <= kSlack;
+}
+
 /// `area` cut to the masks of the object's ancestors (what the renderer clips it to).
 engine::Rect Clipped(engine::Rect area, const engine::GameObject& object) {
     for (const engine::GameObject* o = object.parent(); o != nullptr; o = o->parent()) {
@@ -217,7 +246,7 @@ public:
     using OffscreenTest::RunFor;
     using OffscreenTest::runtime;
     /// Only the measured pictures are drawn.
-    Contrast() : OffscreenTest("vortana-contrast-"), game(*runtime) {
+    Contrast() : OffscreenTest("vortana-text-contrast-"), game(*runtime) {
         runtime->drawEveryFrame = false;
     }
 
@@ -313,6 +342,8 @@ public:
                     if (owner[at] != i || shown.argb[at] == ground.argb[at])
                         continue;
                     const std::uint32_t under = ground.argb[at];
+                    if (!DrawnOver(inked, ColorOf(under), ColorOf(shown.argb[at])))
+                        continue;  // something drawn after the label lies over it here
                     samples.emplace_back(ContrastOn(inked, ColorOf(under)), under);
                 }
             }
@@ -410,14 +441,36 @@ TEST_F(Contrast, TheGroundIsReadUnderTheGlyphsPicturesIncluded) {
 }
 
 TEST_F(Contrast, EveryTextOfEveryScreenIsReadableOnItsGround) {
+    // The menu first with its consent panel, then as it is once that is answered.
+    struct Step {
+        const char* scene;
+        const char* picture;  ///< saved in high contrast
+        double settle;        ///< seconds after the screen opens
+    };
+    const Step steps[] = {{Vortanas::Game::kFirstScene, nullptr, 0},
+                          {GameKeys::MAIN_SCENE, nullptr, 0},
+                          {GameKeys::MAIN_SCENE, "menu-high-contrast.png", 0},
+                          {GameKeys::SETTINGS_SCENE, "settings-high-contrast.png", 0},
+                          {GameKeys::SINGLE_PLAYER_SCENE, nullptr, 0},
+                          {GameKeys::SINGLE_PLAYER_SCENE, "round-high-contrast.png", 3},
+                          {GameKeys::BOOSTERS_SCENE, nullptr, 0}};
     for (const bool highContrast : {false, true}) {
         Vortanas::Accessibility::SetHighContrast(runtime->preferences(), highContrast);
-        for (const char* scene :
-             {Vortanas::Game::kFirstScene, GameKeys::MAIN_SCENE, GameKeys::SETTINGS_SCENE,
-              GameKeys::SINGLE_PLAYER_SCENE, GameKeys::BOOSTERS_SCENE}) {
-            SCOPED_TRACE(std::string(scene) + (highContrast ? " high contrast" : ""));
-            Load(scene);
+        runtime->preferences().DeleteKey(MyUtilities::AdsManager::KEY_USER_CONSENT);
+        for (const Step& step : steps) {
+            SCOPED_TRACE(std::string(step.scene) + (highContrast ? " high contrast" : ""));
+            Load(step.scene);
+            RunFor(step.settle);
             ExpectEveryTextReadable();
+            if (highContrast && step.picture != nullptr) {
+                EXPECT_TRUE(Save(step.picture));
+            }
+            if (step.scene == std::string(GameKeys::MAIN_SCENE)) {
+                MyUtilities::AdsManager::StoreUserConsent(runtime->preferences(),
+                                                          MyUtilities::UserConsent::Yes);
+                runtime->preferences().SetInt(Vortanas::MainSceneScript::ToolTipKey, 1);
+                runtime->preferences().SetInt(Vortanas::MainSceneScript::HowToPlayKey, 1);
+            }
         }
     }
 }
@@ -452,19 +505,26 @@ TEST_F(Contrast, TheWheelsLabelsAreReadableOnEverySectorColour) {
 }
 
 TEST_F(Contrast, DialogsAndTheAccessibilityPanelAreReadable) {
-    Load(GameKeys::SINGLE_PLAYER_SCENE);
-    const Vortanas::LanguageManager language;
-    Vortanas::ShowMessage(*runtime, Vortanas::BuildMessagePanel, runtime->Find("Canvas"),
-                          language.GetText(Vortanas::MessageKeys::InteruptOrNot),
-                          Vortanas::MessageResult::Close, Vortanas::MessageButtons::YesNo);
-    RunFor(0.5);
-    ExpectEveryTextReadable();
+    for (const bool highContrast : {false, true}) {
+        SCOPED_TRACE(highContrast ? "high contrast" : "normal contrast");
+        Vortanas::Accessibility::SetHighContrast(runtime->preferences(), highContrast);
+        Load(GameKeys::SINGLE_PLAYER_SCENE);
+        const Vortanas::LanguageManager language;
+        Vortanas::ShowMessage(*runtime, Vortanas::BuildMessagePanel, runtime->Find("Canvas"),
+                              language.GetText(Vortanas::MessageKeys::InteruptOrNot),
+                              Vortanas::MessageResult::Close, Vortanas::MessageButtons::YesNo);
+        RunFor(0.5);
+        ExpectEveryTextReadable(3);
+        if (highContrast) {
+            EXPECT_TRUE(Save("dialog-high-contrast.png"));
+        }
 
-    Load(GameKeys::SETTINGS_SCENE);
-    runtime->Instantiate(Vortanas::BuildAccessibilityPanel, "AccessibilityPanel",
-                         runtime->Find("Canvas"), {540, 960, 0});
-    RunFor(0.2);
-    ExpectEveryTextReadable();
+        Load(GameKeys::SETTINGS_SCENE);
+        runtime->Instantiate(Vortanas::BuildAccessibilityPanel, "AccessibilityPanel",
+                             runtime->Find("Canvas"), {540, 960, 0});
+        RunFor(0.2);
+        ExpectEveryTextReadable(3);
+    }
 }
 
 // ---------------------------------------------------------------- the other screens
@@ -749,9 +809,29 @@ void HelpPages(ContrastWalk& t) {
     }
 }
 
+void RoundPopUps(ContrastWalk& t) {
+    t.runtime->RegisterScene("PopUpBackdrop",
+                             [](engine::Scene& scene) { Vortanas::AddScreenCanvas(scene); });
+    t.Load("PopUpBackdrop");
+    engine::GameObject& root = t.runtime->Find("Canvas")->CreateChild("PopUp");
+    root.transform.localPosition = {540, 1200, 0};
+    Vortanas::PopUpUIScript& popUp = Vortanas::PopUpUIScript::Build(root);
+    using P = Vortanas::PopUpUIScript;
+    for (const char* shown : {P::OnTrySolvePuzzleSucceedPopUp, P::OnTrySolvePuzzleFailedPopUp,
+                              P::OnSecondChangePopUp, "Ψ"}) {
+        popUp.Show(shown);
+        t.RunFor(0.1);
+        t.Check(shown);
+    }
+    popUp.Show("Ω", true);
+    t.RunFor(0.1);
+    t.Check("vowel bought");
+}
+
 const Screen kScreens[] = {
     {"FamilyPlayers", FamilyPlayers},
     {"FamilyRound", FamilyRound},
+    {"RoundPopUps", RoundPopUps},
     {"FamilyFinal", FamilyFinal},
     {"Leaderboard", Leaderboard},
     {"TournamentPlayersCitiesTrophies", TournamentPlayersAndCities},
