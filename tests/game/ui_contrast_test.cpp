@@ -245,6 +245,7 @@ class Contrast : public testing_support::OffscreenTest {
 public:
     using OffscreenTest::RunFor;
     using OffscreenTest::runtime;
+    using OffscreenTest::RunUntil;
     /// Only the measured pictures are drawn.
     Contrast() : OffscreenTest("vortana-text-contrast-"), game(*runtime) {
         runtime->drawEveryFrame = false;
@@ -553,14 +554,6 @@ public:
         profiles.Save(runtime->dataDirectory());
     }
 
-    bool RunUntil(const std::function<bool()>& condition, double seconds) {
-        for (double t = 0; t < seconds; t += 1.0 / 60) {
-            if (condition())
-                return true;
-            runtime->Frame(1.0f / 60);
-        }
-        return condition();
-    }
     void Click(const std::string& path) {
         engine::GameObject* object = runtime->Find(path);
         ASSERT_NE(object, nullptr) << path;
