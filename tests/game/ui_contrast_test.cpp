@@ -23,6 +23,9 @@
 #include "Game.h"
 #include "ads/AdsManager.h"
 #include "board/Keyboard.h"
+#include "board/Matrix.h"
+#include "board/MatrixPanel.h"
+#include "core/Character.h"
 #include "core/GameKeys.h"
 #include "daypuzzle/DayPuzzleRecords.h"
 #include "engine/GameObject.h"
@@ -249,6 +252,7 @@ public:
     /// Only the measured pictures are drawn.
     Contrast() : OffscreenTest("vortana-text-contrast-"), game(*runtime) {
         runtime->drawEveryFrame = false;
+        engine::Random::Seed(11);  // the same puzzles and wheels every run
     }
 
     void Load(const std::string& scene) {
@@ -543,7 +547,6 @@ void PrintTo(const Screen& screen, std::ostream* out) {
 class ContrastWalk : public Contrast, public ::testing::WithParamInterface<Screen> {
 public:
     ContrastWalk() {
-        engine::Random::Seed(11);
         MyUtilities::AdsManager::StoreUserConsent(runtime->preferences(),
                                                   MyUtilities::UserConsent::Yes);
         runtime->preferences().SetInt(Vortanas::MainSceneScript::ToolTipKey, 1);
@@ -734,10 +737,26 @@ void SingleFinal(ContrastWalk& t) {
     ASSERT_TRUE(t.RunUntil([&] { return final->Keyboard->IsShown(); }, 10));
     t.RunFor(0.6);
     t.Check("cards and lamps");
-    t.Keys({"Β", "Γ", "Δ"});
+    // Letters the phrase lacks: nothing opens, and the answer is typed against the clock.
+    const auto absent = [&](std::initializer_list<const char*> letters, std::size_t count) {
+        std::vector<std::string> picked;
+        for (const char* letter : letters) {
+            const bool inPhrase = std::any_of(
+                final->Matrix->Panels.begin(), final->Matrix->Panels.end(),
+                [&](const Vortanas::MatrixPanel* panel) {
+                    return Vortanas::Character::GetBaseCharacter(panel->character) == letter;
+                });
+            if (!inPhrase && picked.size() < count)
+                picked.push_back(letter);
+        }
+        return picked;
+    };
+    for (const std::string& letter : absent({"Β", "Γ", "Δ", "Ζ", "Θ", "Κ", "Ξ", "Ψ", "Φ"}, 3))
+        t.Click("Canvas/Keyboard/Key_" + letter);
     t.AnswerDialog();
     t.RunFor(0.6);
-    t.Keys({"Ε"});
+    for (const std::string& letter : absent({"Ε", "Ο", "Ω", "Υ", "Η", "Ι"}, 1))
+        t.Click("Canvas/Keyboard/Key_" + letter);
     ASSERT_TRUE(t.RunUntil([&] { return final->TimerUI->IsActivated; }, 40));
     t.RunFor(2);
     t.Check("solving");
