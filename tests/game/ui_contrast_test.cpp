@@ -236,7 +236,8 @@ struct PixelSpan {
           y1(std::min(height, static_cast<int>(std::ceil(area.y + area.h)))) {}
 };
 
-/// A label measured on its ground: the lowest ratio over its glyph pixels.
+/// A label measured on its ground: the ratio that all its glyph pixels but the
+/// lowest `Contrast::kFringe` reach, and the ground of that pixel.
 struct Reading {
     const engine::Text* text;
     float ratio;
