@@ -17,6 +17,7 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -364,14 +365,15 @@ public:
     }
 
     /// Measure, and every reading at least 4.5:1; at least `least` labels measured.
-    void ExpectEveryTextReadable(std::size_t least = 1) {
-        const std::vector<Reading> readings = Measure();
+    std::vector<Reading> ExpectEveryTextReadable(std::size_t least = 1) {
+        std::vector<Reading> readings = Measure();
         EXPECT_GE(readings.size(), least);
         for (const Reading& r : readings) {
             EXPECT_GE(r.ratio, style::kMinTextContrast)
                 << r.text->gameObject().Path() << " \"" << r.text->text << "\" ink " << Hex(r.ink)
                 << " on " << Hex(r.ground) << " (" << r.pixels << " glyph pixels)";
         }
+        return readings;
     }
 
     /// Drawn after the label: the dimmed layer of a modal panel, which takes
@@ -584,9 +586,18 @@ public:
         button->GetComponent<engine::Button>()->Invoke();
         RunFor(0.6);
     }
-    void Check(const std::string& state) {
+    /// Every label readable, one of them starting with `shown` when given.
+    void Check(const std::string& state, std::string_view shown = {}) {
         SCOPED_TRACE(state);
-        ExpectEveryTextReadable();
+        const std::vector<Reading> readings = ExpectEveryTextReadable();
+        if (!shown.empty()) {
+            EXPECT_TRUE(std::any_of(
+                readings.begin(), readings.end(),
+                [&](const Reading& r) {
+                    return std::string_view(r.text->text).substr(0, shown.size()) == shown;
+                }))
+                << "no label \"" << shown << "\" measured";
+        }
     }
     /// A tournament in Athens with one human, whose match is current.
     void StartTournament() {
@@ -624,9 +635,9 @@ void FamilyPlayers(ContrastWalk& t) {
     t.Click("Canvas/AllPlayersPanel/MainPlayer/MainButton");
     t.Click("Canvas/GamePlayers/AvatarPanel1");
     t.Click("Canvas/AllPlayersPanel/VirtualPlayers/VirtualPlayersList1/Candidate-BAvatar-18");
-    t.Check("players");
+    t.Check("players", "Παίκτης 1");
     t.Click("Canvas/GamePlayers/AvatarPanel2");
-    t.Check("candidates");
+    t.Check("candidates", "ΔΙΑΛΕΞΕ ΠΑΙΚΤΗ");
 }
 
 void FamilyRound(ContrastWalk& t) {
@@ -700,13 +711,13 @@ void TournamentPlayersAndCities(ContrastWalk& t) {
 void TournamentProgrammeAndWinner(ContrastWalk& t) {
     t.StartTournament();
     t.Load(GameKeys::TOURNAMENT_PROGRAM_SCENE);
-    t.Check("programme");
+    t.Check("programme", "1ος Γύρος");
     auto* programme =
         t.runtime->Find("TurnamentProgramScene")->GetComponent<Vortanas::TurnamentProgramScene>();
     programme->WinnerPanel->Load("BAvatar-3", "Μαρία", true, Vortanas::TournamentCity::Athens);
     programme->WinnerPanel->gameObject().SetActive(true);
     t.RunFor(0.3);
-    t.Check("winner");
+    t.Check("winner", "1η ΘΕΣΗ");
 }
 
 void TournamentMatch(ContrastWalk& t) {
@@ -770,15 +781,15 @@ void ProfilesListAndEditor(ContrastWalk& t) {
     t.Click("Canvas/CreateProfilePanel/ImagesRow1/Avatar11");
     t.Keys({"Γ", "Ι", "Α"});
     t.RunFor(0.6);
-    t.Check("editor");
+    t.Check("editor", "ΕΙΚΟΝΑ ΚΑΙ ΟΝΟΜΑ");
 }
 
 void PresentsAndMyGames(ContrastWalk& t) {
     t.runtime->preferences().SetString(Vortanas::BoxUIScript::KeyPresents, "1-0-1-0-0-0-0-1-1");
     t.Load(GameKeys::PRESENTS_SCENE);
-    t.Check("presents");
+    t.Check("presents", "ΤΑ ΔΩΡΑ ΜΟΥ");
     t.Load(QuorvinGame::MY_GAMES_SCENE);
-    t.Check("my games");
+    t.Check("my games", "ΤΑ ΠΑΙΧΝΙΔΙΑ ΜΑΣ");
 }
 
 void StatisticsTabs(ContrastWalk& t) {
@@ -813,11 +824,16 @@ void StatisticsTabs(ContrastWalk& t) {
 }
 
 void HelpPages(ContrastWalk& t) {
+    // The menu offering the pages on the first visit after consent, then the pages.
+    t.runtime->preferences().DeleteKey(Vortanas::MainSceneScript::HowToPlayKey);
+    t.Load(GameKeys::MAIN_SCENE);
+    t.RunFor(0.5);
+    t.Check("the offer", "Πρώτη φορά");
     t.Load(GameKeys::MAIN_SCENE);
     Vortanas::HowToPlay& help = Vortanas::HowToPlay::Open(*t.runtime->Find("Canvas"));
     for (int page = 0; page < Vortanas::HELP_PAGE_COUNT; ++page) {
         t.RunFor(0.8);
-        t.Check("page " + std::to_string(page));
+        t.Check("page " + std::to_string(page), std::to_string(page + 1) + " / ");
         help.NextButton->Invoke();
     }
 }
