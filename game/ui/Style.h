@@ -29,7 +29,7 @@ inline constexpr engine::Color kDeepBlue = engine::Color::Rgb(10, 16, 92);
 inline constexpr engine::Color kGold = engine::Color::Rgb(255, 196, 36);
 inline constexpr engine::Color kDarkGold = engine::Color::Rgb(178, 120, 10);
 inline constexpr engine::Color kTileBlue = engine::Color::Rgb(28, 84, 214);
-/// Gold text on a tile-blue face (plain gold reads 4:1 there).
+/// The captions' light gold; also gold text on a tile-blue face (plain gold reads 4:1).
 inline constexpr engine::Color kLightGold = engine::Color::Rgb(255, 214, 102);
 inline constexpr engine::Color kTilePink = engine::Color::Rgb(255, 110, 180);
 /// A button face that cannot be afforded yet, and its caption.
