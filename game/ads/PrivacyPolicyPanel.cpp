@@ -123,7 +123,7 @@ void BuildPrivacyPolicyPanel(engine::GameObject& root) {
         root.runtime().renderer().MeasureText(linkText.text, linkText.style, 0).x;
     engine::Image& underline = AddImage(link, "Underline", {textWidth, 5}, kGold, 2);
     underline.raycastTarget = false;
-    underline.transform().localPosition = {0, -32, 0};
+    underline.transform().localPosition = {0, -40, 0};  // under the descenders
 
     engine::GameObject& bar = body.CreateChild("ButtonBar");
     bar.transform.localPosition = {0, -520, 0};

@@ -282,7 +282,7 @@ constexpr engine::Color kPanelRim = ui_style::kGold;
 constexpr engine::Color kConsonantFace = engine::Color::Rgb(250, 250, 255);
 constexpr engine::Color kVowelFace = engine::Color::Rgb(255, 208, 236);
 constexpr engine::Color kKeyRim = engine::Color::Rgb(0, 0, 212);
-constexpr engine::Color kBackspaceFace = engine::Color::Rgb(232, 72, 64);
+constexpr engine::Color kBackspaceFace = engine::Color::Rgb(212, 66, 59);
 constexpr engine::Color kBackspaceRim = engine::Color::Rgb(150, 24, 24);
 
 /// A key; its taps reach `hitPadding` around it, so that the keys leave no gap.

@@ -31,7 +31,7 @@ constexpr const char* kMonths[] = {"ΙΑΝΟΥΑΡΙΟΣ",  "ΦΕΒΡΟΥΑΡΙ�
                                    "ΜΑΪΟΣ",       "ΙΟΥΝΙΟΣ",     "ΙΟΥΛΙΟΣ",   "ΑΥΓΟΥΣΤΟΣ",
                                    "ΣΕΠΤΕΜΒΡΙΟΣ", "ΟΚΤΩΒΡΙΟΣ",   "ΝΟΕΜΒΡΙΟΣ", "ΔΕΚΕΜΒΡΙΟΣ"};
 
-constexpr engine::Color kSolvedGreen = engine::Color::Rgb(30, 150, 70);
+constexpr engine::Color kSolvedGreen = engine::Color::Rgb(27, 136, 64);
 constexpr engine::Color kMissedRed = engine::Color::Rgb(190, 40, 60);
 
 }  // namespace
@@ -175,7 +175,7 @@ void DayPuzzleScreen::ShowMonth() {
         cell.borderColor = ui_style::kGold;
         label.text = std::to_string(dayOfMonth) + mark;
         label.style.color =
-            day > today_ ? engine::Color::White().WithAlpha(0.45f) : engine::Color::White();
+            day > today_ ? engine::Color::White().WithAlpha(0.48f) : engine::Color::White();
     }
 }
 

@@ -114,7 +114,7 @@ AvatarPanel& AvatarPanel::Build(engine::GameObject& root, const std::string& cap
     panel.HumanImage = marker("HumanImage", "Slot-Human");
     panel.VirtualImage = marker("VirtualImage", "Slot-Computer");
 
-    engine::Image& reset = AddPanel(root, "ResetButton", {96, 96}, engine::Color::Rgb(232, 72, 64),
+    engine::Image& reset = AddPanel(root, "ResetButton", {96, 96}, engine::Color::Rgb(212, 66, 59),
                                     48, 5, engine::Color::White());
     reset.transform().localPosition = {172, 110, 0};
     auto& resetButton = reset.gameObject().AddComponent<engine::Button>();

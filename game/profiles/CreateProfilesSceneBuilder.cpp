@@ -66,7 +66,8 @@ CreateProfilePanel& BuildEditor(engine::GameObject& canvas, Keyboard& keyboard) 
         panel.ImagesRows[static_cast<std::size_t>(row)] = &images;
     }
 
-    AddLabel(root, "NameCaption", "Όνομα", {300, 70}, 50, engine::Color::Rgb(200, 214, 255))
+    Rimmed(AddLabel(root, "NameCaption", "Όνομα", {300, 70}, 50, engine::Color::Rgb(200, 214, 255)),
+           kPanelBlue)
         .transform()
         .localPosition = {0, 225, 0};
     engine::Image& field =

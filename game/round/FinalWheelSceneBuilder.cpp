@@ -46,12 +46,12 @@ constexpr float kPlayerRowY = 1088;
 constexpr float kDisplayRowY = 1335;
 constexpr float kSideRowY = FinalWheelSceneBuilder::SIDE_SLOT.y;
 
-constexpr engine::Color kCaptionColor = engine::Color::Rgb(255, 214, 102);
 constexpr engine::Color kHaloBlue = engine::Color::Rgb(20, 38, 150);
 
 engine::Text& AddCaption(engine::GameObject& parent, const std::string& caption, float x, float y,
                          float width) {
-    engine::Text& text = AddLabel(parent, "Caption", caption, {width, 40}, 30, kCaptionColor);
+    engine::Text& text =
+        Rimmed(AddLabel(parent, "Caption", caption, {width, 40}, 30, kLightGold), kDeepBlue);
     text.bestFit = true;
     Place(text.gameObject(), x, y);
     return text;

@@ -19,14 +19,14 @@ namespace {
 
 using namespace ui_style;
 
-constexpr engine::Color kCaptionColor = engine::Color::Rgb(255, 214, 102);
 constexpr engine::Color kHaloBlue = engine::Color::Rgb(20, 38, 150);
 constexpr float kCanvasWidth = 1080;
 
 /// A caption above a display.
 void AddCaption(engine::GameObject& parent, const std::string& caption, float x, float y,
                 float width) {
-    engine::Text& text = AddText(parent, "Caption", caption, {width, 40}, 30, kCaptionColor, true);
+    engine::Text& text =
+        Rimmed(AddText(parent, "Caption", caption, {width, 46}, 30, kLightGold, true), kDeepBlue);
     text.style.wrap = false;
     text.bestFit = true;
     Place(text.gameObject(), x, y);

@@ -613,7 +613,7 @@ void BuildMyGamesScene(engine::Scene& scene) {
     for (const Link& link : links) {
         engine::Button& button = AddBlueButton(*centre, link.name, "", {860, 300});
         button.transform().localPosition = {0, link.y, 0};
-        AddText(button.gameObject(), "Name", link.title, {800, 110}, 80, kGold, true)
+        AddText(button.gameObject(), "Name", link.title, {800, 110}, 80, kLightGold, true)
             .transform()
             .localPosition = {0, 50, 0};
         AddText(button.gameObject(), "Line", link.line, {800, 80}, 46, engine::Color::White())

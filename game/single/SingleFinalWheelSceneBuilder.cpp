@@ -23,7 +23,6 @@ namespace {
 
 using namespace ui_style;
 
-constexpr engine::Color kCaptionColor = engine::Color::Rgb(255, 214, 102);
 /// Sprite of a cell whose present has not been won.
 constexpr char kLockedSprite[] = "Present-Locked";
 /// Names of the presents under their cells.
@@ -40,7 +39,8 @@ BoxUIScript& BuildBox(engine::GameObject& canvas) {
     engine::GameObject& group =
         Place(canvas.CreateChild("BoxUIGroup"), FinalWheelSceneBuilder::SIDE_SLOT.x,
               FinalWheelSceneBuilder::SIDE_SLOT.y);
-    engine::Text& caption = AddLabel(group, "Caption", "ΔΩΡΟ", {200, 40}, 30, kCaptionColor);
+    engine::Text& caption =
+        Rimmed(AddLabel(group, "Caption", "ΔΩΡΟ", {200, 40}, 30, kLightGold), kDeepBlue);
     Place(caption.gameObject(), 0, 76);
     engine::GameObject& object = group.CreateChild("BoxUI");
     object.transform.size = {130, 130};

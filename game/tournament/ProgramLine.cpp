@@ -126,7 +126,7 @@ ProgramLine& ProgramLine::Build(engine::GameObject& root, engine::Vector2 size) 
         (i == 0 ? line.StarPanel1 : line.StarPanel2) = &stars;
         (i == 0 ? line.NumberOfStars1 : line.NumberOfStars2) = &count;
     }
-    line.Score = &AddLabel(root, "Score", "", {150, 70}, 54, kGold);
+    line.Score = &Rimmed(AddLabel(root, "Score", "", {150, 70}, 54, kGold), kDeepBlue);
     line.Score->transform().localPosition = {0, 58, 0};
     engine::Button& play = AddButton(root, "PlayButton", "▶", {160, 120});
     play.transform().localPosition = {0, -30, 0};

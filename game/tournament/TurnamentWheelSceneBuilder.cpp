@@ -29,7 +29,6 @@ using namespace round_layout;
 
 constexpr engine::Vector2 kPlayerPanel{400, 150};
 constexpr float kExitClearance = 80;
-constexpr engine::Color kCaptionColor = engine::Color::Rgb(255, 214, 102);
 
 /// The two players' side of the screen: panels, round scores, the match score and
 /// the exit button, in the band between the board and the wheel.
@@ -51,15 +50,14 @@ void BuildPlayers(engine::GameObject& canvas, TurnamentWheelScene& controller, f
             &PlayerUIScript::Build(panelObject, kPlayerPanel);
 
         engine::Text& caption =
-            AddLabel(hud, i == 0 ? "Caption1" : "Caption2", "ΠΟΝΤΟΙ", {300, 40}, 30, kCaptionColor);
+            AddLabel(hud, i == 0 ? "Caption1" : "Caption2", "ΠΟΝΤΟΙ", {300, 40}, 30, kLightGold);
         Place(caption.gameObject(), x, -40);
         engine::GameObject& score =
             Place(hud.CreateChild(i == 0 ? "RoundScore1" : "RoundScore2"), x, -110);
         controller.RoundScoreUIs[static_cast<std::size_t>(i)] =
             &DisplayUI::Build(score, {300, 90}, 60);
     }
-    engine::Text& matchCaption =
-        AddLabel(hud, "MatchCaption", "ΣΚΟΡ", {200, 40}, 30, kCaptionColor);
+    engine::Text& matchCaption = AddLabel(hud, "MatchCaption", "ΣΚΟΡ", {200, 40}, 30, kLightGold);
     Place(matchCaption.gameObject(), 0, -40);
     engine::Text& gameScore = AddLabel(hud, "GameScore", "0 - 0", {200, 90}, 64, kGold);
     Place(gameScore.gameObject(), 0, -110);

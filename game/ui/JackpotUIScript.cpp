@@ -44,7 +44,7 @@ JackpotUIScript& JackpotUIScript::Build(engine::GameObject& root, engine::Vector
     auto& jackpot = root.AddComponent<JackpotUIScript>();
     jackpot.On = &AddFace(root, "On", size, kGold, kDeepBlue);
     jackpot.Off = &AddFace(root, "Off", size, engine::Color::Rgb(70, 76, 110),
-                           engine::Color::Rgb(150, 156, 186));
+                           engine::Color::Rgb(186, 190, 209));
     jackpot.TurnOff();
     return jackpot;
 }

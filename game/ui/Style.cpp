@@ -148,6 +148,12 @@ engine::Text& AddLabel(engine::GameObject& parent, std::string name, std::string
     return label;
 }
 
+engine::Text& Rimmed(engine::Text& text, engine::Color ground) {
+    text.style.outline = 3;
+    text.style.outlineColor = ground;
+    return text;
+}
+
 engine::Button& AddButton(engine::GameObject& parent, std::string name, std::string caption,
                           engine::Vector2 size) {
     engine::Image& face = AddImage(parent, std::move(name), size, kGold, 32);

@@ -31,6 +31,8 @@ inline constexpr engine::Color kDeepBlue = engine::Color::Rgb(10, 16, 92);
 inline constexpr engine::Color kGold = engine::Color::Rgb(255, 196, 36);
 inline constexpr engine::Color kDarkGold = engine::Color::Rgb(178, 120, 10);
 inline constexpr engine::Color kTileBlue = engine::Color::Rgb(28, 84, 214);
+/// The captions' light gold; also gold text on a tile-blue face (plain gold reads 4:1).
+inline constexpr engine::Color kLightGold = engine::Color::Rgb(255, 214, 102);
 inline constexpr engine::Color kTilePink = engine::Color::Rgb(255, 110, 180);
 /// A button face that cannot be afforded yet, and its caption.
 inline constexpr engine::Color kGreyFace = engine::Color::Rgb(150, 150, 162);
@@ -119,6 +121,9 @@ void ShareFontSize(engine::Renderer& renderer, const std::vector<engine::Text*>&
 /// follows the text size as AddText's.
 engine::Text& AddLabel(engine::GameObject& parent, std::string name, std::string text,
                        engine::Vector2 size, float fontSize, engine::Color color);
+/// A thin rim of `ground` round the letters of `text`: they stay readable where
+/// they touch a neighbour of another colour (a border, a button, a picture).
+engine::Text& Rimmed(engine::Text& text, engine::Color ground);
 /// A gold rounded button with its caption in a child object named "Text". The
 /// caption keeps kButtonPadding free and shrinks to keep its words whole.
 engine::Button& AddButton(engine::GameObject& parent, std::string name, std::string caption,

@@ -44,14 +44,6 @@ protected:
         runtime->drawEveryFrame = false;
         game = std::make_unique<Vortanas::Game>(*runtime);
     }
-    bool RunUntil(const std::function<bool()>& condition, double seconds) {
-        for (double t = 0; t < seconds; t += 1.0 / 60) {
-            if (condition())
-                return true;
-            runtime->Frame(1.0f / 60);
-        }
-        return condition();
-    }
     Vortanas::SingleFinalWheelScene* Final() {
         engine::GameObject* object = runtime->Find("SingleFinalWheelScene");
         return object ? object->GetComponent<Vortanas::SingleFinalWheelScene>() : nullptr;

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,13 @@
 #include "engine/Scene.h"
 #include "engine/render/PixelImage.h"
 #include "engine/ui/Image.h"
+#include "family/FamilyGameData.h"
+#include "family/FamilyModeScene.h"
+#include "family/Player.h"
+#include "profiles/ScreenCanvas.h"
 #include "support/Offscreen.h"
+#include "ui/MyLedUI.h"
+#include "ui/PopUpUIScript.h"
 
 namespace {
 
@@ -163,6 +170,132 @@ TEST_F(ColourBlind, ThePhrasesTilesStandOutFromTheBlankOnesUnderBothFilters) {
                 nearest = std::min(nearest, Distance(Simulate(filter.m, a), Simulate(filter.m, b)));
         }
         EXPECT_GE(nearest, 100.0f);
+    }
+}
+
+/// Relative luminance (0..1) of the pixel 0xAARRGGBB.
+float Luminance(std::uint32_t argb) {
+    return 0.2126f * kTables.linear[(argb >> 16) & 0xFF] +
+           0.7152f * kTables.linear[(argb >> 8) & 0xFF] + 0.0722f * kTables.linear[argb & 0xFF];
+}
+
+/// `image` as a colour-blind eye sees it, saved as "<name>-<filter>.png".
+engine::PixelImage Filtered(const engine::PixelImage& image, const Filter& filter,
+                            const std::string& name) {
+    engine::PixelImage seen = image;
+    for (std::uint32_t& pixel : seen.argb)
+        pixel = Simulate(filter.m, pixel);
+    EXPECT_TRUE(SavePng(
+        seen, std::filesystem::path(VORTANA_BINARY_DIR) / (name + "-" + filter.name + ".png")));
+    return seen;
+}
+
+/// The mean colour of the ring between 70 % and 95 % of the radius of the disc in
+/// `r` (a lamp's bulb round its emblem).
+std::uint32_t RingMean(const engine::PixelImage& image, const engine::Rect& r) {
+    const float cx = r.x + r.w / 2, cy = r.y + r.h / 2, radius = std::min(r.w, r.h) / 2;
+    double sum[3] = {0, 0, 0};
+    int count = 0;
+    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.h); ++y) {
+        for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.w); ++x) {
+            const float d = std::hypot(static_cast<float>(x) - cx, static_cast<float>(y) - cy);
+            if (d < 0.7f * radius || d > 0.95f * radius)
+                continue;
+            const std::uint32_t p = image.At(x, y);
+            for (int k = 0; k < 3; ++k)
+                sum[k] += (p >> (16 - 8 * k)) & 0xFF;
+            ++count;
+        }
+    }
+    std::uint32_t mean = 0xFF000000u;
+    for (int k = 0; k < 3; ++k)
+        mean |= static_cast<std::uint32_t>(sum[k] / std::max(count, 1)) << (16 - 8 * k);
+    return mean;
+}
+
+class ColourBlindFamily : public ColourBlind {
+protected:
+    ColourBlindFamily() { runtime->drawEveryFrame = false; }
+    std::optional<engine::PixelImage> Shot(const std::string& name) {
+        if (!Save(name + ".png"))
+            return std::nullopt;
+        return engine::PixelImage::Load(std::filesystem::path(VORTANA_BINARY_DIR) /
+                                        (name + ".png"));
+    }
+};
+
+TEST_F(ColourBlindFamily, TheFamilyRoundsLampsLitAndOffStayApartUnderBothFilters) {
+    Vortanas::FamilyPlayer human;
+    human.Avatar = {"Μαρία", 3};
+    human.Type = Vortanas::PlayerType::Human;
+    Vortanas::FamilyPlayer computer;
+    computer.Avatar = {"Ευαγγελία", 20};
+    computer.Type = Vortanas::PlayerType::Automatic;
+    game.FamilyGameData().StartNewGame({human, computer}, 3, Vortanas::GameMode::Offline);
+    ASSERT_TRUE(runtime->LoadSceneNow(Vortanas::GameKeys::FAMILY_MODE_SCENE));
+    RunFor(3);
+    auto* round = runtime->Find("FamilyModeScene")->GetComponent<Vortanas::FamilyModeScene>();
+    ASSERT_NE(round, nullptr);
+    QV_Vortana::MyLedUI* lit = round->DoubleScoreUI;
+    QV_Vortana::MyLedUI* off = round->JackpotUI;
+    ASSERT_TRUE(lit != nullptr && off != nullptr && lit->Sprite != nullptr &&
+                off->Sprite != nullptr);
+    lit->SetStatus(Vortanas::BoosterStatus::Enabled);
+    off->SetStatus(Vortanas::BoosterStatus::Disabled);
+    const auto shot = Shot("colourblind-family");
+    ASSERT_TRUE(shot.has_value());
+    for (const Filter& filter : kFilters) {
+        SCOPED_TRACE(filter.name);
+        const engine::PixelImage seen = Filtered(*shot, filter, "colourblind-family");
+        const std::uint32_t on = RingMean(seen, lit->Sprite->transform().WorldRect());
+        const std::uint32_t dark = RingMean(seen, off->Sprite->transform().WorldRect());
+        EXPECT_GE(Distance(on, dark), 100.0f);
+        EXPECT_GE(Luminance(on) - Luminance(dark), 0.2f) << "told by lightness, not by hue";
+    }
+}
+
+TEST_F(ColourBlindFamily, ARightAndAWrongAttemptDifferByTheirMarkUnderBothFilters) {
+    runtime->RegisterScene("AttemptsBackdrop",
+                           [](engine::Scene& scene) { Vortanas::AddScreenCanvas(scene); });
+    ASSERT_TRUE(runtime->LoadSceneNow("AttemptsBackdrop"));
+    engine::GameObject& canvas = *runtime->Find("Canvas");
+    // A computer's right attempt above, a wrong one below, as a round shows them.
+    Vortanas::PopUpUIScript* popUps[2] = {};
+    const float heights[2] = {1250, 650};
+    for (int i = 0; i < 2; ++i) {
+        engine::GameObject& root = canvas.CreateChild(i == 0 ? "Right" : "Wrong");
+        root.transform.localPosition = {540, heights[i], 0};
+        popUps[i] = &Vortanas::PopUpUIScript::Build(root);
+    }
+    RunFor(0.1);
+    popUps[0]->Show(Vortanas::PopUpUIScript::OnTrySolvePuzzleSucceedPopUp);
+    popUps[1]->Show(Vortanas::PopUpUIScript::OnTrySolvePuzzleFailedPopUp);
+    RunFor(0.1);
+    const auto shot = Shot("colourblind-attempts");
+    ASSERT_TRUE(shot.has_value());
+
+    const engine::Rect right = popUps[0]->TrySolvePuzzle->transform().WorldRect();
+    const engine::Rect wrong = popUps[1]->TrySolvePuzzle->transform().WorldRect();
+    ASSERT_EQ(right.w, wrong.w);
+    ASSERT_EQ(right.h, wrong.h);
+    for (const Filter& filter : kFilters) {
+        SCOPED_TRACE(filter.name);
+        const engine::PixelImage seen = Filtered(*shot, filter, "colourblind-attempts");
+        // The caption's white letters, place by place: the same word, another mark.
+        int differ = 0, white = 0;
+        for (int y = 0; y < static_cast<int>(right.h); ++y) {
+            for (int x = 0; x < static_cast<int>(right.w); ++x) {
+                const bool a = Luminance(seen.At(static_cast<int>(right.x) + x,
+                                                 static_cast<int>(right.y) + y)) > 0.8f;
+                const bool b = Luminance(seen.At(static_cast<int>(wrong.x) + x,
+                                                 static_cast<int>(wrong.y) + y)) > 0.8f;
+                white += a ? 1 : 0;
+                differ += a != b ? 1 : 0;
+            }
+        }
+        EXPECT_GT(white, 5000) << "the caption is drawn";
+        EXPECT_GT(differ, 800) << "the marks differ in shape";
+        EXPECT_LT(differ, white) << "the word itself is the same";
     }
 }
 

@@ -35,6 +35,15 @@ void OffscreenTest::RunFor(double seconds) {
         runtime->Frame(1.0f / 60);
 }
 
+bool OffscreenTest::RunUntil(const std::function<bool()>& condition, double seconds) {
+    for (double t = 0; t < seconds; t += 1.0 / 60) {
+        if (condition())
+            return true;
+        runtime->Frame(1.0f / 60);
+    }
+    return condition();
+}
+
 bool OffscreenTest::Save(const std::string& name) {
     if (!runtime->drawEveryFrame)
         runtime->DrawNow();

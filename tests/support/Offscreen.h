@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -22,6 +23,9 @@ protected:
 
     /// Frames of 1/60 s until `seconds` have passed.
     void RunFor(double seconds);
+    /// Frames of 1/60 s until `condition` holds (checked before each) or `seconds`
+    /// have passed; whether it held.
+    bool RunUntil(const std::function<bool()>& condition, double seconds);
     /// Saves the current picture (drawn first when the runtime does not draw every
     /// frame) under `name` in the build directory, and also in $VORTANA_SCREENSHOT_DIR
     /// when it is set. True when every copy was written.
