@@ -37,19 +37,11 @@ namespace {
 
 using Vortanas::GameKeys;
 namespace style = Vortanas::ui_style;
+using testing_support::Opacity;
 
 /// The phone: 360 × 640 CSS pixels, the canvas letterboxed into it.
 constexpr float kPhoneWidth = 360;
 constexpr float kPhoneHeight = 640;
-
-float Opacity(const engine::GameObject& object) {
-    float opacity = 1;
-    for (const engine::GameObject* o = &object; o != nullptr; o = o->parent()) {
-        if (const auto* group = o->GetComponent<engine::CanvasGroup>())
-            opacity *= group->alpha;
-    }
-    return opacity;
-}
 
 Vortanas::FamilyPlayer Player(const std::string& name, int id) {
     Vortanas::FamilyPlayer player;
@@ -191,6 +183,15 @@ protected:
         EXPECT_EQ(gaps, 0) << screen << ": taps between the keys reach no key";
     }
 
+    /// Starts the Athens tournament with one person, "Μαρία".
+    bool StartAthens() {
+        std::array<Vortanas::FamilyPlayerData, Vortanas::FamilyPlayerData::SLOTS> slots{};
+        slots[0].IsActive = true;
+        slots[0].Avatar = {"Μαρία", 3};
+        return game.TournamentGameData().StartNewTournament(Vortanas::TournamentCity::Athens, slots,
+                                                            runtime().preferences());
+    }
+
     void ExpectNoOffenders() {
         std::string all;
         for (const std::string& line : offenders)
@@ -292,12 +293,7 @@ TEST_F(TouchTargets, TheProfilesThePlayersAndTheTournament) {
     Open(GameKeys::TOURNAMENT_SELECTION_SCENE);
     Check("the cities");
 
-    std::array<Vortanas::FamilyPlayerData, Vortanas::FamilyPlayerData::SLOTS> slots{};
-    slots[0].IsActive = true;
-    slots[0].Avatar = {"Μαρία", 3};
-    Vortanas::TournamentGameData& tournament = game.TournamentGameData();
-    ASSERT_TRUE(tournament.StartNewTournament(Vortanas::TournamentCity::Athens, slots,
-                                              runtime().preferences()));
+    ASSERT_TRUE(StartAthens());
     Open(GameKeys::TOURNAMENT_PROGRAM_SCENE);
     Check("the programme");
     auto* programme = harness.Find<Vortanas::TurnamentProgramScene>("TurnamentProgramScene");
@@ -314,12 +310,8 @@ TEST_F(TouchTargets, TheRoundsTheirKeyboardsDialogsAndTheFinalRounds) {
                                               MyUtilities::UserConsent::Yes);
     runtime().preferences().SetInt(Vortanas::WheelTurnManager::IsSwipeOff, 1);
     const std::vector<Vortanas::FamilyPlayer> family = {Player("Μαρία", 3), Player("Νίκος", 5)};
-    std::array<Vortanas::FamilyPlayerData, Vortanas::FamilyPlayerData::SLOTS> slots{};
-    slots[0].IsActive = true;
-    slots[0].Avatar = {"Μαρία", 3};
     Vortanas::TournamentGameData& tournament = game.TournamentGameData();
-    ASSERT_TRUE(tournament.StartNewTournament(Vortanas::TournamentCity::Athens, slots,
-                                              runtime().preferences()));
+    ASSERT_TRUE(StartAthens());
     for (std::size_t i = 0; i < tournament.Matches.size(); ++i) {
         if (!tournament.Matches[i].IsMatchAutomatic())
             tournament.CurrentMatchIndex = static_cast<int>(i);

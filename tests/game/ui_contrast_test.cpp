@@ -53,6 +53,7 @@
 #include "single/BoxUIScript.h"
 #include "single/SingleFinalWheelScene.h"
 #include "single/SinglePlayerData.h"
+#include "support/Harness.h"
 #include "support/Offscreen.h"
 #include "tournament/TournamentCities.h"
 #include "tournament/TournamentGameData.h"
@@ -74,6 +75,7 @@ namespace {
 
 using Vortanas::GameKeys;
 namespace style = Vortanas::ui_style;
+using testing_support::Opacity;
 
 TEST(ContrastRatioTest, FollowsTheWcagFormula) {
     struct Case {
@@ -120,15 +122,6 @@ TEST(ContrastRatioTest, ThePalettesTextPairsReachTheMinimum) {
     };
     for (const Pair& p : pairs)
         EXPECT_GE(style::ContrastRatio(p.ink, p.ground), style::kMinTextContrast) << p.name;
-}
-
-float Opacity(const engine::GameObject& object) {
-    float opacity = 1;
-    for (const engine::GameObject* o = &object; o != nullptr; o = o->parent()) {
-        if (const auto* group = o->GetComponent<engine::CanvasGroup>())
-            opacity *= group->alpha;
-    }
-    return opacity;
 }
 
 /// Inside a control that takes no input now (exempt, as WCAG has it).

@@ -5,9 +5,19 @@
 #include "core/GameIdentity.h"
 #include "engine/Random.h"
 #include "engine/automation/InputScript.h"
+#include "engine/ui/Graphic.h"
 #include "support/ProcessTag.h"
 
 namespace testing_support {
+
+float Opacity(const engine::GameObject& object) {
+    float opacity = 1;
+    for (const engine::GameObject* o = &object; o != nullptr; o = o->parent()) {
+        if (const auto* group = o->GetComponent<engine::CanvasGroup>())
+            opacity *= group->alpha;
+    }
+    return opacity;
+}
 
 std::filesystem::path AssetsDir() {
     return VORTANA_TEST_ASSETS_DIR;

@@ -71,4 +71,7 @@ private:
 /// Path of the source tree's assets directory.
 std::filesystem::path AssetsDir();
 
+/// The opacity an object is drawn with: the product of its canvas groups' alphas.
+float Opacity(const engine::GameObject& object);
+
 }  // namespace testing_support
