@@ -10,9 +10,11 @@
 #include "core/NotificationCenter.h"
 #include "core/SoundManager.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Utf8.h"
+#include "engine/ui/EventSystem.h"
 #include "puzzles/PuzzleGenerator.h"
 #include "ui/Celebration.h"
 #include "ui/DialogScript.h"
@@ -20,6 +22,7 @@
 #include "ui/JackpotUIScript.h"
 #include "ui/LedScript.h"
 #include "ui/MessagePanel.h"
+#include "ui/ModalLayer.h"
 #include "ui/OutcomeBanner.h"
 #include "ui/Timer.h"
 #include "wheels/FinalWheelScript.h"
@@ -375,6 +378,21 @@ void FinalWheelScene::OnTurnWheelButton_Clicked() {
     if (Wheel != nullptr) {
         Wheel->CanRotate(false);
         Wheel->Autospin();
+    }
+}
+
+void FinalWheelScene::Update() {
+    const engine::InputState& input = runtime().input();
+    if (!input.KeyDown(engine::Key::Enter) && !input.KeyDown(engine::Key::Space))
+        return;
+    if (runtime().events().focus() != nullptr || ModalLayer::IsAnyOpen(runtime()))
+        return;
+    if (Wheel == nullptr || !Wheel->CanRotate() || Wheel->isRotating || Wheel->isAnimating)
+        return;
+    if (!_isSwipeOff) {
+        Wheel->StrongSpin();
+    } else if (TurnWheelButton != nullptr && TurnWheelButton->activeInHierarchy()) {
+        OnTurnWheelButton_Clicked();
     }
 }
 

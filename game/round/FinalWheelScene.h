@@ -209,6 +209,8 @@ protected:
     void OnEnable() override;
     void Start() override;
     void OnDisable() override;
+    /// Enter or Space spins the offered wheel: its button in tap mode, a strong spin by swipe.
+    void Update() override;
 
 private:
     void OnWheelIsReadyHandler(const void* sender, const std::any& args);

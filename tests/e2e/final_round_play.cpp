@@ -556,6 +556,36 @@ TEST_F(FinalPlay, TapModeSpinsByTheButtonWithoutTheRotatingNotification) {
     EXPECT_TRUE(rotating.posts.empty());
 }
 
+struct KeySpinCase {
+    bool tapMode;
+    engine::Key key;
+};
+
+class FinalKeySpin : public FinalPlay, public ::testing::WithParamInterface<KeySpinCase> {};
+
+TEST_P(FinalKeySpin, EnterOrSpaceSpinsTheOfferedWheelOnce) {
+    SetTapMode(GetParam().tapMode);
+    StartFinal();
+    h().Press(GetParam().key);
+    h().RunFor(0.2);
+    EXPECT_FALSE(FWheel()->CanRotate()) << "the wheel was not spun";
+    if (GetParam().tapMode) {
+        EXPECT_EQ(h().Object("TurnWheelButton"), nullptr) << "the button hides as after a tap";
+    }
+    ASSERT_TRUE(h().RunUntil([this] { return Final()->stopSector != nullptr; }, 90));
+    // Once stopped, a key spins nothing more.
+    const float rotation = FWheel()->Body()->rotation();
+    h().Press(GetParam().key);
+    h().RunFor(0.5);
+    EXPECT_EQ(FWheel()->Body()->rotation(), rotation);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, FinalKeySpin,
+                         ::testing::Values(KeySpinCase{false, engine::Key::Enter},
+                                           KeySpinCase{false, engine::Key::Space},
+                                           KeySpinCase{true, engine::Key::Enter},
+                                           KeySpinCase{true, engine::Key::Space}));
+
 struct JackpotCase {
     BoosterStatus jackpot;
     bool notice;
