@@ -61,7 +61,13 @@ TTF_Font* TextCache::Font(bool bold, int size, int outline) {
     AppendInt(key_, outline);
     if (FontPtr* found = fonts_.Find(key_))
         return found->get();
-    FontPtr font(TTF_OpenFont(paths_[face].string().c_str(), size));
+    FontFile& file = files_[face];
+    if (!file.bytes)
+        file.bytes.reset(SDL_LoadFile(paths_[face].string().c_str(), &file.size));
+    FontPtr font(
+        file.bytes ? TTF_OpenFontRW(
+                         SDL_RWFromConstMem(file.bytes.get(), static_cast<int>(file.size)), 1, size)
+                   : nullptr);
     if (!font) {
         missing_[face] = true;
         Log::Error("Font " + paths_[face].string() + " could not be opened: " + TTF_GetError());

@@ -9,6 +9,7 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,9 +75,18 @@ private:
         ~TtfLibrary();
         bool ok;
     };
+    /// A font file read once: every size opens from memory.
+    struct FontFile {
+        struct Free {
+            void operator()(void* bytes) const { SDL_free(bytes); }
+        };
+        std::unique_ptr<void, Free> bytes;
+        std::size_t size = 0;
+    };
     TtfLibrary library_;  // first member: fonts close before TTF_Quit
     SDL_Renderer* renderer_;
     std::filesystem::path paths_[2];
+    FontFile files_[2];  // before the fonts, which read them
     bool missing_[2] = {false, false};
     LruCache<FontPtr> fonts_{32, 32};
     LruCache<TextBlock> blocks_;
