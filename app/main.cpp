@@ -1,15 +1,15 @@
 // vortana: options, backends and the frame loop.
 #ifndef __EMSCRIPTEN__
-#include <CLI/CLI.hpp>
-#endif
-
 #include <sys/resource.h>
+#include <CLI/CLI.hpp>
 
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <iostream>
+#endif
+
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <random>
@@ -51,6 +51,9 @@ struct Options {
 
 constexpr float kFixedFrame = 1.0f / 60.0f;
 
+// The desktop's ways to run (the page has only its frame loop; its build links no
+// iostreams).
+#ifndef __EMSCRIPTEN__
 int RunScript(engine::Runtime& runtime, const Options& options) {
     engine::AutomationDriver driver(runtime, kFixedFrame);
     int status = 0;
@@ -164,6 +167,7 @@ int RunWindow(engine::Runtime& runtime, engine::Window& window, const Options& o
     }
     return 0;
 }
+#endif
 
 #ifdef __EMSCRIPTEN__
 // The browser owns the frame loop: one step per animation frame, never blocking.
@@ -330,7 +334,13 @@ int main([[maybe_unused]] int argc, char** argv) {
 
     engine::RenderSettings render;
     render.assetsDir = config.assetsDir;
-
+    engine::WindowSettings settings;
+    settings.title = "Vortana";
+    settings.fullscreen = options.fullscreen;
+    settings.render = render;
+#ifdef __EMSCRIPTEN__
+    RunWeb(std::move(config), settings);
+#else
     std::unique_ptr<engine::Window> window;
     std::unique_ptr<engine::Renderer> renderer;
     std::unique_ptr<engine::AudioDevice> audio;
@@ -340,13 +350,6 @@ int main([[maybe_unused]] int argc, char** argv) {
         renderer = engine::MakeOffscreenRenderer(render);
         audio = engine::MakeNullAudioDevice();
     } else {
-        engine::WindowSettings settings;
-        settings.title = "Vortana";
-        settings.fullscreen = options.fullscreen;
-        settings.render = render;
-#ifdef __EMSCRIPTEN__
-        RunWeb(std::move(config), settings);
-#endif
         window = engine::Window::Open(settings);
         if (!window) {
             std::cerr << "No display: run with --headless, or set DISPLAY.\n";
@@ -375,4 +378,5 @@ int main([[maybe_unused]] int argc, char** argv) {
     if (headless)
         return RunHeadless(runtime, options);
     return RunWindow(runtime, *window, options);
+#endif
 }
