@@ -69,19 +69,3 @@ Module.preRun.push(function () {
   events.forEach(function (name) { window.addEventListener(name, open, true); });
 })();
 
-// The canvas's WebGL context is made while the program still downloads, in a task of
-// its own: the game's start-up finds it made, at the size it gives the canvas (the
-// device's pixels). The attributes are those the game's renderer asks for (2D: no
-// alpha, no antialiasing). Nothing is drawn before the game draws.
-(function () {
-  if (typeof window === 'undefined' || !Module.canvas) return;
-  setTimeout(function () {
-    if (Module.preinitializedWebGLContext || runtimeInitialized) return;
-    var canvas = Module.canvas;
-    var ratio = window.devicePixelRatio || 1;
-    canvas.width = Math.floor(canvas.clientWidth * ratio);
-    canvas.height = Math.floor(canvas.clientHeight * ratio);
-    var gl = canvas.getContext('webgl', {alpha: false, depth: true, stencil: false, antialias: false});
-    if (gl) Module.preinitializedWebGLContext = gl;
-  }, 0);
-})();

@@ -66,10 +66,9 @@ function(vortana_web_targets)
   set_property(TARGET vortana PROPERTY RULE_LAUNCH_LINK
     "${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs")
   # The renderer needs no WebGL extension beyond the few always enabled: enabling
-  # every other one costs the start-up a long task. The page makes the WebGL context
-  # while the program downloads (pre.js).
+  # every other one costs the start-up a long task.
   target_link_options(vortana PRIVATE
-    -sENVIRONMENT=web -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0 -sGL_PREINITIALIZED_CONTEXT=1
+    -sENVIRONMENT=web -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
     -lidbfs.js "--pre-js=${web}/pre.js"
     "-sEXPORTED_RUNTIME_METHODS=['ccall','UTF8ToString']"
     "--preload-file=${VORTANA_ASSETS_DIR}@/assets"
