@@ -172,7 +172,7 @@ int RunWindow(engine::Runtime& runtime, engine::Window& window, const Options& o
 #ifdef __EMSCRIPTEN__
 // The browser owns the frame loop: one step per animation frame, never blocking.
 // The start-up runs in steps too, so that no task holds the page for long: the
-// window, then the runtime and the game, then the first scene, then its frames.
+// window, then the runtime, the game and its first scene, then its frames.
 struct WebApp {
     engine::RuntimeConfig config;
     engine::WindowSettings settings;
@@ -217,17 +217,15 @@ void WebStep(void* arg) {
             app.window->Connect(*app.runtime);
             app.game.emplace(*app.runtime);
             Vortanas::RegisterBoardAndWheelPlayground(*app.runtime, app.game->SoundManager());
-            break;
-        }
-        case 2:
             app.runtime->LoadSceneNow(Vortanas::Game::kFirstScene);
             app.last = emscripten_get_now();
             g_webRuntime = &*app.runtime;
             g_webAudio = app.audio;
             break;
+        }
         default:
             WebFrame(*app.runtime, *app.window, app.last);
-            if (app.step == 3) {
+            if (app.step == 2) {
                 // The first frame is drawn: the page's loading screen gives way to it.
                 emscripten_run_script(
                     "typeof Module !== 'undefined' && Module.vortanaShown && "
