@@ -225,13 +225,14 @@ void WebStep(void* arg) {
         }
         default:
             WebFrame(*app.runtime, *app.window, app.last);
-            if (app.step == 2) {
-                // The first frame is drawn: the page's loading screen gives way to it.
+            if (app.step > 3)
+                return;
+            if (app.step == 3) {
+                // The first frame is drawn (under the page's loading screen, which gives
+                // way to it now, in a lighter frame than the first).
                 emscripten_run_script(
                     "typeof Module !== 'undefined' && Module.vortanaShown && "
                     "Module.vortanaShown()");
-            } else {
-                return;
             }
     }
     ++app.step;
