@@ -1,13 +1,15 @@
 // vortana: options, backends and the frame loop.
+#ifndef __EMSCRIPTEN__
+#include <sys/resource.h>
 #include <CLI/CLI.hpp>
 
-#include <sys/resource.h>
-
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <iostream>
+#endif
+
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <random>
@@ -49,6 +51,9 @@ struct Options {
 
 constexpr float kFixedFrame = 1.0f / 60.0f;
 
+// The desktop's ways to run (the page has only its frame loop; its build links no
+// iostreams).
+#ifndef __EMSCRIPTEN__
 int RunScript(engine::Runtime& runtime, const Options& options) {
     engine::AutomationDriver driver(runtime, kFixedFrame);
     int status = 0;
@@ -162,39 +167,86 @@ int RunWindow(engine::Runtime& runtime, engine::Window& window, const Options& o
     }
     return 0;
 }
+#endif
 
 #ifdef __EMSCRIPTEN__
-// The browser owns the frame loop: one frame per animation frame, never blocking.
-struct WebLoop {
-    engine::Runtime& runtime;
-    engine::Window& window;
-    double last = emscripten_get_now();
+// The browser owns the frame loop: one step per animation frame, never blocking.
+// The start-up runs in steps too, so that no task holds the page for long: the
+// window, then the runtime, the game and its first scene, then its frames.
+struct WebApp {
+    engine::RuntimeConfig config;
+    engine::WindowSettings settings;
+    std::unique_ptr<engine::Window> window;
+    std::optional<engine::Runtime> runtime;
+    std::optional<Vortanas::Game> game;
+    engine::AudioDevice* audio = nullptr;
+    int step = 0;
+    double last = 0;
 };
 
-engine::Runtime* g_webRuntime = nullptr;  // for the page's back key
+engine::Runtime* g_webRuntime = nullptr;    // for the page's back key
+engine::AudioDevice* g_webAudio = nullptr;  // opened at the player's first touch
 
-void WebFrame(void* arg) {
-    auto& loop = *static_cast<WebLoop*>(arg);
+void WebFrame(engine::Runtime& runtime, engine::Window& window, double& last) {
     // The page closes itself: a quit request is ignored there.
-    loop.window.PollEvents(loop.runtime.input());
-    if (loop.runtime.input().KeyDown(engine::Key::F11))
-        loop.window.SetFullscreen(!loop.window.fullscreen());
+    window.PollEvents(runtime.input());
+    if (runtime.input().KeyDown(engine::Key::F11))
+        window.SetFullscreen(!window.fullscreen());
     const double now = emscripten_get_now();
     // A hidden tab resumes without fast-forwarding the game.
-    const float dt = std::min(0.1f, static_cast<float>((now - loop.last) / 1000.0));
-    loop.last = now;
-    loop.runtime.Frame(dt);
+    const float dt = std::min(0.1f, static_cast<float>((now - last) / 1000.0));
+    last = now;
+    runtime.Frame(dt);
 }
 
-[[noreturn]] void RunWeb(engine::Runtime& runtime, engine::Window& window) {
-    g_webRuntime = &runtime;
-    // Does not return: main's locals stay alive while the page runs.
-    static WebLoop loop{runtime, window};
-    emscripten_set_main_loop_arg(WebFrame, &loop, 0, true);
+void WebStep(void* arg) {
+    auto& app = *static_cast<WebApp*>(arg);
+    switch (app.step) {
+        case 0:
+            app.window = engine::Window::Open(app.settings);
+            if (!app.window) {
+                engine::Log::Error("The game's canvas could not be opened");
+                emscripten_cancel_main_loop();
+                return;
+            }
+            break;
+        case 1: {
+            auto audio = engine::MakeMixerAudioDevice(false);
+            app.audio = audio.get();
+            app.runtime.emplace(app.config, app.window->MakeRenderer(), std::move(audio));
+            app.window->Connect(*app.runtime);
+            app.game.emplace(*app.runtime);
+            Vortanas::RegisterBoardAndWheelPlayground(*app.runtime, app.game->SoundManager());
+            app.runtime->LoadSceneNow(Vortanas::Game::kFirstScene);
+            app.last = emscripten_get_now();
+            g_webRuntime = &*app.runtime;
+            g_webAudio = app.audio;
+            break;
+        }
+        default:
+            WebFrame(*app.runtime, *app.window, app.last);
+            if (app.step > 3)
+                return;
+            if (app.step == 3) {
+                // The first frame is drawn (under the page's loading screen, which gives
+                // way to it now, in a lighter frame than the first).
+                emscripten_run_script(
+                    "typeof Module !== 'undefined' && Module.vortanaShown && "
+                    "Module.vortanaShown()");
+            }
+    }
+    ++app.step;
+}
+
+[[noreturn]] void RunWeb(engine::RuntimeConfig config, const engine::WindowSettings& settings) {
+    // Does not return: the game stays alive while the page runs.
+    static WebApp app;
+    app.config = std::move(config);
+    app.settings = settings;
+    emscripten_set_main_loop_arg(WebStep, &app, 0, true);
     std::abort();
 }
 #endif
-
 }  // namespace
 
 #ifdef __EMSCRIPTEN__
@@ -209,6 +261,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE int vortana_back() {
 extern "C" EMSCRIPTEN_KEEPALIVE void vortana_pause(int paused) {
     if (g_webRuntime)
         g_webRuntime->ApplicationPause(paused != 0);
+}
+
+/// The player's first touch or key (the page's listener): the sound opens then, as
+/// browsers let a page sound only after one. 1 once opened, 0 before the game runs.
+extern "C" EMSCRIPTEN_KEEPALIVE int vortana_audio_open() {
+    if (!g_webAudio)
+        return 0;
+    g_webAudio->Open();
+    return 1;
 }
 
 /// Read-only looks for the page's tests: one automation command line whose "cmd" is
@@ -229,9 +290,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* vortana_inspect(const char* line) {
 }
 #endif
 
-int main(int argc, char** argv) {
-    CLI::App cli{"Vortana (ΒΟΡΤΑΝΑ) - a Greek word-puzzle game with a prize wheel"};
+int main([[maybe_unused]] int argc, char** argv) {
     Options options;
+    // Options of the command line (the page has none).
+#ifndef __EMSCRIPTEN__
+    CLI::App cli{"Vortana (ΒΟΡΤΑΝΑ) - a Greek word-puzzle game with a prize wheel"};
     cli.add_option("--data-dir", options.dataDir, "Directory of saves and preferences");
     cli.add_option("--assets-dir", options.assetsDir, "Directory of the packaged data");
     cli.add_option("--seed", options.seed, "Seed of the random generator");
@@ -249,6 +312,7 @@ int main(int argc, char** argv) {
                    "CPU time of this many frames, and quit")
         ->check(CLI::Range(1, 36000));
     CLI11_PARSE(cli, argc, argv);
+#endif
 
     engine::Random::Seed(options.seed >= 0 ? static_cast<std::uint64_t>(options.seed)
                                            : std::random_device{}());
@@ -269,7 +333,13 @@ int main(int argc, char** argv) {
 
     engine::RenderSettings render;
     render.assetsDir = config.assetsDir;
-
+    engine::WindowSettings settings;
+    settings.title = "Vortana";
+    settings.fullscreen = options.fullscreen;
+    settings.render = render;
+#ifdef __EMSCRIPTEN__
+    RunWeb(std::move(config), settings);
+#else
     std::unique_ptr<engine::Window> window;
     std::unique_ptr<engine::Renderer> renderer;
     std::unique_ptr<engine::AudioDevice> audio;
@@ -279,10 +349,6 @@ int main(int argc, char** argv) {
         renderer = engine::MakeOffscreenRenderer(render);
         audio = engine::MakeNullAudioDevice();
     } else {
-        engine::WindowSettings settings;
-        settings.title = "Vortana";
-        settings.fullscreen = options.fullscreen;
-        settings.render = render;
         window = engine::Window::Open(settings);
         if (!window) {
             std::cerr << "No display: run with --headless, or set DISPLAY.\n";
@@ -310,8 +376,6 @@ int main(int argc, char** argv) {
         return RunScript(runtime, options);
     if (headless)
         return RunHeadless(runtime, options);
-#ifdef __EMSCRIPTEN__
-    RunWeb(runtime, *window);
-#endif
     return RunWindow(runtime, *window, options);
+#endif
 }

@@ -7,6 +7,7 @@
 #   bash scripts/web.sh build      build the page and the tests, do not serve
 #   bash scripts/web.sh test       build, run the test suite under node and the browser smoke test
 #   bash scripts/web.sh lighthouse build, then Lighthouse's scores of the served page (by hand)
+#                                  (VORTANA_LIGHTHOUSE_RUNS=N: N runs and their median)
 #
 # The libraries (SDL2 and its satellites, FreeType, Box2D, nlohmann/json, CLI11,
 # GoogleTest) are built once from Debian's source packages into a cache prefix,

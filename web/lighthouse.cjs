@@ -4,6 +4,8 @@
 // Prints performance, accessibility and best practices (0-100), total blocking time
 // and time to interactive, and the failed audits of each category. Goals: performance
 // >= 95, accessibility >= 95, best practices 100 (reported, not enforced).
+// VORTANA_LIGHTHOUSE_RUNS=N runs it N times (the scores vary with the machine's load)
+// and prints the median run last; the report is the last run's.
 'use strict';
 const {spawn, execFileSync} = require('node:child_process');
 const fs = require('node:fs');
@@ -23,6 +25,31 @@ function serve() {
   });
 }
 
+// One Lighthouse run against `url`: its scores and timings.
+function measure(url, flags, out) {
+  execFileSync(lighthouse, [url, '--quiet', '--output=json', '--output-path=' + out,
+                            '--only-categories=performance,accessibility,best-practices',
+                            '--form-factor=mobile', '--chrome-flags=' + flags.join(' ')],
+               {stdio: ['ignore', 'ignore', 'inherit'],
+                env: {...process.env, CHROME_PATH: process.env.VORTANA_CHROMIUM || '/usr/bin/chromium'}});
+  const lhr = JSON.parse(fs.readFileSync(out, 'utf8'));
+  const score = (c) => Math.round((lhr.categories[c].score || 0) * 100);
+  const ms = (a) => Math.round(lhr.audits[a].numericValue || 0);
+  for (const [name, category] of Object.entries(lhr.categories)) {
+    const failed = category.auditRefs
+      .filter((r) => r.weight > 0 && lhr.audits[r.id].score !== null && lhr.audits[r.id].score < 1)
+      .map((r) => r.id + ' ' + lhr.audits[r.id].score);
+    if (failed.length) console.log(name + ' below full marks: ' + failed.join(', '));
+  }
+  return {
+    performance: score('performance'), accessibility: score('accessibility'),
+    bestPractices: score('best-practices'), totalBlockingTimeMs: ms('total-blocking-time'),
+    timeToInteractiveMs: ms('interactive'), largestContentfulPaintMs: ms('largest-contentful-paint'),
+    firstContentfulPaintMs: ms('first-contentful-paint'), speedIndexMs: ms('speed-index'),
+    totalBytes: ms('total-byte-weight'),
+  };
+}
+
 async function main() {
   const {server, url} = await serve();
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'vortana-lighthouse-'));
@@ -31,29 +58,19 @@ async function main() {
                  '--disable-background-networking', '--disable-component-update', '--disable-sync',
                  '--user-data-dir=' + path.join(profile, 'chromium')];
   if (process.geteuid && process.geteuid() === 0) flags.push('--no-sandbox');
+  const runs = Math.max(1, Number(process.env.VORTANA_LIGHTHOUSE_RUNS) || 1);
+  const results = [];
   try {
-    execFileSync(lighthouse, [url, '--quiet', '--output=json', '--output-path=' + out,
-                              '--only-categories=performance,accessibility,best-practices',
-                              '--form-factor=mobile', '--chrome-flags=' + flags.join(' ')],
-                 {stdio: ['ignore', 'ignore', 'inherit'],
-                  env: {...process.env, CHROME_PATH: process.env.VORTANA_CHROMIUM || '/usr/bin/chromium'}});
-    const lhr = JSON.parse(fs.readFileSync(out, 'utf8'));
-    if (reportPath) fs.copyFileSync(out, reportPath);
-    const score = (c) => Math.round((lhr.categories[c].score || 0) * 100);
-    const ms = (a) => Math.round(lhr.audits[a].numericValue || 0);
-    const result = {
-      performance: score('performance'), accessibility: score('accessibility'),
-      bestPractices: score('best-practices'), totalBlockingTimeMs: ms('total-blocking-time'),
-      timeToInteractiveMs: ms('interactive'), largestContentfulPaintMs: ms('largest-contentful-paint'),
-      totalBytes: ms('total-byte-weight'),
-    };
-    for (const [name, category] of Object.entries(lhr.categories)) {
-      const failed = category.auditRefs
-        .filter((r) => r.weight > 0 && lhr.audits[r.id].score !== null && lhr.audits[r.id].score < 1)
-        .map((r) => r.id + ' ' + lhr.audits[r.id].score);
-      if (failed.length) console.log(name + ' below full marks: ' + failed.join(', '));
+    for (let run = 0; run < runs; ++run) {
+      const result = measure(url, flags, out);
+      if (reportPath) fs.copyFileSync(out, reportPath);
+      console.log('lighthouse: ' + JSON.stringify(result));
+      results.push(result);
     }
-    console.log('lighthouse: ' + JSON.stringify(result));
+    if (runs > 1) {
+      results.sort((a, b) => a.performance - b.performance);
+      console.log('lighthouse median of ' + runs + ': ' + JSON.stringify(results[(runs - 1) >> 1]));
+    }
   } finally {
     server.kill();
     fs.rmSync(profile, {recursive: true, force: true});

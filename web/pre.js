@@ -56,3 +56,16 @@ Module.preRun.push(function () {
     });
   }
 })();
+
+// The sound opens at the player's first touch, click or key: a browser lets a page
+// sound only after one (and opening it is slow work kept out of the start-up).
+(function () {
+  if (typeof window === 'undefined') return;
+  var events = ['touchend', 'pointerup', 'mousedown', 'keydown'];
+  function open() {
+    if (!runtimeInitialized || !Module._vortana_audio_open()) return;  // the game is not running yet
+    events.forEach(function (name) { window.removeEventListener(name, open, true); });
+  }
+  events.forEach(function (name) { window.addEventListener(name, open, true); });
+})();
+

@@ -10,11 +10,12 @@
 // sideways sees the "turn your phone" notice, on a 360 × 640 phone a tap beside the
 // round's ✕ still presses it, a round is played through the accessibility tree alone
 // (axe-core finding no violation on the way), and with the server gone a reload still
-// plays a round. Prints the measured budgets (bytes of a first and a second visit,
-// time to the start-up screen, frame rate of a round).
+// plays a round; a new build served in place of an old offline copy replaces it whole
+// on a reload, keeping the saves. Prints the measured budgets (bytes of a first and a
+// second visit, time to the start-up screen, frame rate of a round).
 'use strict';
 const {chromium} = require('playwright-core');
-const {spawn} = require('node:child_process');
+const {spawn, execFileSync} = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
@@ -30,9 +31,9 @@ function fail(message) {
 
 // The page's server; `served` sums the bytes of its answers.
 const served = {bytes: 0, requests: 0};
-function serve() {
+function serve(dir = pageDir, port = 0) {
   return new Promise((resolve, reject) => {
-    const server = spawn(process.execPath, [path.join(__dirname, 'serve.mjs'), pageDir, '0'],
+    const server = spawn(process.execPath, [path.join(__dirname, 'serve.mjs'), dir, String(port)],
                          {stdio: ['ignore', 'pipe', 'inherit'],
                           env: {...process.env, VORTANA_SERVE_LOG: '1'}});
     let rest = '', url = '';
@@ -317,6 +318,73 @@ async function readerRound(url, report) {
     if (errors.length) fail('page errors: ' + errors.join('; '));
   } finally {
     await browser.close();
+  }
+}
+
+// Build B: the built page with one file changed, stamped the way the build stamps it.
+function otherBuild(root) {
+  const web = path.join(root, 'web'), app = path.join(root, 'app');
+  fs.cpSync(__dirname, web, {recursive: true});
+  fs.cpSync(pageDir, app, {recursive: true});
+  fs.appendFileSync(path.join(web, 'vortana.css'), '\n/* build B */\n');
+  execFileSync('cmake', ['-DWEB=' + web, '-DAPP=' + app, '-P', path.join(__dirname, 'stamp.cmake')]);
+  return app;
+}
+
+const buildOf = (page) => page.evaluate(() => document.documentElement.dataset.build);
+const offlineCopies = (page) => page.evaluate(async () => {
+  const names = (await caches.keys()).filter((n) => n.startsWith('vortana-'));
+  const files = {};
+  for (const name of names) files[name] = (await (await caches.open(name)).keys()).length;
+  return files;
+});
+
+// An offline copy of build A, then build B served on the same address: a reload
+// runs B, B's copy installs whole, A's is deleted, the saves are kept, and offline
+// the page runs B.
+async function newBuildReplacesOldCopy(report) {
+  const root = fs.mkdtempSync(path.join(os.tmpdir(), 'vortana-builds-'));
+  const profile = path.join(root, 'chromium');
+  let a, b, context;
+  try {
+    const bDir = otherBuild(root);
+    a = await serve();
+    const port = new URL(a.url).port;
+    context = await launch(profile);
+    let {page} = await open(context, a.url);
+    const buildA = await buildOf(page);
+    await tapObject(page, await context.newCDPSession(page), 'AgreeButton');
+    const answer = await waitFor('the stored answer', () => consentAnswer(page), 5);
+    await waitFor('the save in IndexedDB', () => page.evaluate(() => !Module.vortanaSaving()), 5);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    const copyA = await waitFor('the offline copy of build A', async () => {
+      const copies = await offlineCopies(page);
+      return copies['vortana-' + buildA] >= 8 && copies;
+    }, 20);
+
+    a.server.kill();
+    await new Promise((r) => a.server.once('exit', r));
+    b = await serve(bDir, port);
+    await page.reload();
+    await started(page);
+    const buildB = await buildOf(page);
+    if (buildB === buildA) fail('the reload ran the old build ' + buildA);
+    const copyB = await waitFor('the offline copy of build B alone', async () => {
+      const copies = await offlineCopies(page);
+      return Object.keys(copies).length === 1 && copies['vortana-' + buildB] === copyA['vortana-' + buildA] && copies;
+    }, 20);
+    if ((await consentAnswer(page)) !== answer) fail('the saves were lost with the new build');
+
+    b.server.kill();
+    await page.reload();
+    await started(page);
+    if ((await buildOf(page)) !== buildB) fail('offline ran ' + (await buildOf(page)) + ', not ' + buildB);
+    if ((await consentAnswer(page)) !== answer) fail('the saves were lost offline');
+    report.newBuild = {from: buildA, to: buildB, files: copyB['vortana-' + buildB]};
+  } finally {
+    if (context) await context.close().catch(() => {});
+    for (const s of [a, b]) if (s) s.server.kill();
+    fs.rmSync(root, {recursive: true, force: true});
   }
 }
 
@@ -607,6 +675,7 @@ async function main() {
     await waitFor('the offline spin to end', async () => (await state()) !== offlineBefore ||
       !!(await findObject(page, 'Canvas/MainWheel/SwipeIcon')), 120);
     await shot(page, 'web-offline.png');
+    await newBuildReplacesOldCopy(report);
     console.log('web smoke test passed: ' + JSON.stringify(report));
   } finally {
     if (context) await context.close().catch(() => {});

@@ -388,9 +388,10 @@
     },
     onRuntimeInitialized: function () {
       progress(1, 'Εκκίνηση…');
-      // main runs next and its first frame is drawn on the coming animation frame.
-      requestAnimationFrame(function () { requestAnimationFrame(shown); });
     },
+    // The game starts in steps over a few frames and calls this once its first
+    // frame is drawn.
+    vortanaShown: function () { shown(); },
     onAbort: function () {
       fail('Το παιχνίδι σταμάτησε απροσδόκητα. Ανανεώστε τη σελίδα.');
     },

@@ -65,8 +65,11 @@ function(vortana_web_targets)
   target_link_options(vortana PRIVATE $<$<CONFIG:Release>:-Oz>)
   set_property(TARGET vortana PROPERTY RULE_LAUNCH_LINK
     "${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs")
+  # The renderer needs no WebGL extension beyond the few always enabled: enabling
+  # every other one costs the start-up a long task.
   target_link_options(vortana PRIVATE
-    -sENVIRONMENT=web -lidbfs.js "--pre-js=${web}/pre.js"
+    -sENVIRONMENT=web -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
+    -lidbfs.js "--pre-js=${web}/pre.js"
     "-sEXPORTED_RUNTIME_METHODS=['ccall','UTF8ToString']"
     "--preload-file=${VORTANA_ASSETS_DIR}@/assets"
     "--preload-file=${fonts}/DejaVuSans.ttf@${system_fonts}/DejaVuSans.ttf"

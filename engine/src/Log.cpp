@@ -1,15 +1,18 @@
 #include "engine/Log.h"
 
 #include <cstdio>
-#include <fstream>
-#include <iostream>
+#include <memory>
 
 namespace engine {
 namespace {
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+// C streams, not iostreams: the browser build then links no iostreams at all.
 struct LogState {
     std::deque<LogLine> recent;
     std::size_t serial = 1;
-    std::ofstream file;
+    std::unique_ptr<std::FILE, FileCloser> file;
     LogLevel consoleLevel = LogLevel::Info;
 };
 LogState& State() {
@@ -27,6 +30,11 @@ const char* Prefix(LogLevel level) {
             return "[info] ";
     }
 }
+void WriteLine(std::FILE* out, LogLevel level, std::string_view message) {
+    std::fputs(Prefix(level), out);
+    std::fwrite(message.data(), 1, message.size(), out);
+    std::fputc('\n', out);
+}
 }  // namespace
 
 void Log::Write(LogLevel level, std::string_view message) {
@@ -35,17 +43,16 @@ void Log::Write(LogLevel level, std::string_view message) {
     if (s.recent.size() > kKeep)
         s.recent.pop_front();
     if (level >= s.consoleLevel)
-        std::cerr << Prefix(level) << message << '\n';
-    if (s.file.is_open()) {
-        s.file << Prefix(level) << message << '\n';
-        s.file.flush();
+        WriteLine(stderr, level, message);
+    if (s.file) {
+        WriteLine(s.file.get(), level, message);
+        std::fflush(s.file.get());
     }
 }
 
 void Log::SetFile(const std::filesystem::path& file) {
     auto& s = State();
-    if (s.file.is_open())
-        s.file.close();
+    s.file.reset();
     if (file.empty())
         return;
     std::error_code ec;
@@ -56,8 +63,8 @@ void Log::SetFile(const std::filesystem::path& file) {
     previous += kPreviousSuffix;
     if (std::filesystem::is_regular_file(file, ec))
         std::filesystem::rename(file, previous, ec);
-    s.file.open(file, std::ios::out | std::ios::trunc);
-    if (!s.file.is_open())
+    s.file.reset(std::fopen(file.string().c_str(), "w"));
+    if (!s.file)
         Write(LogLevel::Error, "Can not open the log file " + file.string());
 }
 

@@ -89,6 +89,21 @@ TEST(MediaMixer, PlaysStopsAndKeepsStaleIdsFromStoppingLaterSounds) {
     EXPECT_EQ(device->Played().back(), "empty");
 }
 
+TEST(MediaMixer, MadeClosedItPlaysNothingUntilOpened) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    auto device = engine::MakeMixerAudioDevice(false);
+    const AudioClip tone = engine::synth::Slide("tone", 300, 310, 20);
+    EXPECT_EQ(device->Play(tone, 0.1f), -1);
+    device->Open();
+    const int id = device->Play(tone, 0.1f);
+    if (id < 0)
+        GTEST_SKIP() << "the dummy audio driver did not open";
+    EXPECT_TRUE(device->IsPlaying(id));
+    device->Open();  // once open, again is nothing
+    EXPECT_TRUE(device->IsPlaying(id));
+    EXPECT_EQ(device->Played(), (std::vector<std::string>{"tone", "tone"}));
+}
+
 TEST(MediaMixer, WithoutAnAudioDeviceItWarnsAndBehavesAsTheNullDevice) {
     ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
     const auto since = engine::Log::NextSerial();

@@ -166,6 +166,36 @@ TEST_F(UiRenderTest, MeasuredTextWrapsAtTheWidth) {
     EXPECT_NEAR(r.MeasureText(sentence, style, 0).x, line.x / 2, 1);
 }
 
+TEST_F(UiRenderTest, TextMeasuresTheSameWhateverWasMeasuredBefore) {
+    struct Case {
+        const char* text;
+        float size;
+        bool bold;
+        float outline;
+        float wrap;
+    };
+    const char* sentence = "Η αλεπού πηδά πάνω από τον τεμπέλη σκύλο";
+    const Case cases[] = {
+        {"ΒΟΡΤΑΝΑ", 60, true, 0, 0},   {"Γύρνα τον τροχό, βρες τη φράση!", 44, false, 0, 0},
+        {sentence, 37, false, 0, 300}, {"ΒΟΡΤΑΝΑ", 61, true, 3, 0},
+        {"Συμφωνώ", 48, false, 0, 0},  {"Συμφωνώ", 47, true, 0, 0},
+        {sentence, 52, false, 2, 300}, {"ΒΟΡΤΑΝΑ", 60, false, 0, 0},
+        {"ΒΟΡΤΑΝΑ", 60, true, 0, 0},
+    };
+    Start();
+    engine::Renderer& shared = runtime->renderer();
+    for (const Case& c : cases) {
+        engine::TextStyle style;
+        style.fontSize = c.size;
+        style.bold = c.bold;
+        style.outline = c.outline;
+        const auto fresh = engine::MakeOffscreenRenderer(settings);
+        EXPECT_EQ(shared.MeasureText(c.text, style, c.wrap),
+                  fresh->MeasureText(c.text, style, c.wrap))
+            << c.text << " at " << c.size;
+    }
+}
+
 TEST_F(UiRenderTest, BestFitShrinksTheFontUntilTheTextFits) {
     Start();
     engine::Text& label = Label("Καλημέρα Ελλάδα", {540, 960}, {300, 80});

@@ -40,7 +40,15 @@ std::uint64_t Fingerprint(const std::vector<std::int16_t>& samples) {
 /// channel number), so that a stale id never stops a later sound on the channel.
 class MixerAudioDevice final : public AudioDevice {
 public:
-    MixerAudioDevice() {
+    explicit MixerAudioDevice(bool openNow) {
+        if (openNow)
+            Open();
+    }
+
+    void Open() override {
+        if (open_ || tried_)
+            return;
+        tried_ = true;
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             Log::Warning(std::string("Audio is off: ") + SDL_GetError());
             return;
@@ -162,6 +170,7 @@ private:
     }
 
     bool open_ = false;
+    bool tried_ = false;  ///< Open ran (a failed open is not tried again)
     int frequency_ = AudioClip::kSampleRate;
     Uint16 format_ = AUDIO_S16SYS;
     int outputChannels_ = 2;
@@ -172,8 +181,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<AudioDevice> MakeMixerAudioDevice() {
-    return std::make_unique<MixerAudioDevice>();
+std::unique_ptr<AudioDevice> MakeMixerAudioDevice(bool openNow) {
+    return std::make_unique<MixerAudioDevice>(openNow);
 }
 
 }  // namespace engine

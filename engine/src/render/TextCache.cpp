@@ -61,16 +61,45 @@ TTF_Font* TextCache::Font(bool bold, int size, int outline) {
     AppendInt(key_, outline);
     if (FontPtr* found = fonts_.Find(key_))
         return found->get();
-    FontPtr font(TTF_OpenFont(paths_[face].string().c_str(), size));
+    FontPtr font = Open(face, size);
+    if (!font)
+        return nullptr;
+    if (outline > 0)
+        TTF_SetFontOutline(font.get(), outline);
+    return fonts_.Insert(key_, std::move(font), 1).get();
+}
+
+FontPtr TextCache::Open(int face, int size) {
+    FontFile& file = files_[face];
+    if (!file.bytes)
+        file.bytes.reset(SDL_LoadFile(paths_[face].string().c_str(), &file.size));
+    FontPtr font(
+        file.bytes ? TTF_OpenFontRW(
+                         SDL_RWFromConstMem(file.bytes.get(), static_cast<int>(file.size)), 1, size)
+                   : nullptr);
     if (!font) {
         missing_[face] = true;
         Log::Error("Font " + paths_[face].string() + " could not be opened: " + TTF_GetError());
         return nullptr;
     }
     TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
-    if (outline > 0)
-        TTF_SetFontOutline(font.get(), outline);
-    return fonts_.Insert(key_, std::move(font), 1).get();
+    return font;
+}
+
+TTF_Font* TextCache::MeasuringFont(bool bold, int size) {
+    const int face = bold ? 1 : 0;
+    if (!library_.ok || missing_[face])
+        return nullptr;
+    Measuring& measuring = measuring_[face];
+    if (!measuring.font) {
+        measuring.font = Open(face, size);
+        measuring.size = size;
+    } else if (measuring.size != size) {
+        if (TTF_SetFontSize(measuring.font.get(), size) != 0)
+            return Font(bold, size, 0);
+        measuring.size = size;
+    }
+    return measuring.font.get();
 }
 
 int TextCache::Width(TTF_Font* font, std::string_view piece) {
@@ -160,16 +189,16 @@ void TextCache::BuildKey(std::string_view text, const TextParams& p, bool withCo
 }
 
 Vector2 TextCache::Measure(std::string_view text, const TextParams& params) {
-    TTF_Font* font = Font(params.bold, params.size, 0);
+    BuildKey(text, params, false);
+    if (const Vector2* found = sizes_.Find(key_))
+        return *found;
+    const std::string key = key_;
+    TTF_Font* font = MeasuringFont(params.bold, params.size);
     if (!font) {
         const Vector2 s = EstimateTextSize(text, static_cast<float>(params.size),
                                            static_cast<float>(params.wrapWidth));
         return {s.x + 2.0f * params.outline, s.y + 2.0f * params.outline};
     }
-    BuildKey(text, params, false);
-    if (const Vector2* found = sizes_.Find(key_))
-        return *found;
-    const std::string key = key_;
     Layout(font, text, params.wrapWidth);
     int widest = 0;
     for (const Line& line : lines_)

@@ -9,6 +9,7 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,6 +63,12 @@ private:
         int width;
     };
     TTF_Font* Font(bool bold, int size, int outline);
+    /// A font of the face at `size` from its file's bytes; null (the face then marked
+    /// missing) when it does not open.
+    FontPtr Open(int face, int size);
+    /// The face's font for measuring at `size`: one per face, resized as asked, so
+    /// that what FreeType learns of a face (its hinting metrics) serves every size.
+    TTF_Font* MeasuringFont(bool bold, int size);
     int Width(TTF_Font* font, std::string_view piece);
     void Layout(TTF_Font* font, std::string_view text, int wrapWidth);
     void LayoutParagraph(TTF_Font* font, std::string_view text, std::size_t begin, std::size_t end,
@@ -74,9 +81,23 @@ private:
         ~TtfLibrary();
         bool ok;
     };
+    /// A font file read once: every size opens from memory.
+    struct FontFile {
+        struct Free {
+            void operator()(void* bytes) const { SDL_free(bytes); }
+        };
+        std::unique_ptr<void, Free> bytes;
+        std::size_t size = 0;
+    };
     TtfLibrary library_;  // first member: fonts close before TTF_Quit
     SDL_Renderer* renderer_;
     std::filesystem::path paths_[2];
+    FontFile files_[2];  // before the fonts, which read them
+    struct Measuring {
+        FontPtr font;
+        int size = 0;
+    };
+    Measuring measuring_[2];
     bool missing_[2] = {false, false};
     LruCache<FontPtr> fonts_{32, 32};
     LruCache<TextBlock> blocks_;

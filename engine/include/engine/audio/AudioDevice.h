@@ -16,6 +16,9 @@ public:
     virtual int Play(const AudioClip& clip, float volume) = 0;
     virtual void Stop(int channel) = 0;
     virtual bool IsPlaying(int channel) const = 0;
+    /// Opens the output of a device made closed (a browser lets a page sound only
+    /// after the player's first touch); no effect on an open or null device.
+    virtual void Open() {}
     /// Names of the clips played, in order (every device keeps the most recent
     /// kPlayedKept of them).
     const std::vector<std::string>& Played() const { return played_; }

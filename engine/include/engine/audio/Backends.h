@@ -9,6 +9,8 @@ namespace engine {
 
 std::unique_ptr<AudioDevice> MakeNullAudioDevice();
 /// Falls back to the null behaviour (with a warning) when no audio device opens.
-std::unique_ptr<AudioDevice> MakeMixerAudioDevice();
+/// Made closed (`openNow` false), it opens at its first Open() and plays nothing
+/// before.
+std::unique_ptr<AudioDevice> MakeMixerAudioDevice(bool openNow = true);
 
 }  // namespace engine
