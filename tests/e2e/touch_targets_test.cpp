@@ -234,9 +234,11 @@ TEST_F(TouchTargets, TheMenusTheirPanelsAndTheHelpPages) {
         Check("help page " + std::to_string(page + 1));
         Open("NextButton", "the next help page");
     }
+#ifndef __EMSCRIPTEN__  // a page has no quit button
     Open(GameKeys::MAIN_SCENE);
     Open("QuitButton", "the question before leaving");
     Check("the question before leaving");
+#endif
     ExpectNoOffenders();
 }
 

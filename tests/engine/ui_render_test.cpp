@@ -21,6 +21,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "support/ProcessTag.h"
 
 namespace {
 
@@ -316,7 +317,7 @@ class TurnedLayerTest : public ::testing::TestWithParam<TurnCase> {};
 TEST_P(TurnedLayerTest, LooksAsSdlTurnedIt) {
     const TurnCase turn = GetParam();
     const std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                      ("vortana-turned-layer-" + std::to_string(::getpid()));
+                                      ("vortana-turned-layer-" + testsupport::ProcessTag());
     std::filesystem::remove_all(dir);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, turn.smooth ? "1" : "0");
     const engine::PixelImage sdl = TurnedWheel(dir, turn.degrees, false, turn.inWindow);
