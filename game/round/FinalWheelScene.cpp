@@ -10,19 +10,17 @@
 #include "core/NotificationCenter.h"
 #include "core/SoundManager.h"
 #include "engine/GameObject.h"
-#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Utf8.h"
-#include "engine/ui/EventSystem.h"
 #include "puzzles/PuzzleGenerator.h"
+#include "round/RoundControls.h"
 #include "ui/Celebration.h"
 #include "ui/DialogScript.h"
 #include "ui/DisplayUI.h"
 #include "ui/JackpotUIScript.h"
 #include "ui/LedScript.h"
 #include "ui/MessagePanel.h"
-#include "ui/ModalLayer.h"
 #include "ui/OutcomeBanner.h"
 #include "ui/Timer.h"
 #include "wheels/FinalWheelScript.h"
@@ -382,10 +380,7 @@ void FinalWheelScene::OnTurnWheelButton_Clicked() {
 }
 
 void FinalWheelScene::Update() {
-    const engine::InputState& input = runtime().input();
-    if (!input.KeyDown(engine::Key::Enter) && !input.KeyDown(engine::Key::Space))
-        return;
-    if (runtime().events().focus() != nullptr || ModalLayer::IsAnyOpen(runtime()))
+    if (!SpinKeyPressed(runtime()))
         return;
     if (Wheel == nullptr || !Wheel->CanRotate() || Wheel->isRotating || Wheel->isAnimating)
         return;

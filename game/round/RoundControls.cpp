@@ -3,8 +3,12 @@
 #include "board/Keyboard.h"
 #include "board/Matrix.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Runtime.h"
 #include "engine/Utf8.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "ui/ModalLayer.h"
 #include "wheels/VortanaScript.h"
 
 namespace Vortanas {
@@ -77,6 +81,13 @@ void RoundControls::StopSolving() const {
     }
     if (Keyboard != nullptr)
         Keyboard->Hide();
+}
+
+bool SpinKeyPressed(engine::Runtime& runtime) {
+    const engine::InputState& input = runtime.input();
+    if (!input.KeyDown(engine::Key::Enter) && !input.KeyDown(engine::Key::Space))
+        return false;
+    return runtime.events().focus() == nullptr && !ModalLayer::IsAnyOpen(runtime);
 }
 
 }  // namespace Vortanas

@@ -10,7 +10,8 @@
 
 namespace engine {
 class Button;
-}
+class Runtime;
+}  // namespace engine
 
 namespace Vortanas {
 
@@ -52,5 +53,9 @@ struct RoundControls {
     /// keyboard hidden (the caller gives the controls back).
     void StopSolving() const;
 };
+
+/// Enter or Space went down this frame with no text field focused and no dialog
+/// open: a round's key to spin the offered wheel.
+bool SpinKeyPressed(engine::Runtime& runtime);
 
 }  // namespace Vortanas

@@ -12,18 +12,15 @@
 #include "core/NotificationCenter.h"
 #include "core/SoundManager.h"
 #include "engine/GameObject.h"
-#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Utf8.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/EventSystem.h"
 #include "round/MyMysteryCards.h"
 #include "round/MysteryCardsPanel.h"
 #include "round/RoundSpeech.h"
 #include "ui/Celebration.h"
 #include "ui/DialogScript.h"
 #include "ui/MessagePanel.h"
-#include "ui/ModalLayer.h"
 #include "ui/PopUpUIScript.h"
 #include "ui/Statistics.h"
 #include "wheels/VortanaScript.h"
@@ -698,12 +695,8 @@ void RoundScene::Update() {
 }
 
 void RoundScene::ReadRoundKeys() {
-    const engine::InputState& input = runtime().input();
-    if (!input.KeyDown(engine::Key::Enter) && !input.KeyDown(engine::Key::Space))
-        return;
-    if (runtime().events().focus() != nullptr || ModalLayer::IsAnyOpen(runtime()))
-        return;
-    SpinByKey();
+    if (SpinKeyPressed(runtime()))
+        SpinByKey();
 }
 
 void RoundScene::SpinByKey() {
