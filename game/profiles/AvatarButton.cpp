@@ -106,6 +106,7 @@ void AvatarButton::BuildTemplate(engine::GameObject& root) {
     avatar.StarsField->transform().localPosition = {0, -58, 0};
     avatar.StarsField->gameObject().SetActive(false);  // no bar before a computer is shown
     avatar.NameField = &AddLabel(root, "Name", "", {190, 44}, 34, engine::Color::White());
+    avatar.NameField->style.fontSize = 34;  // the cell has no room for a larger name
     avatar.NameField->bestFit = true;
     avatar.NameField->transform().localPosition = {0, -58, 0};
     button.AddListener([&avatar] { avatar.OnAvatarButton_Clicked(); });

@@ -119,7 +119,9 @@ AvatarPanel& AvatarPanel::Build(engine::GameObject& root, const std::string& cap
     reset.transform().localPosition = {172, 110, 0};
     auto& resetButton = reset.gameObject().AddComponent<engine::Button>();
     resetButton.targetGraphic = &reset;
-    AddLabel(reset.gameObject(), "Text", "✕", {96, 96}, 56, engine::Color::White());
+    // An icon: it keeps its size inside its circle at every text size.
+    AddLabel(reset.gameObject(), "Text", "✕", {96, 96}, 56, engine::Color::White()).style.fontSize =
+        56;
     reset.gameObject().SetActive(false);
     panel.ResetButton = &resetButton;
 

@@ -18,6 +18,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -441,7 +442,30 @@ TEST_F(Contrast, TheGroundIsReadUnderTheGlyphsPicturesIncluded) {
     EXPECT_TRUE(Measure().empty());
 }
 
-TEST_F(Contrast, EveryTextOfEveryScreenIsReadableOnItsGround) {
+/// The contrast at each text size: bigger letters move and may meet other grounds.
+class ContrastAtSize : public Contrast, public ::testing::WithParamInterface<Vortanas::TextSize> {
+public:
+    ContrastAtSize() { Vortanas::Accessibility::SetTextSize(runtime->preferences(), GetParam()); }
+
+    /// The documentation's pictures are of the normal size.
+    bool Save(const char* picture) {
+        return GetParam() != Vortanas::TextSize::Normal || Contrast::Save(picture);
+    }
+};
+
+std::string TextSizeName(Vortanas::TextSize size) {
+    switch (size) {
+        case Vortanas::TextSize::Large:
+            return "Large";
+        case Vortanas::TextSize::Largest:
+            return "Largest";
+        case Vortanas::TextSize::Normal:
+            break;
+    }
+    return "Normal";
+}
+
+TEST_P(ContrastAtSize, EveryTextOfEveryScreenIsReadableOnItsGround) {
     // The menu first with its consent panel, then as it is once that is answered.
     struct Step {
         const char* scene;
@@ -505,7 +529,7 @@ TEST_F(Contrast, TheWheelsLabelsAreReadableOnEverySectorColour) {
     }
 }
 
-TEST_F(Contrast, DialogsAndTheAccessibilityPanelAreReadable) {
+TEST_P(ContrastAtSize, DialogsAndTheAccessibilityPanelAreReadable) {
     for (const bool highContrast : {false, true}) {
         SCOPED_TRACE(highContrast ? "high contrast" : "normal contrast");
         Vortanas::Accessibility::SetHighContrast(runtime->preferences(), highContrast);
@@ -528,6 +552,13 @@ TEST_F(Contrast, DialogsAndTheAccessibilityPanelAreReadable) {
     }
 }
 
+INSTANTIATE_TEST_SUITE_P(TextSizes, ContrastAtSize,
+                         ::testing::Values(Vortanas::TextSize::Normal, Vortanas::TextSize::Large,
+                                           Vortanas::TextSize::Largest),
+                         [](const ::testing::TestParamInfo<Vortanas::TextSize>& info) {
+                             return TextSizeName(info.param);
+                         });
+
 // ---------------------------------------------------------------- the other screens
 
 /// A screen of the walk: `show` brings it up (and measures each state it passes).
@@ -540,9 +571,11 @@ void PrintTo(const Screen& screen, std::ostream* out) {
     *out << screen.name;
 }
 
-class ContrastWalk : public Contrast, public ::testing::WithParamInterface<Screen> {
+class ContrastWalk : public Contrast,
+                     public ::testing::WithParamInterface<std::tuple<Screen, Vortanas::TextSize>> {
 public:
     ContrastWalk() {
+        Vortanas::Accessibility::SetTextSize(runtime->preferences(), std::get<1>(GetParam()));
         MyUtilities::AdsManager::StoreUserConsent(runtime->preferences(),
                                                   MyUtilities::UserConsent::Yes);
         runtime->preferences().SetInt(Vortanas::MainSceneScript::ToolTipKey, 1);
@@ -870,13 +903,17 @@ TEST_P(ContrastWalk, EveryTextIsReadableInNormalAndHighContrast) {
     for (const bool highContrast : {false, true}) {
         SCOPED_TRACE(highContrast ? "high contrast" : "normal contrast");
         Vortanas::Accessibility::SetHighContrast(runtime->preferences(), highContrast);
-        GetParam().show(*this);
+        std::get<0>(GetParam()).show(*this);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ContrastWalk, ::testing::ValuesIn(kScreens),
-                         [](const ::testing::TestParamInfo<Screen>& info) {
-                             return std::string(info.param.name);
-                         });
+// The normal size and the largest (the large one lies between them).
+INSTANTIATE_TEST_SUITE_P(
+    Screens, ContrastWalk,
+    ::testing::Combine(::testing::ValuesIn(kScreens),
+                       ::testing::Values(Vortanas::TextSize::Normal, Vortanas::TextSize::Largest)),
+    [](const ::testing::TestParamInfo<std::tuple<Screen, Vortanas::TextSize>>& info) {
+        return std::string(std::get<0>(info.param).name) + TextSizeName(std::get<1>(info.param));
+    });
 
 }  // namespace
