@@ -296,9 +296,13 @@ async function readerRound(url, report) {
     // The exit question: its text is said, its answers are the only buttons.
     await press(page, 'Έξοδος', 60);
     report.readerDialog = await hear(page, mark, /;/, 10);
-    await pageButton(page, 'Όχι').waitFor({state: 'attached', timeout: 5000});
-    const inDialog = await page.$$eval('#controls button', (list) => list.map((b) => b.textContent));
-    if (inDialog.join('|') !== 'Ναι|Όχι') fail('the dialog offers ' + inDialog.join(', '));
+    // The dialog's buttons are offered as it opens (the set is refreshed every 0.1 s).
+    const offeredNow = () => page.$$eval('#controls button', (list) => list.map((b) => b.textContent));
+    let inDialog = [];
+    await waitFor('the dialog to offer Ναι and Όχι alone', async () => {
+      inDialog = await offeredNow();
+      return inDialog.join('|') === 'Ναι|Όχι';
+    }, 5).catch((e) => fail(e.message + ' (it offers ' + inDialog.join(', ') + ')'));
     await noAxeViolations(page, 'a dialog');
     await press(page, 'Όχι');
 
