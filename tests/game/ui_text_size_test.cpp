@@ -15,6 +15,8 @@
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/ui/Text.h"
+#include "family/LeaderboardUI.h"
+#include "profiles/ScreenCanvas.h"
 #include "shell/StatisticsScene.h"
 #include "support/Offscreen.h"
 #include "ui/Accessibility.h"
@@ -34,7 +36,15 @@ struct Grown {
 
 class TextSizeTest : public testing_support::OffscreenTest {
 protected:
-    TextSizeTest() : OffscreenTest("vortana-textsize-"), game(*runtime) {}
+    TextSizeTest() : OffscreenTest("vortana-textsize-"), game(*runtime) {
+        const Vortanas::AvatarsAtlas* atlas = &game.AvatarsAtlas();
+        runtime->RegisterScene(LEADERBOARD, [atlas](engine::Scene& scene) {
+            Vortanas::LeaderboardUI::BuildTemplate(
+                Vortanas::AddScreenCanvas(scene).CreateChild("Leaderboard"), atlas);
+        });
+    }
+    /// A screen with the family's leaderboard on it.
+    static constexpr char LEADERBOARD[] = "TextSizeLeaderboard";
 
     /// The drawn size of the label at `path` of `scene` built at `size`.
     float Drawn(const Grown& row, TextSize size) {
@@ -88,6 +98,17 @@ TEST_F(TextSizeTest, PlayInformationDialogsButtonsAndListsGrowAndTheBoardsLetter
         {Vortanas::STATISTICS_SCENE, "Canvas/Background/Page0/Rows/Row0/Label", nullptr, 1.35f},
         {Vortanas::STATISTICS_SCENE, "Canvas/Background/Page0/Rows/Row0/Value", nullptr, 1.2f},
         {GameKeys::BOOSTERS_SCENE, "Canvas/ContinueButton/Text", nullptr, 1.35f},
+        // Tight rows that make room: the statistics' tabs, the round's side buttons,
+        // the names of the programme and of the leaderboard.
+        {Vortanas::STATISTICS_SCENE, "Canvas/Background/Tab1/Text", nullptr, 1.5f},
+        {Vortanas::STATISTICS_SCENE, "Canvas/Background/Tab4/Text", nullptr, 1.3f},
+        {GameKeys::SINGLE_PLAYER_SCENE, "Canvas/BuyVowelButton/Text", nullptr, 1.3f},
+        {GameKeys::SINGLE_PLAYER_SCENE, "Canvas/SolvePuzzleButton/Text", nullptr, 1.35f},
+        {GameKeys::TOURNAMENT_PROGRAM_SCENE, "Canvas/MatchList/Content/Line0/Name1", "Νίκος",
+         1.35f},
+        {GameKeys::TOURNAMENT_PROGRAM_SCENE, "Canvas/MatchList/Content/Line0/Name2", "Άννα Μαρία",
+         1.2f},
+        {LEADERBOARD, "Canvas/Leaderboard/Row0/Alias", "Ευαγγελία", 1.2f},
         // The letters of the board and of the keyboard fill their tiles and keys.
         {GameKeys::SINGLE_PLAYER_SCENE, "Canvas/Matrix/Panels/Panel_0/Label", "Ω", 1.0f},
         {GameKeys::SINGLE_PLAYER_SCENE, "Canvas/Keyboard/Key_Ω/Text", nullptr, 1.0f},
