@@ -100,9 +100,10 @@ ProgramLine& ProgramLine::Build(engine::GameObject& root, engine::Vector2 size) 
     auto& line = root.AddComponent<ProgramLine>();
     const float half = size.x / 2;
     const float side = size.y - 30;
-    const float nameWidth = 230;
-    // Grown names take the room above their stars, on two lines where they must.
+    // Grown names take the room above their stars, on two lines where they must, and
+    // keep clear of the score between them.
     const float grown = TextScale(root.runtime()) - 1;
+    const float nameWidth = grown > 0 ? 200 : 230;
     for (int i = 0; i < 2; ++i) {
         const float sign = i == 0 ? -1.0f : 1.0f;
         const std::string n = std::to_string(i + 1);
