@@ -135,6 +135,7 @@ void LeaderboardUI::BuildTemplate(engine::GameObject& root, const AvatarsAtlas* 
     AddLabel(root, "Title", "ΚΑΤΑΤΑΞΗ", {900, 120}, 84, kGold).transform().localPosition = {0, 480,
                                                                                             0};
     const engine::Color rowColor = engine::Color::Rgb(10, 16, 92);
+    const float grown = TextScale(root.runtime()) - 1;
     for (std::size_t i = 0; i < ROWS; ++i) {
         const float y = 310 - static_cast<float>(i) * 196;
         engine::Image& row = AddPanel(root, "Row" + std::to_string(i), {920, 180}, rowColor, 30,
@@ -148,13 +149,16 @@ void LeaderboardUI::BuildTemplate(engine::GameObject& root, const AvatarsAtlas* 
         board.Avatars[i]->preserveAspect = true;
         board.Avatars[i]->raycastTarget = false;
         board.Avatars[i]->transform().localPosition = {-270, 0, 0};
-        board.Alias[i] = &AddLabel(r, "Alias", "", {300, 80}, 52, engine::Color::White());
+        // A grown name takes the room up to the lamp and the row's top; the score
+        // moves down to the row's bottom.
+        board.Alias[i] = &AddLabel(r, "Alias", "", {300 + 175 * grown, 80 + 50 * grown}, 52,
+                                   engine::Color::White());
         board.Alias[i]->bestFit = true;
         board.Alias[i]->style.align = engine::TextAlign::Left;
-        board.Alias[i]->transform().localPosition = {-25, 30, 0};
+        board.Alias[i]->transform().localPosition = {-25 + 87.5f * grown, 30 + 25 * grown, 0};
         board.Score[i] = &AddLabel(r, "Score", "", {300, 80}, 62, kGold);
         board.Score[i]->style.align = engine::TextAlign::Left;
-        board.Score[i]->transform().localPosition = {-25, -40, 0};
+        board.Score[i]->transform().localPosition = {-25, -40 - 25 * grown, 0};
         engine::GameObject& lamp = r.CreateChild("JackpotLed");
         lamp.transform.localPosition = {320, 0, 0};
         JackpotUIScript::Build(lamp, {230, 76});

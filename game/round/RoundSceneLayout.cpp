@@ -127,8 +127,10 @@ engine::Button& MakeExitButton(engine::GameObject& parent) {
 
 engine::Button& AddSideButton(engine::GameObject& canvas, const std::string& name,
                               const std::string& caption, float x, float y) {
-    engine::Button& button = AddButton(canvas, name, caption, {260, 150});
-    Place(button.gameObject(), x, y);
+    // Grown captions take two lines: the button grows downwards, its top stays.
+    const float grown = 150 * (TextScale(canvas.runtime()) - 1);
+    engine::Button& button = AddButton(canvas, name, caption, {260, 150 + grown});
+    Place(button.gameObject(), x, y - grown / 2);
     if (auto* label = button.gameObject().Find("Text")) {
         if (auto* text = label->GetComponent<engine::Text>()) {
             SetFontSize(*text, 34);
@@ -139,12 +141,13 @@ engine::Button& AddSideButton(engine::GameObject& canvas, const std::string& nam
 }
 
 engine::Text& AddPrice(engine::Button& button) {
+    const float half = button.transform().size.y / 2;
     if (auto* label = button.gameObject().Find("Text")) {
-        label->transform.size = {232, 84};
+        label->transform.size = {232, 2 * half - 66};
         label->transform.localPosition = {0, 20, 0};
     }
     engine::Text& price = AddLabel(button.gameObject(), "Price", "", {200, 40}, 34, kDeepBlue);
-    Place(price.gameObject(), 0, -44);
+    Place(price.gameObject(), 0, 31 - half);
     return price;
 }
 

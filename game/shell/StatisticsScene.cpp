@@ -25,7 +25,6 @@ using namespace ui_style;
 
 constexpr float kBandWidth = 960;
 constexpr float kRowHeight = 84;
-constexpr float kRowsTop = 480;
 constexpr float kChartHeight = 620;
 constexpr int kStreakDays = 90;
 
@@ -64,9 +63,9 @@ engine::Image& AddBand(engine::GameObject& parent, std::string name, float top, 
     return band;
 }
 
-void AddRows(engine::GameObject& page, const std::vector<Row>& rows) {
+void AddRows(engine::GameObject& page, const std::vector<Row>& rows, float top) {
     const float height = kRowHeight * static_cast<float>(rows.size()) + 40;
-    engine::Image& band = AddBand(page, "Rows", kRowsTop, height);
+    engine::Image& band = AddBand(page, "Rows", top, height);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         engine::GameObject& row = band.gameObject().CreateChild("Row" + std::to_string(i));
         row.transform.localPosition = {
@@ -358,50 +357,61 @@ void BuildStatisticsScene(engine::Scene& scene) {
     DayPuzzleRecords days;
     days.Load(runtime.dataDirectory());
     // A tab per mode in the first row, the puzzles' categories and the puzzle of the
-    // day in the second; another kind of play joins as one more line here.
+    // day in the second; another kind of play joins as one more line here. Grown
+    // captions take two tabs a row, in three lower rows, and one size for all.
+    const bool grown = TextScale(runtime) > 1;
     struct TabSpec {
         const char* caption;
         TabContent content;
         int row;
+        int grownRow;
     };
     const TabSpec tabs[] = {
-        {"ΕΝΑΣ ΠΑΙΚΤΗΣ", SingleTab(data.Single), 0},
-        {"ΟΙΚΟΓΕΝΕΙΑΚΟ", FamilyTab(data.Family), 0},
-        {"ΤΟΥΡΝΟΥΑ", TournamentTab(data.Tournament), 0},
-        {"ΚΑΤΗΓΟΡΙΕΣ", CategoriesTab(data), 1},
-        {"ΓΡΙΦΟΣ ΤΗΣ ΗΜΕΡΑΣ", DayTab(days, runtime.today()), 1},
+        {"ΕΝΑΣ ΠΑΙΚΤΗΣ", SingleTab(data.Single), 0, 0},
+        {"ΟΙΚΟΓΕΝΕΙΑΚΟ", FamilyTab(data.Family), 0, 0},
+        {"ΤΟΥΡΝΟΥΑ", TournamentTab(data.Tournament), 0, 1},
+        {"ΚΑΤΗΓΟΡΙΕΣ", CategoriesTab(data), 1, 1},
+        {"ΓΡΙΦΟΣ ΤΗΣ ΗΜΕΡΑΣ", DayTab(days, runtime.today()), 1, 2},
     };
-    std::vector<engine::Text*> rows[2];
+    const float rowY[2][3] = {{700, 568, 0}, {712, 606, 500}};
+    const float tabHeight = grown ? 96 : 100;
+    const float rowsTop = grown ? 430 : 480;
+    std::vector<engine::Text*> rows[3];
     for (const TabSpec& spec : tabs)
-        rows[spec.row].push_back(nullptr);
-    std::size_t inRow[2] = {0, 0};
+        rows[grown ? spec.grownRow : spec.row].push_back(nullptr);
+    std::size_t inRow[3] = {0, 0, 0};
     for (std::size_t i = 0; i < std::size(tabs); ++i) {
         const TabSpec& spec = tabs[i];
-        const float tabWidth = kBandWidth / static_cast<float>(rows[spec.row].size());
+        const auto row = static_cast<std::size_t>(grown ? spec.grownRow : spec.row);
+        const float tabWidth = kBandWidth / static_cast<float>(rows[row].size());
         engine::Button& tab =
-            AddButton(centre, "Tab" + std::to_string(i), spec.caption, {tabWidth - 16, 100});
-        const std::size_t place = inRow[spec.row]++;
+            AddButton(centre, "Tab" + std::to_string(i), spec.caption, {tabWidth - 16, tabHeight});
+        const std::size_t place = inRow[row]++;
         tab.transform().localPosition = {
-            -kBandWidth / 2 + tabWidth * (static_cast<float>(place) + 0.5f),
-            spec.row == 0 ? 700.0f : 568.0f, 0};
+            -kBandWidth / 2 + tabWidth * (static_cast<float>(place) + 0.5f), rowY[grown][row], 0};
         SetFontSize(Caption(tab), 34);
         Caption(tab).style.wrap = false;
-        rows[spec.row][place] = &Caption(tab);
+        rows[row][place] = &Caption(tab);
         tab.AddListener([&screen, i] { screen.ShowTab(static_cast<int>(i)); });
         screen.Tabs.push_back(&tab);
 
         engine::GameObject& page = centre.CreateChild("Page" + std::to_string(i));
-        AddRows(page, spec.content.rows);
+        AddRows(page, spec.content.rows, rowsTop);
         if (spec.content.chartTitle != nullptr) {
             const float rowsBottom =
-                kRowsTop - (kRowHeight * static_cast<float>(spec.content.rows.size()) + 40);
+                rowsTop - (kRowHeight * static_cast<float>(spec.content.rows.size()) + 40);
             AddChart(page, spec.content, rowsBottom - 30);
         }
         screen.Pages.push_back(&page);
     }
-    // One size for each row, the one its longest caption fits in.
-    ShareFontSize(runtime.renderer(), {rows[0][0], rows[0][1], rows[0][2]});
-    ShareFontSize(runtime.renderer(), {rows[1][0], rows[1][1]});
+    // One size for each row, the one its longest caption fits in; grown, one for all.
+    if (grown) {
+        ShareFontSize(runtime.renderer(),
+                      {rows[0][0], rows[0][1], rows[1][0], rows[1][1], rows[2][0]});
+    } else {
+        ShareFontSize(runtime.renderer(), {rows[0][0], rows[0][1], rows[0][2]});
+        ShareFontSize(runtime.renderer(), {rows[1][0], rows[1][1]});
+    }
     AddExitButton(canvas).AddListener([&screen] { screen.OnExitButton_Clicked(); });
 }
 

@@ -79,24 +79,27 @@ QV_Vortana::MyLedUI& AddLamp(engine::GameObject& grid, const char* name, const c
     return lamp;
 }
 
-/// A wide offer button: an icon on the left, a title and a line below it.
+/// A wide offer button: an icon on the left, a title and a line below it. Grown
+/// texts make it taller, into the room above and below it, its title on two lines.
 engine::Button& AddOfferButton(engine::GameObject& parent, const char* name, const char* icon,
                                const char* title, const char* line, engine::Color face,
                                engine::Vector3 position) {
-    const engine::Vector2 size{490, 156};
+    const float grown = TextScale(parent.runtime()) - 1;
+    const engine::Vector2 size{490, 156 + 120 * grown};
     engine::Button& button = AddButton(parent, name, "", size);
-    button.transform().localPosition = position;
+    button.transform().localPosition = {position.x, position.y - 35 * grown, position.z};
     if (auto* image = button.gameObject().GetComponent<engine::Image>())
         image->color = face;
     engine::GameObject& object = button.gameObject();
     AddSprite(object, "Icon", icon, {104, 104}, {-size.x / 2 + 76, 0, 0});
     // The texts keep clear of the icon and of the rim.
-    engine::Text& top = AddText(object, "Title", title, {310, 64}, 46, kDeepBlue, true);
+    const float half = size.y / 2;
+    engine::Text& top = AddText(object, "Title", title, {310, 2 * half - 92}, 46, kDeepBlue, true);
     top.transform().localPosition = {68, 30, 0};
     top.bestFit = true;
-    top.style.wrap = false;
+    top.style.wrap = grown > 0;
     engine::Text& bottom = AddText(object, "Line", line, {310, 56}, 42, kDeepBlue);
-    bottom.transform().localPosition = {68, -34, 0};
+    bottom.transform().localPosition = {68, 44 - half, 0};
     bottom.bestFit = true;
     bottom.style.wrap = false;
     return button;

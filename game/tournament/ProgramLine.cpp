@@ -100,7 +100,10 @@ ProgramLine& ProgramLine::Build(engine::GameObject& root, engine::Vector2 size) 
     auto& line = root.AddComponent<ProgramLine>();
     const float half = size.x / 2;
     const float side = size.y - 30;
-    const float nameWidth = 230;
+    // Grown names take the room above their stars, on two lines where they must, and
+    // keep clear of the score between them.
+    const float grown = TextScale(root.runtime()) - 1;
+    const float nameWidth = grown > 0 ? 200 : 230;
     for (int i = 0; i < 2; ++i) {
         const float sign = i == 0 ? -1.0f : 1.0f;
         const std::string n = std::to_string(i + 1);
@@ -108,10 +111,12 @@ ProgramLine& ProgramLine::Build(engine::GameObject& root, engine::Vector2 size) 
         avatar.preserveAspect = true;
         avatar.raycastTarget = false;
         avatar.transform().localPosition = {sign * (half - 25 - side / 2), 0, 0};
-        engine::Text& name =
-            AddLabel(root, "Name" + n, "", {nameWidth, 60}, 40, engine::Color::White());
+        engine::Text& name = AddLabel(root, "Name" + n, "", {nameWidth, 60 + 100 * grown}, 40,
+                                      engine::Color::White());
         name.bestFit = true;
-        name.transform().localPosition = {sign * (half - 40 - side - nameWidth / 2), 24, 0};
+        name.style.wrap = grown > 0;
+        name.transform().localPosition = {sign * (half - 40 - side - nameWidth / 2),
+                                          24 + 50 * grown, 0};
         // The skill as the candidates and the match show it: five stars, the level's yellow.
         engine::Image& stars = AddImage(root, "StarPanel" + n, {170, 34}, engine::Color::White());
         stars.preserveAspect = true;

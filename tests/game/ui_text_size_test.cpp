@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,13 @@
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/ui/Text.h"
+#include "family/LeaderboardUI.h"
+#include "family/Player.h"
+#include "profiles/FamilyPlayerData.h"
+#include "profiles/ScreenCanvas.h"
 #include "shell/StatisticsScene.h"
 #include "support/Offscreen.h"
+#include "tournament/TournamentGameData.h"
 #include "ui/Accessibility.h"
 #include "ui/MessagePanel.h"
 
@@ -34,7 +40,18 @@ struct Grown {
 
 class TextSizeTest : public testing_support::OffscreenTest {
 protected:
-    TextSizeTest() : OffscreenTest("vortana-textsize-"), game(*runtime) {}
+    TextSizeTest() : OffscreenTest("vortana-textsize-"), game(*runtime) {
+        const Vortanas::AvatarsAtlas* atlas = &game.AvatarsAtlas();
+        runtime->RegisterScene(LEADERBOARD, [atlas](engine::Scene& scene) {
+            engine::GameObject& board = Vortanas::AddScreenCanvas(scene).CreateChild("Leaderboard");
+            Vortanas::LeaderboardUI::BuildTemplate(board, atlas);
+            const engine::Runtime& runtime = scene.runtime();
+            board.transform.SetPosition({5.0f * static_cast<float>(runtime.ScreenWidth()),
+                                         static_cast<float>(runtime.ScreenHeight()) / 2, 0});
+        });
+    }
+    /// A screen with the family's leaderboard on it.
+    static constexpr char LEADERBOARD[] = "TextSizeLeaderboard";
 
     /// The drawn size of the label at `path` of `scene` built at `size`.
     float Drawn(const Grown& row, TextSize size) {
@@ -88,6 +105,19 @@ TEST_F(TextSizeTest, PlayInformationDialogsButtonsAndListsGrowAndTheBoardsLetter
         {Vortanas::STATISTICS_SCENE, "Canvas/Background/Page0/Rows/Row0/Label", nullptr, 1.35f},
         {Vortanas::STATISTICS_SCENE, "Canvas/Background/Page0/Rows/Row0/Value", nullptr, 1.2f},
         {GameKeys::BOOSTERS_SCENE, "Canvas/ContinueButton/Text", nullptr, 1.35f},
+        // Tight rows that make room: the statistics' tabs, the round's side buttons,
+        // the names of the programme and of the leaderboard, the boosters' offers.
+        {Vortanas::STATISTICS_SCENE, "Canvas/Background/Tab1/Text", nullptr, 1.5f},
+        {Vortanas::STATISTICS_SCENE, "Canvas/Background/Tab4/Text", nullptr, 1.3f},
+        {GameKeys::SINGLE_PLAYER_SCENE, "Canvas/BuyVowelButton/Text", nullptr, 1.3f},
+        {GameKeys::SINGLE_PLAYER_SCENE, "Canvas/SolvePuzzleButton/Text", nullptr, 1.35f},
+        {GameKeys::TOURNAMENT_PROGRAM_SCENE, "Canvas/MatchList/Content/Line0/Name1", "Νίκος",
+         1.35f},
+        {GameKeys::TOURNAMENT_PROGRAM_SCENE, "Canvas/MatchList/Content/Line0/Name2", "Άννα Μαρία",
+         1.2f},
+        {LEADERBOARD, "Canvas/Leaderboard/Row0/Alias", "Ευαγγελία", 1.2f},
+        {GameKeys::BOOSTERS_SCENE, "Canvas/ActivateAllBoostersButton/Title", nullptr, 1.5f},
+        {GameKeys::BOOSTERS_SCENE, "Canvas/ShowRewardedVideoButton/Title", nullptr, 1.25f},
         // The letters of the board and of the keyboard fill their tiles and keys.
         {GameKeys::SINGLE_PLAYER_SCENE, "Canvas/Matrix/Panels/Panel_0/Label", "Ω", 1.0f},
         {GameKeys::SINGLE_PLAYER_SCENE, "Canvas/Keyboard/Key_Ω/Text", nullptr, 1.0f},
@@ -104,6 +134,56 @@ TEST_F(TextSizeTest, PlayInformationDialogsButtonsAndListsGrowAndTheBoardsLetter
         if (row.atLeast == 1.0f) {
             EXPECT_EQ(largest, normal) << "a letter of the board or keyboard grew";
         }
+    }
+}
+
+/// Whether the rectangles of `a` and `b` share no pixel.
+bool Apart(const engine::GameObject& a, const engine::GameObject& b) {
+    const engine::Rect overlap = a.transform.WorldRect().Intersect(b.transform.WorldRect());
+    return overlap.w <= 0 || overlap.h <= 0;
+}
+
+// The screens whose rows grew, at the largest size, as pictures; the grown names
+// keep clear of their neighbours.
+TEST_F(TextSizeTest, TheGrownRowsKeepClearOfTheirNeighbours) {
+    Vortanas::Accessibility::SetTextSize(runtime->preferences(), TextSize::Largest);
+    ASSERT_TRUE(runtime->LoadSceneNow(Vortanas::STATISTICS_SCENE));
+    RunFor(0.2);
+    EXPECT_TRUE(Save("statistics-text-largest.png"));
+
+    std::array<Vortanas::FamilyPlayerData, 4> slots{};
+    slots[0].IsActive = true;
+    slots[0].Avatar = {"Ευαγγελία", 20};
+    ASSERT_TRUE(game.TournamentGameData().StartNewTournament(Vortanas::TournamentCity::Athens,
+                                                             slots, runtime->preferences()));
+    ASSERT_TRUE(runtime->LoadSceneNow(GameKeys::TOURNAMENT_PROGRAM_SCENE));
+    RunFor(0.5);
+    EXPECT_TRUE(Save("programme-text-largest.png"));
+    const engine::GameObject* line = runtime->Find("Canvas/MatchList/Content/Line0");
+    ASSERT_NE(line, nullptr);
+    for (const char* n : {"1", "2"}) {
+        EXPECT_TRUE(
+            Apart(*line->Find(std::string("Name") + n), *line->Find(std::string("StarPanel") + n)));
+        EXPECT_TRUE(Apart(*line->Find(std::string("Name") + n), *line->Find("Score")));
+    }
+
+    ASSERT_TRUE(runtime->LoadSceneNow(LEADERBOARD));
+    std::vector<Vortanas::FamilyPlayer> players(4);
+    const char* names[] = {"Ευαγγελία", "Μαρία", "Νίκος", "Χρήστος"};
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        players[i].Avatar = {names[i], static_cast<int>(i) * 5 + 3};
+        players[i].GameScore = 5000 - static_cast<int>(i) * 1200;
+    }
+    engine::GameObject* board = runtime->Find("Canvas/Leaderboard");
+    ASSERT_NE(board, nullptr);
+    board->GetComponent<Vortanas::LeaderboardUI>()->Show(players, false);
+    RunFor(2.2);
+    EXPECT_TRUE(Save("leaderboard-text-largest.png"));
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        const engine::GameObject* row = board->Find("Row" + std::to_string(i));
+        ASSERT_NE(row, nullptr);
+        EXPECT_TRUE(Apart(*row->Find("Alias"), *row->Find("Score")));
+        EXPECT_TRUE(Apart(*row->Find("Alias"), *row->Find("JackpotLed")));
     }
 }
 
