@@ -1,16 +1,23 @@
 #include "support/Offscreen.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "core/GameIdentity.h"
 #include "engine/render/Backends.h"
 #include "support/Harness.h"
+#include "support/ProcessTag.h"
 
 namespace testing_support {
 
 OffscreenTest::OffscreenTest(const std::string& dirPrefix, int width, int height) {
+    // One flat folder per test and process: tests run side by side, and under node
+    // every process has the same pid.
+    const ::testing::TestInfo& test = *::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(test.test_suite_name()) + "." + test.name();
+    std::replace(name.begin(), name.end(), '/', '-');
     dataDir = std::filesystem::temp_directory_path() /
-              (dirPrefix + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+              (dirPrefix + name + "-" + testsupport::ProcessTag());
     std::filesystem::remove_all(dataDir);
     engine::RuntimeConfig config = Vortanas::GameRuntimeConfig();
     config.dataDir = dataDir;
