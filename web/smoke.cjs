@@ -296,7 +296,9 @@ async function readerRound(url, report) {
     // The exit question: its text is said, its answers are the only buttons.
     await press(page, 'Έξοδος', 60);
     report.readerDialog = await hear(page, mark, /;/, 10);
+    // The answers are published as the panel opens: both are waited for.
     await pageButton(page, 'Όχι').waitFor({state: 'attached', timeout: 5000});
+    await pageButton(page, 'Ναι').waitFor({state: 'attached', timeout: 5000});
     const inDialog = await page.$$eval('#controls button', (list) => list.map((b) => b.textContent));
     if (inDialog.join('|') !== 'Ναι|Όχι') fail('the dialog offers ' + inDialog.join(', '));
     await noAxeViolations(page, 'a dialog');
