@@ -453,17 +453,7 @@ public:
     }
 };
 
-std::string TextSizeName(Vortanas::TextSize size) {
-    switch (size) {
-        case Vortanas::TextSize::Large:
-            return "Large";
-        case Vortanas::TextSize::Largest:
-            return "Largest";
-        case Vortanas::TextSize::Normal:
-            break;
-    }
-    return "Normal";
-}
+using testing_support::TextSizeName;
 
 TEST_P(ContrastAtSize, EveryTextOfEveryScreenIsReadableOnItsGround) {
     // The menu first with its consent panel, then as it is once that is answered.

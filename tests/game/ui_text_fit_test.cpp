@@ -398,15 +398,7 @@ TEST_P(TextFit, TheProgrammesRowsKeepTheLongestNamesWhole) {
 namespace {
 
 std::string TextSizeName(const ::testing::TestParamInfo<Vortanas::TextSize>& info) {
-    switch (info.param) {
-        case Vortanas::TextSize::Large:
-            return "Large";
-        case Vortanas::TextSize::Largest:
-            return "Largest";
-        case Vortanas::TextSize::Normal:
-            break;
-    }
-    return "Normal";
+    return testing_support::TextSizeName(info.param);
 }
 
 INSTANTIATE_TEST_SUITE_P(TextSizes, TextFit,

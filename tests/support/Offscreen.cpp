@@ -61,4 +61,16 @@ bool OffscreenTest::Save(const std::string& name) {
     return ok && std::filesystem::file_size(built) > 0;
 }
 
+std::string TextSizeName(Vortanas::TextSize size) {
+    switch (size) {
+        case Vortanas::TextSize::Large:
+            return "Large";
+        case Vortanas::TextSize::Largest:
+            return "Largest";
+        case Vortanas::TextSize::Normal:
+            break;
+    }
+    return "Normal";
+}
+
 }  // namespace testing_support

@@ -11,13 +11,15 @@
 #include <string>
 
 #include "engine/Runtime.h"
+#include "ui/Accessibility.h"
 
 namespace testing_support {
 
 class OffscreenTest : public ::testing::Test {
 protected:
-    /// The data directory is `dirPrefix` followed by the running test's name, under the
-    /// temporary directory; the screen and the image are `width` × `height`.
+    /// The data directory is `dirPrefix` followed by the running test's suite and name
+    /// and the process, under the temporary directory; the screen and the image are `width` ×
+    /// `height`.
     explicit OffscreenTest(const std::string& dirPrefix, int width = 1080, int height = 1920);
     ~OffscreenTest() override;
 
@@ -34,5 +36,8 @@ protected:
     std::filesystem::path dataDir;
     std::unique_ptr<engine::Runtime> runtime;
 };
+
+/// A text size's name in a parameterized test's name.
+std::string TextSizeName(Vortanas::TextSize size);
 
 }  // namespace testing_support
