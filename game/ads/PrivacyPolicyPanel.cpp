@@ -65,15 +65,8 @@ void PrivacyPolicyPanel::OnBack() {
 
 void BuildPrivacyPolicyPanel(engine::GameObject& root) {
     using namespace Vortanas::ui_style;
-    const engine::Runtime& runtime = root.runtime();
-    const float w = static_cast<float>(runtime.ScreenWidth());
-    const float h = static_cast<float>(runtime.ScreenHeight());
-
-    root.transform.size = {w, h};
-    auto& shade = root.AddComponent<engine::Image>();  // takes the presses meant for the menu
-    shade.color = engine::Color::Rgb(4, 8, 40, 215);
-    root.AddComponent<Vortanas::ModalLayer>();              // and the swipes and typed keys
-    auto& scope = root.AddComponent<engine::FocusScope>();  // and the keyboard focus
+    Vortanas::ModalLayer::Cover(root);
+    auto& scope = root.AddComponent<engine::FocusScope>();  // the keyboard focus stays in it
     auto& panel = root.AddComponent<PrivacyPolicyPanel>();
 
     engine::Image& card = AddImage(root, "Panel", {960, 1400}, kPanelBlue, 48);

@@ -492,13 +492,7 @@ void AddAccessibilityEntry(engine::GameObject& band, MyTools::SettingsScene& set
 }  // namespace
 
 void BuildAccessibilityPanel(engine::GameObject& root) {
-    const engine::Runtime& runtime = root.runtime();
-    const float w = static_cast<float>(runtime.ScreenWidth());
-    const float h = static_cast<float>(runtime.ScreenHeight());
-    root.transform.size = {w, h};
-    auto& shade = root.AddComponent<engine::Image>();  // takes the presses meant for the screen
-    shade.color = engine::Color::Rgb(4, 8, 40, 215);
-    root.AddComponent<ModalLayer>();
+    ModalLayer::Cover(root);
     auto& panel = root.AddComponent<AccessibilityPanel>();
 
     // The panel grows with the text size; rows are laid from the top down.

@@ -20,6 +20,16 @@ std::unordered_map<const engine::Runtime*, int>& OpenLayers() {
 
 }  // namespace
 
+engine::Image& ModalLayer::Cover(engine::GameObject& root) {
+    const engine::Runtime& runtime = root.runtime();
+    root.transform.size = {static_cast<float>(runtime.ScreenWidth()),
+                           static_cast<float>(runtime.ScreenHeight())};
+    auto& shade = root.AddComponent<engine::Image>();
+    shade.color = engine::Color::Rgb(4, 8, 40, 215);
+    root.AddComponent<ModalLayer>();
+    return shade;
+}
+
 engine::Image& ModalLayer::Build(engine::GameObject& parent, engine::Vector2 size) {
     engine::Image& dim =
         ui_style::AddImage(parent, "ModalLayer", size, engine::Color::Black().WithAlpha(DIM_ALPHA));

@@ -30,6 +30,10 @@ public:
     /// the panel). Put it before the panel so that the panel is drawn over it. The
     /// whole of `parent` is drawn at SORTING_ORDER (DrawOverTheScreen).
     static engine::Image& Build(engine::GameObject& parent, engine::Vector2 size);
+    /// Makes `root` the ground of a panel over the whole screen: sized to the screen,
+    /// shaded deep blue (taking the presses meant for the screen) and a layer itself,
+    /// so swipes and typed keys stay out too. Returns the shade.
+    static engine::Image& Cover(engine::GameObject& root);
     /// Gives `root` and everything under it the draw order SORTING_ORDER, through
     /// a clear graphic of its own when it has none.
     static void DrawOverTheScreen(engine::GameObject& root);
